@@ -1,0 +1,92 @@
+// rx57-report: the filter report on the command line, over the same
+// calculation library as the window.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calculation.h"
+#include "calc/captions.h"
+#include "command_line.h"
+
+namespace {
+
+enum ExitStatus { kReported = 0, kInputRejected = 1, kWrongUsage = 2, kArithmeticError = 3, kWriteFailed = 4 };
+
+void Write(std::FILE* stream, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// Message texts break lines with LF CR; a terminal wants LF alone.
+std::string AsTerminalLines(std::string_view message)
+{
+    std::string text;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message.substr(i).starts_with(rx57::kMessageLineBreak)) {
+            text += '\n';
+            ++i;
+        } else {
+            text += message[i];
+        }
+    }
+    return text;
+}
+
+int Render(const rx57::RunOutcome& outcome)
+{
+    for (const rx57::Notice& notice : outcome.notices)
+        Write(stderr, AsTerminalLines(notice.text) + '\n');
+    if (!outcome.ReplacesReport())
+        return kInputRejected;
+    for (const std::string& line : outcome.report) {
+        Write(stdout, line);
+        Write(stdout, "\n");
+    }
+    if (outcome.error) {
+        Write(stderr, rx57::WithFullStop(rx57::FpErrorText(*outcome.error)) + '\n');
+        return kArithmeticError;
+    }
+    return kReported;
+}
+
+int Finish(int status)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        Write(stderr, "rx57-report: cannot write the output\n");
+        return kWriteFailed;
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    using rx57::cli::Request;
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : argc), argv + argc);
+    const rx57::cli::CommandLine line = rx57::cli::ParseCommandLine(arguments);
+
+    switch (line.request) {
+    case Request::Help:
+        Write(stdout, rx57::cli::UsageText());
+        return Finish(kReported);
+    case Request::Version:
+        Write(stdout, "rx57-report " RX57_VERSION "\n");
+        return Finish(kReported);
+    case Request::Usage:
+        Write(stderr, "rx57-report: " + line.problem + "\n\n");
+        Write(stderr, rx57::cli::UsageText());
+        return kWrongUsage;
+    case Request::Report:
+        break;
+    }
+
+    const rx57::RunInput input{line.fields[0], line.fields[1], line.fields[2], line.fields[3],
+                               line.fields[4], rx57::kCaptionSeries, rx57::kCaption20p,
+                               rx57::kCaption30p};
+    rx57::WorkingValues values;
+    const rx57::RunOutcome outcome =
+        rx57::Calculate(input, [&] { return line.filterIndex; }, values);
+    return Finish(Render(outcome));
+}

@@ -1,0 +1,164 @@
+// The command-line contract that scripts rely on: which stream gets what, and
+// the exit status, run against the real binary.
+#include "tests/support/run_process.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace rx57 {
+namespace {
+
+using test::ProcessResult;
+using test::RunProcess;
+
+ProcessResult Report(const std::vector<std::string>& arguments)
+{
+    return RunProcess(RX57_REPORT_PATH, arguments);
+}
+
+std::size_t LineCount(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+const std::vector<std::string> kDefaults{"4432.19", "4433.33", "4433.00", "2.4", "10"};
+
+std::vector<std::string> Args(std::vector<std::string> options, std::vector<std::string> fields = kDefaults)
+{
+    options.insert(options.end(), fields.begin(), fields.end());
+    return options;
+}
+
+enum class Err { Empty, Usage, Any };
+
+struct ContractCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int exitStatus;
+    std::size_t stdoutLines;
+    std::string stderrText;  // exact, unless `err` says otherwise
+    Err err = Err::Any;
+};
+
+class Contract : public testing::TestWithParam<ContractCase> {};
+
+TEST_P(Contract, StreamsAndExitStatus)
+{
+    const ContractCase& c = GetParam();
+    const ProcessResult result = Report(c.arguments);
+    EXPECT_EQ(result.exitStatus, c.exitStatus);
+    EXPECT_EQ(LineCount(result.out), c.stdoutLines) << result.out;
+    EXPECT_TRUE(result.out.empty() || result.out.back() == '\n');
+    switch (c.err) {
+    case Err::Empty:
+        EXPECT_EQ(result.err, "");
+        break;
+    case Err::Usage:
+        EXPECT_NE(result.err.find("Usage: rx57-report"), std::string::npos) << result.err;
+        break;
+    case Err::Any:
+        EXPECT_EQ(result.err, c.stderrText);
+        break;
+    }
+}
+
+const std::string kOrderWarning =
+    "Upozornění!\n"
+    "Vstupní hodnoty frekvencí pravděpodobně nejsou zadány správně!\n"
+    "\n"
+    "Očekávané hodnoty:\n"
+    "1. Hodnota \"1 - Serie ( min kHz )\" má být nejnižší.\n"
+    "2. Hodnota \"2 - 20p ( max kHz) )\" má být nejvyšší.\n"
+    "3. Hodnota \"3 - 30p\" má být střední.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, Contract,
+    testing::Values(
+        ContractCase{"DefaultIsFiveCrystals", Args({}), 0, 16, "", Err::Empty},
+        ContractCase{"TenCrystals", Args({"--crystals", "10"}), 0, 21, "", Err::Empty},
+        ContractCase{"TwoCrystalsWithEquals", Args({"--crystals=2"}), 0, 13, "", Err::Empty},
+        ContractCase{"NegativeFieldIsNotAnOption", Args({}, {"-4432.19", "4433.33", "4433.00", "2.4", "10"}),
+                     0, 16, "", Err::Empty},
+        ContractCase{"DoubleDashEndsOptions", Args({"--"}), 0, 16, "", Err::Empty},
+        ContractCase{"OrderWarningGoesToStderr", Args({}, {"4432.19", "4433.00", "4433.33", "2.4", "10"}),
+                     0, 16, kOrderWarning},
+        ContractCase{"EmptyFieldIsANotice", Args({}, {"4432.19", "4433.33", "4433.00", "", "10"}), 1, 0,
+                     "Nejsou vyplněny všechny vstupní hodnoty!\n"},
+        ContractCase{"UnreadableFieldIsANotice", Args({}, {"4432.19", "4433.33", "4433.00", "2.4", "10 pF"}),
+                     1, 0, "Chyba v zadání vstupních hodnot!\n"},
+        ContractCase{"InvalidUtf8IsANotice", Args({}, {"4432.19", "4433.33", "4433.00", "\xff\xfe", "10"}),
+                     1, 0, "Chyba v zadání vstupních hodnot!\n"},
+        ContractCase{"DivisionByZeroKeepsSevenLines", Args({}, {"4432.19", "4433.33", "4433.00", "0", "10"}),
+                     3, 7, "Floating point division by zero.\n"},
+        ContractCase{"InvalidOperationAfterWarning", Args({}, {"4432.19", "4432.19", "4432.19", "2.4", "10"}),
+                     3, 7, kOrderWarning + "Invalid floating point operation.\n"},
+        ContractCase{"Overflow", Args({}, {"4432.19", "4433.33", "4433.00", "2.4", "1e-310"}), 3, 7,
+                     "Floating point overflow.\n"},
+        ContractCase{"TooFewFields", {"4432.19", "4433.33"}, 2, 0, "", Err::Usage},
+        ContractCase{"TooManyFields", Args({}, {"1", "2", "3", "4", "5", "6"}), 2, 0, "", Err::Usage},
+        ContractCase{"UnknownOption", Args({"--colour"}), 2, 0, "", Err::Usage},
+        ContractCase{"NineCrystals", Args({"--crystals", "9"}), 2, 0, "", Err::Usage},
+        ContractCase{"CrystalsNotANumber", Args({"--crystals", "five"}), 2, 0, "", Err::Usage},
+        ContractCase{"CrystalsWithoutValue", {"--crystals"}, 2, 0, "", Err::Usage},
+        ContractCase{"Version", {"--version"}, 0, 1, "", Err::Empty}),
+    [](const testing::TestParamInfo<ContractCase>& info) { return info.param.name; });
+
+TEST(ReportCommand, PrintsTheSameReportAsTheWorkedExample)
+{
+    const ProcessResult result = Report(Args({"--crystals", "2"}));
+    EXPECT_EQ(result.out,
+              "**********************************************\n"
+              " Filtr 2 krystaly \n"
+              "**********************************************\n"
+              "1 - Serie ( min kHz ) =4432.19 kHz\n"
+              "2 - 20p ( max kHz) ) =4433.33 kHz\n"
+              "3 - 30p =4433.00 kHz\n"
+              "\n"
+              " C  = 27.3 pF\n"
+              " CG na zem, nahrazuje C = 19.9 pF\n"
+              " Impedance R = 727 ohm\n"
+              " Impedance RG při použití CG = 1807 ohm\n"
+              " B  = 2.4 kHz\n"
+              " CN  = 45 pF\n");
+}
+
+TEST(ReportCommand, HelpGoesToStandardOutput)
+{
+    const ProcessResult result = Report({"--help"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(result.out.starts_with("Usage: rx57-report [--crystals N] FS F20 F30 B DELTAC\n"));
+    EXPECT_EQ(result.err, "");
+}
+
+TEST(ReportCommand, LongestArgumentsEndInAnOutcome)
+{
+    // Linux caps one argument at 128 KiB; these come close to it.
+    const std::string blanks(120'000, ' ');
+    const ProcessResult padded = Report(Args({}, {"4432.19", "4433.33", "4433.00", blanks + "2.4", "10"}));
+    EXPECT_EQ(padded.exitStatus, 0);
+    EXPECT_NE(padded.out.find(" B  = " + blanks + "2.4 kHz\n"), std::string::npos);
+
+    const ProcessResult digits = Report(Args({}, {std::string(120'000, '9'), "4433.33", "4433.00", "2.4", "10"}));
+    EXPECT_EQ(digits.exitStatus, 1);
+    EXPECT_EQ(digits.out, "");
+
+    const ProcessResult garbage = Report(Args({}, {"4432.19", "4433.33", "4433.00", "2.4", std::string(120'000, '\x80')}));
+    EXPECT_EQ(garbage.exitStatus, 1);
+}
+
+TEST(ReportCommand, FailedOutputIsNotReportedAsSuccess)
+{
+    if (access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full";
+    const int status = std::system(("'" + std::string(RX57_REPORT_PATH) + "' 4432.19 4433.33 4433.00 2.4 10 >/dev/full 2>/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4);
+}
+
+}  // namespace
+}  // namespace rx57
