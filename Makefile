@@ -12,7 +12,7 @@ build: deps
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/cli/rx57-report 4432.19 4433.33 4433.00 2.4 10
+	$(BUILD_DIR)/app/rx57
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

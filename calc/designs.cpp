@@ -134,17 +134,40 @@ constexpr std::array kLines10{
     DesignLine{"RG při použití CG = ", Q::RG, Whole, kOhm},
 };
 
+constexpr LadderElement X{LadderPart::Crystal, Q::C};
+constexpr LadderElement S(Q capacitor) { return {LadderPart::Series, capacitor}; }
+constexpr LadderElement G(Q capacitor) { return {LadderPart::Shunt, capacitor}; }
+constexpr LadderElement kR{LadderPart::Termination, Q::R};
+
+constexpr std::array kLadder2{kR, S(Q::C), X, G(Q::C), X, S(Q::C), kR};
+constexpr std::array kLadder3{S(Q::CS), X, G(Q::C1), X, G(Q::C1), X, S(Q::CS)};
+constexpr std::array kLadder4{S(Q::CS), X, G(Q::C1), X, G(Q::C2), X, G(Q::C1), X, S(Q::CS)};
+constexpr std::array kLadder5{S(Q::CS2), X, G(Q::C1), X, G(Q::C2), S(Q::CS3), X,
+                              G(Q::C2), X, G(Q::C1), X, S(Q::CS2)};
+constexpr std::array kLadder6{S(Q::CS2), X, G(Q::C1), X, G(Q::C2), X, S(Q::CS3), G(Q::C3),
+                              S(Q::CS3), X, G(Q::C2), X, G(Q::C1), X, S(Q::CS2)};
+// As drawn in the 7-crystal schematic, which is not mirror-symmetric.
+constexpr std::array kLadder7{S(Q::CS2), X, G(Q::C1), X, G(Q::C2), S(Q::CS3), X, G(Q::C3), S(Q::CS4),
+                              X, G(Q::C3), X, S(Q::CS3), G(Q::C2), X, G(Q::C1), X, S(Q::CS2)};
+constexpr std::array kLadder8{S(Q::CS2), X, G(Q::C1), X, G(Q::C2), X, S(Q::CS3), G(Q::C3), X,
+                              S(Q::CS4), G(Q::C4), S(Q::CS4), X, G(Q::C3), S(Q::CS3), X, G(Q::C2),
+                              X, G(Q::C1), X, S(Q::CS2)};
+constexpr std::array kLadder10{S(Q::CS2), X, G(Q::C1), X, G(Q::C2), X, S(Q::CS3), G(Q::C3), X,
+                               S(Q::CS4), G(Q::C4), S(Q::CS5), X, G(Q::C5), X, S(Q::CS5), G(Q::C4),
+                               S(Q::CS4), X, G(Q::C3), S(Q::CS3), X, G(Q::C2), X, G(Q::C1), X,
+                               S(Q::CS2)};
+
 using enum ImpedanceForm;
 
 constexpr std::array kDesigns{
-    Design{1, 2, "CalcFilter2", "2 krystaly", " Filtr 2 krystaly ", kCapacitors2, Bandwidth, Q::C, kLines2},
-    Design{2, 3, "CalcFilter3", "3 krystaly", " Filtr 3 krystaly ", kCapacitors3, Bandwidth, Q::CG, kLines3},
-    Design{3, 4, "CalcFilter4", "4 krystaly", " Filtr 4 krystaly ", kCapacitors4, Reactance, Q::C2, kLines4},
-    Design{4, 5, "CalcFilter5", "5 krystalů", " Filtr 5 krystalů ", kCapacitors5, Reactance, Q::C2, kLines5},
-    Design{5, 6, "CalcFilter6", "6 krystalů", " Filtr 6 krystalů ", kCapacitors6, Reactance, Q::C2, kLines6},
-    Design{6, 7, "CalcFilter7", "7 krystalů", " Filtr 7 krystalů ", kCapacitors7, Reactance, Q::C2, kLines7},
-    Design{7, 8, "CalcFilter8", "8 krystalů", " Filtr 8 krystalů ", kCapacitors8, Reactance, Q::C2, kLines8},
-    Design{8, 10, "CalcFilter10", "10 krystalů", " Filtr 10 krystalů ", kCapacitors10, ReactanceFromCn, Q::C2, kLines10},
+    Design{1, 2, "CalcFilter2", "2 krystaly", " Filtr 2 krystaly ", kCapacitors2, Bandwidth, Q::C, kLines2, kLadder2},
+    Design{2, 3, "CalcFilter3", "3 krystaly", " Filtr 3 krystaly ", kCapacitors3, Bandwidth, Q::CG, kLines3, kLadder3},
+    Design{3, 4, "CalcFilter4", "4 krystaly", " Filtr 4 krystaly ", kCapacitors4, Reactance, Q::C2, kLines4, kLadder4},
+    Design{4, 5, "CalcFilter5", "5 krystalů", " Filtr 5 krystalů ", kCapacitors5, Reactance, Q::C2, kLines5, kLadder5},
+    Design{5, 6, "CalcFilter6", "6 krystalů", " Filtr 6 krystalů ", kCapacitors6, Reactance, Q::C2, kLines6, kLadder6},
+    Design{6, 7, "CalcFilter7", "7 krystalů", " Filtr 7 krystalů ", kCapacitors7, Reactance, Q::C2, kLines7, kLadder7},
+    Design{7, 8, "CalcFilter8", "8 krystalů", " Filtr 8 krystalů ", kCapacitors8, Reactance, Q::C2, kLines8, kLadder8},
+    Design{8, 10, "CalcFilter10", "10 krystalů", " Filtr 10 krystalů ", kCapacitors10, ReactanceFromCn, Q::C2, kLines10, kLadder10},
 };
 
 constexpr std::array<std::string_view, kQuantityCount> kQuantityNames{

@@ -38,6 +38,20 @@ struct DesignLine {
     std::string_view unit;
 };
 
+// One element along the signal path of a design's schematic, from the input
+// terminal to the output terminal.
+enum class LadderPart {
+    Crystal,      // a crystal in series
+    Series,       // a series capacitor in the path
+    Shunt,        // a junction with a capacitor to ground
+    Termination,  // a terminating resistor R to ground at a terminal
+};
+
+struct LadderElement {
+    LadderPart part;
+    Quantity capacitor;  // for Series and Shunt
+};
+
 struct Design {
     int filterIndex;
     int crystals;
@@ -48,6 +62,7 @@ struct Design {
     ImpedanceForm impedanceForm;
     Quantity impedanceCapacitor;  // whose coefficient the R formula uses
     std::span<const DesignLine> lines;
+    std::span<const LadderElement> ladder;  // as the schematic draws it
 };
 
 inline constexpr int kFirstFilterIndex = 1;

@@ -136,5 +136,25 @@ TEST(Designs, TableRowsMatchTheSizeButtons)
     EXPECT_EQ(DesignForCrystals(9), nullptr);
 }
 
+// The schematic has as many crystals as the design's name says, and names
+// only capacitors that the design computes.
+TEST(Designs, LaddersMatchTheirDesigns)
+{
+    for (const Design& design : AllDesigns()) {
+        int crystals = 0;
+        for (const LadderElement& element : design.ladder) {
+            if (element.part == LadderPart::Crystal) {
+                ++crystals;
+            } else if (element.part != LadderPart::Termination) {
+                bool computed = false;
+                for (const DesignCapacitor& capacitor : design.capacitors)
+                    computed = computed || capacitor.name == element.capacitor;
+                EXPECT_TRUE(computed) << design.routine << " draws " << QuantityName(element.capacitor);
+            }
+        }
+        EXPECT_EQ(crystals, design.crystals) << design.routine;
+    }
+}
+
 }  // namespace
 }  // namespace rx57

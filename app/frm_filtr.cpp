@@ -1,0 +1,380 @@
+#include "frm_filtr.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <exception>
+#include <limits>
+
+#include "calc/calculation.h"
+#include "calc/captions.h"
+#include "message_boxes.h"
+#include "settings/rx57_settings.h"
+#include "window_font.h"
+
+namespace rx57::app {
+
+namespace {
+
+constexpr int kPanelHeight = 423;
+constexpr QSize kClientSize(905, 772);
+constexpr QPoint kStartPlace(361, 203);
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& text, QRect place)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setGeometry(place);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    return edit;
+}
+
+QRadioButton* MakeRadio(QWidget* parent, const QString& text, QRect place, bool checked)
+{
+    auto* button = new QRadioButton(text, parent);
+    button->setGeometry(place);
+    button->setChecked(checked);
+    return button;
+}
+
+PictureBox* MakePicture(QWidget* parent, PictureScaling scaling, QRect place)
+{
+    auto* picture = new PictureBox(scaling, parent);
+    picture->setGeometry(place);
+    return picture;
+}
+
+// One exclusive group per parent widget. Qt's own auto-exclusivity spans
+// every radio button below the parent, nested group boxes included, which
+// would tie the picture buttons to the size buttons. Of a group only the
+// checked button is a Tab stop; the others are reached with the arrow keys
+// and the mouse.
+void MakeRadioGroup(QWidget* parent, const QList<QRadioButton*>& group)
+{
+    auto* buttons = new QButtonGroup(parent);
+    buttons->setExclusive(true);
+    for (QRadioButton* button : group) {
+        buttons->addButton(button);
+        QObject::connect(button, &QRadioButton::toggled, button, [group] {
+            for (QRadioButton* member : group)
+                member->setFocusPolicy(member->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+}  // namespace
+
+TfrmFiltr::TfrmFiltr(MessageBoxes& boxes, QWidget* parent)
+    : QWidget(parent), boxes_(boxes)
+{
+    setObjectName(QStringLiteral("frmFiltr"));
+    setWindowTitle(QStringLiteral("Filtr kalkulátor ( verze 1.1 - 7.11.2018 )"));
+    setFont(WindowFont());
+    resize(kClientSize);
+    move(kStartPlace);
+
+    meRest = new QPlainTextEdit(this);
+    meRest->setObjectName(QStringLiteral("meRest"));
+    meRest->setReadOnly(true);
+    meRest->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    meRest->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    meRest->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    meRest->setTabChangesFocus(true);
+    meRest->setFocusPolicy(Qt::StrongFocus);
+    meRest->setFont(ReportFont());
+    meRest->setFrameStyle(QFrame::Box | QFrame::Plain);
+    meRest->setLineWidth(1);
+    QPalette memoPalette = meRest->palette();
+    memoPalette.setColor(QPalette::Base, palette().color(QPalette::Window));
+    meRest->setPalette(memoPalette);
+
+    CreatePanel();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    layout->addWidget(meRest, 1);
+
+    setTabOrder(meRest, rbSchema);
+    setTabOrder(rbSchema, rbFiltry);
+    setTabOrder(rbFiltry, tbA);
+    QWidget* previous = tbA;
+    for (QWidget* next : {static_cast<QWidget*>(tbB), static_cast<QWidget*>(tbC), static_cast<QWidget*>(tbD),
+                          static_cast<QWidget*>(tbE), static_cast<QWidget*>(tbF), static_cast<QWidget*>(tbG),
+                          static_cast<QWidget*>(tbH), static_cast<QWidget*>(edfs), static_cast<QWidget*>(edfs1),
+                          static_cast<QWidget*>(edfs2), static_cast<QWidget*>(edB), static_cast<QWidget*>(edRozC)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    meRest->setFocus();
+
+    ConnectHandlers();
+}
+
+TfrmFiltr::~TfrmFiltr() = default;
+
+void TfrmFiltr::CreatePanel()
+{
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(kPanelHeight);
+    Panel1->setMinimumWidth(0);
+
+    using enum PictureScaling;
+    imSchema = MakePicture(Panel1, Stretch, {19, 30, 689, 250});
+    imgFiltr2x = MakePicture(Panel1, Stretch, {20, 30, 689, 250});
+    imgFiltr3x = MakePicture(Panel1, Stretch, {21, 33, 689, 250});
+    imgFiltr4x = MakePicture(Panel1, Proportional, {24, 34, 689, 250});
+    imgFiltr5x = MakePicture(Panel1, Proportional, {21, 32, 689, 250});
+    imgFiltr6x = MakePicture(Panel1, Proportional, {22, 34, 689, 250});
+    imgFiltr7x = MakePicture(Panel1, Proportional, {25, 35, 689, 250});
+    imgFiltr8x = MakePicture(Panel1, Proportional, {32, 41, 689, 251});
+    imgFiltr9x = MakePicture(Panel1, Proportional, {31, 41, 689, 250});
+
+    btnVypocet = new QPushButton(QStringLiteral("Výpočet filtru"), Panel1);
+    btnVypocet->setGeometry(549, 389, 100, 25);
+    btnVypocet->setFocusPolicy(Qt::NoFocus);
+    btnVypocet->setAutoDefault(false);
+
+    rbSchema = MakeRadio(Panel1, QStringLiteral("Schéma měření"), {112, 9, 113, 17}, false);
+    rbFiltry = MakeRadio(Panel1, QStringLiteral("Schéma filtru"), {16, 9, 93, 17}, true);
+    MakeRadioGroup(Panel1, {rbSchema, rbFiltry});
+
+    CreateSizeGroup();
+    CreateValueGroup();
+
+    const auto named = [](QObject* object, const char* name) { object->setObjectName(QLatin1StringView(name)); };
+    named(imSchema, "imSchema");
+    named(imgFiltr2x, "imgFiltr2x");
+    named(imgFiltr3x, "imgFiltr3x");
+    named(imgFiltr4x, "imgFiltr4x");
+    named(imgFiltr5x, "imgFiltr5x");
+    named(imgFiltr6x, "imgFiltr6x");
+    named(imgFiltr7x, "imgFiltr7x");
+    named(imgFiltr8x, "imgFiltr8x");
+    named(imgFiltr9x, "imgFiltr9x");
+    named(btnVypocet, "btnVypocet");
+    named(rbSchema, "rbSchema");
+    named(rbFiltry, "rbFiltry");
+}
+
+void TfrmFiltr::CreateSizeGroup()
+{
+    GroupBox1 = new QGroupBox(QStringLiteral("Výběr filtru "), Panel1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(19, 292, 214, 125);
+    tbA = MakeRadio(GroupBox1, QStringLiteral("2 krystaly"), {29, 19, 100, 17}, false);
+    tbB = MakeRadio(GroupBox1, QStringLiteral("3 krystaly"), {29, 36, 100, 17}, false);
+    tbC = MakeRadio(GroupBox1, QStringLiteral("4 krystaly"), {29, 53, 100, 17}, true);
+    tbD = MakeRadio(GroupBox1, QStringLiteral("5 krystalů"), {29, 71, 100, 17}, false);
+    tbE = MakeRadio(GroupBox1, QStringLiteral("6 krystalů"), {128, 20, 82, 16}, false);
+    tbF = MakeRadio(GroupBox1, QStringLiteral("7 krystalů"), {128, 36, 82, 17}, false);
+    tbG = MakeRadio(GroupBox1, QStringLiteral("8 krystalů"), {128, 53, 82, 17}, false);
+    tbH = MakeRadio(GroupBox1, QStringLiteral("10 krystalů"), {128, 71, 74, 17}, false);
+    const char* names[] = {"tbA", "tbB", "tbC", "tbD", "tbE", "tbF", "tbG", "tbH"};
+    const auto buttons = SizeButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setObjectName(QLatin1StringView(names[i]));
+    MakeRadioGroup(GroupBox1, {buttons.begin(), buttons.end()});
+}
+
+void TfrmFiltr::CreateValueGroup()
+{
+    GroupBox2 = new QGroupBox(QStringLiteral("Hodnoty krystalu ( desetinný oddělovač číslic je tečka )"), Panel1);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(238, 293, 302, 124);
+
+    const auto& keys = settings::kFieldKeys;
+    lbSerMin = MakeLabel(GroupBox2, FromUtf8(kCaptionSeries), {12, 24, 92, 13});
+    edfs = MakeEdit(GroupBox2, keys[0].defaultText, {121, 22, 88, 19});
+    Label2 = MakeLabel(GroupBox2, QStringLiteral("kHz"), {214, 24, 19, 13});
+    lb20p = MakeLabel(GroupBox2, FromUtf8(kCaption20p), {12, 43, 92, 13});
+    edfs1 = MakeEdit(GroupBox2, keys[1].defaultText, {121, 41, 88, 19});
+    Label4 = MakeLabel(GroupBox2, QStringLiteral("kHz"), {214, 43, 19, 13});
+    lb30p = MakeLabel(GroupBox2, FromUtf8(kCaption30p), {12, 62, 33, 13});
+    edfs2 = MakeEdit(GroupBox2, keys[2].defaultText, {121, 60, 88, 19});
+    Label9 = MakeLabel(GroupBox2, QStringLiteral("kHz"), {214, 62, 19, 13});
+    Label8 = MakeLabel(GroupBox2, QStringLiteral("Šířka pásma B -6 dB"), {12, 81, 98, 13});
+    edB = MakeEdit(GroupBox2, keys[3].defaultText, {121, 80, 53, 19});
+    Label7 = MakeLabel(GroupBox2, QStringLiteral("kHz"), {184, 82, 19, 13});
+    Label10 = MakeLabel(GroupBox2, QStringLiteral("Rozdíl kap. měření ( 30p -  20p ) viz. schéma)"), {13, 101, 215, 13});
+    edRozC = MakeEdit(GroupBox2, keys[4].defaultText, {236, 99, 33, 19});
+    Label11 = MakeLabel(GroupBox2, QStringLiteral("pF"), {276, 102, 12, 13});
+
+    const char* names[] = {"lbSerMin", "edfs", "Label2", "lb20p", "edfs1", "Label4", "lb30p", "edfs2",
+                           "Label9", "Label8", "edB", "Label7", "Label10", "edRozC", "Label11"};
+    QWidget* controls[] = {lbSerMin, edfs, Label2, lb20p, edfs1, Label4, lb30p, edfs2,
+                           Label9, Label8, edB, Label7, Label10, edRozC, Label11};
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        controls[i]->setObjectName(QLatin1StringView(names[i]));
+    for (QLineEdit* edit : Fields())
+        edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); padding: 0px 1px; }"));
+}
+
+void TfrmFiltr::ConnectHandlers()
+{
+    // A radio button's handler runs when it becomes checked, by the user or
+    // by the program, and never for a click on the button already checked.
+    const auto onChecked = [this](QRadioButton* button, void (TfrmFiltr::*handler)()) {
+        connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
+            if (checked)
+                Guarded([this, handler] { (this->*handler)(); });
+        });
+    };
+    onChecked(rbSchema, &TfrmFiltr::rbSchemaClick);
+    onChecked(rbFiltry, &TfrmFiltr::rbFiltryClick);
+    for (QRadioButton* button : SizeButtons())
+        onChecked(button, &TfrmFiltr::tbAClick);
+    connect(btnVypocet, &QPushButton::clicked, this, [this] { Guarded([this] { btnVypocetClick(); }); });
+}
+
+template <typename Handler> void TfrmFiltr::Guarded(Handler handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        boxes_.ShowError(this, QString::fromUtf8(WithFullStop(failure.what())));
+    }
+}
+
+std::array<QRadioButton*, 8> TfrmFiltr::SizeButtons() const
+{
+    return {tbA, tbB, tbC, tbD, tbE, tbF, tbG, tbH};
+}
+
+std::array<PictureBox*, 8> TfrmFiltr::FilterPictures() const
+{
+    return {imgFiltr2x, imgFiltr3x, imgFiltr4x, imgFiltr5x, imgFiltr6x, imgFiltr7x, imgFiltr8x, imgFiltr9x};
+}
+
+std::array<QLineEdit*, 5> TfrmFiltr::Fields() const
+{
+    return {edfs, edfs1, edfs2, edB, edRozC};
+}
+
+int TfrmFiltr::GetFilterIndex() const
+{
+    int index = 0;
+    const auto buttons = SizeButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->isChecked())
+            index = static_cast<int>(i) + 1;
+    return index;
+}
+
+void TfrmFiltr::showEvent(QShowEvent* event)
+{
+    if (!shown_) {
+        shown_ = true;
+        Guarded([this] { FormShow(); });
+    }
+    QWidget::showEvent(event);
+}
+
+void TfrmFiltr::FormShow()
+{
+    ExchangeSettings(false);
+    // The number conversions of the calculation always use "." as the
+    // decimal separator, whatever the locale; nothing to set here.
+    ShowPicture();
+}
+
+void TfrmFiltr::rbSchemaClick() { ShowPicture(); }
+
+void TfrmFiltr::rbFiltryClick() { ShowPicture(); }
+
+void TfrmFiltr::tbAClick() { ShowPicture(); }
+
+void TfrmFiltr::ShowPicture()
+{
+    const auto pictures = FilterPictures();
+    for (PictureBox* picture : pictures)
+        picture->setVisible(false);
+    if (rbSchema->isChecked()) {
+        imSchema->setVisible(true);
+        return;
+    }
+    const int index = GetFilterIndex();
+    if (index >= 1 && index <= static_cast<int>(pictures.size()))
+        pictures[static_cast<std::size_t>(index - 1)]->setVisible(true);
+    imSchema->setVisible(false);
+}
+
+void TfrmFiltr::btnVypocetClick()
+{
+    if (const auto failure = ExchangeSettings(true)) {
+        boxes_.ShowError(this, QString::fromUtf8(WithFullStop(failure->message.toStdString())));
+        return;
+    }
+    Calculate();
+}
+
+std::optional<settings::WriteFailure> TfrmFiltr::ExchangeSettings(bool Save)
+{
+    settings::IniFile ini(settings::DefaultSettingsPath(), settings::kFileName);
+    const auto fields = Fields();
+    if (!Save) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const settings::FieldKey& key = settings::kFieldKeys[i];
+            fields[i]->setText(ini.ReadString(settings::kSection, key.key, key.defaultText));
+        }
+        const std::optional<int> index = settings::ParseWholeNumber(
+            ini.ReadString(settings::kSection, settings::kFilterIndexKey, settings::kFilterIndexDefault));
+        const auto buttons = SizeButtons();
+        if (index && *index >= 1 && *index <= static_cast<int>(buttons.size()))
+            buttons[static_cast<std::size_t>(*index - 1)]->setChecked(true);
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        ini.WriteString(settings::kSection, settings::kFieldKeys[i].key, fields[i]->text());
+    ini.WriteString(settings::kSection, settings::kFilterIndexKey, QString::number(GetFilterIndex()));
+    return ini.Commit();
+}
+
+void TfrmFiltr::Calculate()
+{
+    const std::string fs = edfs->text().toStdString();
+    const std::string f20 = edfs1->text().toStdString();
+    const std::string f30 = edfs2->text().toStdString();
+    const std::string b = edB->text().toStdString();
+    const std::string deltaC = edRozC->text().toStdString();
+    const std::string captionSeries = lbSerMin->text().toStdString();
+    const std::string caption20p = lb20p->text().toStdString();
+    const std::string caption30p = lb30p->text().toStdString();
+    const RunInput input{fs, f20, f30, b, deltaC, captionSeries, caption20p, caption30p};
+
+    const RunOutcome outcome = rx57::Calculate(input, [this] { return GetFilterIndex(); }, values_);
+
+    for (const Notice& notice : outcome.notices)
+        boxes_.ShowNotice(this, FromUtf8(notice.text));
+    if (outcome.ReplacesReport()) {
+        QStringList lines;
+        lines.reserve(static_cast<qsizetype>(outcome.report.size()));
+        for (const std::string& line : outcome.report)
+            lines.append(FromUtf8(line));
+        meRest->setPlainText(lines.join(QLatin1Char('\n')));
+    }
+    if (outcome.error)
+        boxes_.ShowError(this, FromUtf8(WithFullStop(FpErrorText(*outcome.error))));
+}
+
+}  // namespace rx57::app

@@ -1,0 +1,105 @@
+// The main window: the schematic panel with the size and value inputs above,
+// the report below. It owns its controls and handlers and pushes the work to
+// the calculation library and the settings store.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "calc/working_values.h"
+#include "picture_box.h"
+#include "settings/ini_file.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace rx57::app {
+
+class MessageBoxes;
+
+class TfrmFiltr : public QWidget {
+public:
+    explicit TfrmFiltr(MessageBoxes& boxes, QWidget* parent = nullptr);
+    ~TfrmFiltr() override;
+
+    // 1..8 for the checked size button, the highest if several are checked.
+    int GetFilterIndex() const;
+
+    void FormShow();
+    void rbSchemaClick();
+    void rbFiltryClick();
+    void tbAClick();
+    void btnVypocetClick();
+    void ShowPicture();
+    std::optional<settings::WriteFailure> ExchangeSettings(bool Save);
+    void Calculate();
+
+    // The controls, public as the rest of the program and the tests reach them.
+    QPlainTextEdit* meRest;
+    QWidget* Panel1;
+    PictureBox* imSchema;
+    PictureBox* imgFiltr2x;
+    PictureBox* imgFiltr3x;
+    PictureBox* imgFiltr4x;
+    PictureBox* imgFiltr5x;
+    PictureBox* imgFiltr6x;
+    PictureBox* imgFiltr7x;
+    PictureBox* imgFiltr8x;
+    PictureBox* imgFiltr9x;
+    QPushButton* btnVypocet;
+    QRadioButton* rbSchema;
+    QRadioButton* rbFiltry;
+    QGroupBox* GroupBox1;
+    QRadioButton* tbA;
+    QRadioButton* tbB;
+    QRadioButton* tbC;
+    QRadioButton* tbD;
+    QRadioButton* tbE;
+    QRadioButton* tbF;
+    QRadioButton* tbG;
+    QRadioButton* tbH;
+    QGroupBox* GroupBox2;
+    QLabel* lbSerMin;
+    QLineEdit* edfs;
+    QLabel* Label2;
+    QLabel* lb20p;
+    QLineEdit* edfs1;
+    QLabel* Label4;
+    QLabel* lb30p;
+    QLineEdit* edfs2;
+    QLabel* Label9;
+    QLabel* Label8;
+    QLineEdit* edB;
+    QLabel* Label7;
+    QLabel* Label10;
+    QLineEdit* edRozC;
+    QLabel* Label11;
+
+    const WorkingValues& Values() const { return values_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreatePanel();
+    void CreateSizeGroup();
+    void CreateValueGroup();
+    void ConnectHandlers();
+    std::array<QRadioButton*, 8> SizeButtons() const;
+    std::array<PictureBox*, 8> FilterPictures() const;
+    std::array<QLineEdit*, 5> Fields() const;
+    // Shows what escaped a handler in the error box; the program goes on.
+    template <typename Handler> void Guarded(Handler handler);
+
+    MessageBoxes& boxes_;
+    WorkingValues values_;
+    bool shown_ = false;
+};
+
+}  // namespace rx57::app

@@ -1,0 +1,355 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/frm_filtr.h"
+#include "calc/calculation.h"
+#include "calc/captions.h"
+#include "recording_boxes.h"
+
+using rx57::app::RecordingBoxes;
+using rx57::app::TfrmFiltr;
+
+class FrmFiltrTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir configHome_;
+    RecordingBoxes boxes_;
+    std::unique_ptr<TfrmFiltr> form_;
+
+    QString SettingsPath() const { return configHome_.filePath(QStringLiteral("rx57/RX57.INI")); }
+
+    void WriteSettings(const QByteArray& bytes)
+    {
+        QDir().mkpath(configHome_.filePath(QStringLiteral("rx57")));
+        QFile file(SettingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    QByteArray ReadSettings() const
+    {
+        QFile file(SettingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TfrmFiltr& ShowForm()
+    {
+        form_ = std::make_unique<TfrmFiltr>(boxes_);
+        form_->show();
+        return *form_;
+    }
+
+    void SetFields(const QStringList& texts)
+    {
+        QLineEdit* fields[] = {form_->edfs, form_->edfs1, form_->edfs2, form_->edB, form_->edRozC};
+        for (int i = 0; i < 5; ++i)
+            fields[i]->setText(texts[i]);
+    }
+
+    void ClickCalculate() { QTest::mouseClick(form_->btnVypocet, Qt::LeftButton); }
+
+    // The report that the calculation library gives for the same inputs.
+    QString CoreReport(const QStringList& texts, int filterIndex)
+    {
+        std::vector<std::string> utf8;
+        for (const QString& text : texts)
+            utf8.push_back(text.toStdString());
+        rx57::WorkingValues values;
+        const rx57::RunOutcome outcome = rx57::Calculate(
+            {utf8[0], utf8[1], utf8[2], utf8[3], utf8[4], rx57::kCaptionSeries, rx57::kCaption20p,
+             rx57::kCaption30p},
+            [=] { return filterIndex; }, values);
+        QStringList lines;
+        for (const std::string& line : outcome.report)
+            lines.append(QString::fromStdString(line));
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    QList<QWidget*> VisiblePictures() const
+    {
+        QList<QWidget*> visible;
+        for (QWidget* picture : {static_cast<QWidget*>(form_->imSchema), static_cast<QWidget*>(form_->imgFiltr2x),
+                                 static_cast<QWidget*>(form_->imgFiltr3x), static_cast<QWidget*>(form_->imgFiltr4x),
+                                 static_cast<QWidget*>(form_->imgFiltr5x), static_cast<QWidget*>(form_->imgFiltr6x),
+                                 static_cast<QWidget*>(form_->imgFiltr7x), static_cast<QWidget*>(form_->imgFiltr8x),
+                                 static_cast<QWidget*>(form_->imgFiltr9x)})
+            if (picture->isVisible())
+                visible.append(picture);
+        return visible;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(configHome_.isValid());
+        qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
+        QFile::remove(SettingsPath());
+        boxes_.Clear();
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        QDir(configHome_.filePath(QStringLiteral("rx57"))).removeRecursively();
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void firstStartShowsDefaultsAndFiveCrystals()
+    {
+        TfrmFiltr& form = ShowForm();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Filtr kalkulátor ( verze 1.1 - 7.11.2018 )"));
+        QCOMPARE(form.size(), QSize(905, 772));
+        QCOMPARE(form.edfs->text(), QStringLiteral("4432.19"));
+        QCOMPARE(form.edfs1->text(), QStringLiteral("4433.33"));
+        QCOMPARE(form.edfs2->text(), QStringLiteral("4433.00"));
+        QCOMPARE(form.edB->text(), QStringLiteral("2.4"));
+        QCOMPARE(form.edRozC->text(), QStringLiteral("10"));
+        QVERIFY(form.tbD->isChecked());
+        QCOMPARE(form.GetFilterIndex(), 4);
+        QVERIFY(form.rbFiltry->isChecked());
+        QCOMPARE(VisiblePictures(), QList<QWidget*>{form.imgFiltr5x});
+        QVERIFY(form.meRest->toPlainText().isEmpty());
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.meRest));
+        QVERIFY2(!QFile::exists(SettingsPath()), "a load creates nothing");
+    }
+
+    void storedFilterIndex_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("6=3 keeps 4 krystaly") << QByteArray("[DATA]\n6=3\n") << QStringLiteral("tbC");
+        QTest::newRow("6=8 is 10 krystalu") << QByteArray("[DATA]\n6=8\n") << QStringLiteral("tbH");
+        QTest::newRow("6=$7 hexadecimal") << QByteArray("[DATA]\n6=$7\n") << QStringLiteral("tbG");
+        QTest::newRow("6=0x2 hexadecimal") << QByteArray("[DATA]\n6=0x2\n") << QStringLiteral("tbB");
+        QTest::newRow("6=0 ignored") << QByteArray("[DATA]\n6=0\n") << QStringLiteral("tbC");
+        QTest::newRow("6=9 ignored") << QByteArray("[DATA]\n6=9\n") << QStringLiteral("tbC");
+        QTest::newRow("6=-2 ignored") << QByteArray("[DATA]\n6=-2\n") << QStringLiteral("tbC");
+        QTest::newRow("6=3.0 ignored") << QByteArray("[DATA]\n6=3.0\n") << QStringLiteral("tbC");
+        QTest::newRow("6=abc ignored") << QByteArray("[DATA]\n6=abc\n") << QStringLiteral("tbC");
+        QTest::newRow("6 empty ignored") << QByteArray("[DATA]\n6=\n") << QStringLiteral("tbC");
+        QTest::newRow("6 missing is 5 krystalu") << QByteArray("[DATA]\n1=4000\n") << QStringLiteral("tbD");
+        QTest::newRow("6 of thousands of digits") << QByteArray("[DATA]\n6=" + QByteArray(5000, '7') + "\n")
+                                                  << QStringLiteral("tbC");
+    }
+
+    void storedFilterIndex()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, checked);
+        WriteSettings(file);
+        TfrmFiltr& form = ShowForm();
+        auto* button = form.findChild<QRadioButton*>(checked);
+        QVERIFY(button);
+        QVERIFY(button->isChecked());
+        QVERIFY(boxes_.notices.isEmpty() && boxes_.errors.isEmpty());
+        QCOMPARE(VisiblePictures().size(), 1);
+    }
+
+    void storedIndexAlreadyCheckedRaisesNoClick()
+    {
+        WriteSettings("[DATA]\n6=3\n");
+        form_ = std::make_unique<TfrmFiltr>(boxes_);
+        QSignalSpy toggles(form_->tbC, &QRadioButton::toggled);
+        form_->show();
+        QCOMPARE(toggles.count(), 0);
+        QCOMPARE(VisiblePictures(), QList<QWidget*>{form_->imgFiltr4x});
+    }
+
+    void storedTextsComeBackAsStored()
+    {
+        WriteSettings("[DATA]\r\n1=4432,19\r\n2=\r\n3=\" 4433.00 \"\r\n4=x\r\n5=20\r\n");
+        TfrmFiltr& form = ShowForm();
+        QCOMPARE(form.edfs->text(), QStringLiteral("4432,19"));
+        QCOMPARE(form.edfs1->text(), QString());  // not replaced by its default
+        QCOMPARE(form.edfs2->text(), QStringLiteral(" 4433.00 "));
+        QCOMPARE(form.edB->text(), QStringLiteral("x"));
+        QCOMPARE(form.edRozC->text(), QStringLiteral("20"));
+    }
+
+    void calculateStoresThenShowsTheLibrarysReport()
+    {
+        TfrmFiltr& form = ShowForm();
+        const QStringList texts{QStringLiteral("4432.2"), QStringLiteral("4433.4"), QStringLiteral(" 4433.1"),
+                                QStringLiteral("2.7"), QStringLiteral("12")};
+        SetFields(texts);
+        QTest::mouseClick(form.tbB, Qt::LeftButton);
+        ClickCalculate();
+        QCOMPARE(form.meRest->toPlainText(), CoreReport(texts, 2));
+        QVERIFY(boxes_.notices.isEmpty() && boxes_.errors.isEmpty());
+        const QByteArray stored = ReadSettings();
+        QCOMPARE(stored, QByteArray("[DATA]\n1=4432.2\n2=4433.4\n3=\" 4433.1\"\n4=2.7\n5=12\n6=2\n"));
+
+        form_.reset();
+        TfrmFiltr& again = ShowForm();
+        QCOMPARE(again.edfs2->text(), QStringLiteral(" 4433.1"));
+        QVERIFY(again.tbB->isChecked());
+    }
+
+    void emptyFieldIsStoredThenNoticed()
+    {
+        TfrmFiltr& form = ShowForm();
+        ClickCalculate();
+        const QString previous = form.meRest->toPlainText();
+        QVERIFY(!previous.isEmpty());
+        form.edB->clear();
+        ClickCalculate();
+        QCOMPARE(boxes_.notices, QStringList{QStringLiteral("Nejsou vyplněny všechny vstupní hodnoty!")});
+        QCOMPARE(form.meRest->toPlainText(), previous);
+        QVERIFY(ReadSettings().contains("\n4=\n"));
+        form_.reset();
+        QCOMPARE(ShowForm().edB->text(), QString());
+    }
+
+    void unreadableFieldIsStoredThenNoticed()
+    {
+        TfrmFiltr& form = ShowForm();
+        form.edfs->setText(QStringLiteral("4432,19"));
+        ClickCalculate();
+        QCOMPARE(boxes_.notices, QStringList{QStringLiteral("Chyba v zadání vstupních hodnot!")});
+        QVERIFY(form.meRest->toPlainText().isEmpty());
+        QVERIFY(ReadSettings().contains("1=4432,19"));
+    }
+
+    void orderWarningThenFullReport()
+    {
+        TfrmFiltr& form = ShowForm();
+        SetFields({QStringLiteral("4432.19"), QStringLiteral("4433.00"), QStringLiteral("4433.33"),
+                   QStringLiteral("2.4"), QStringLiteral("10")});
+        ClickCalculate();
+        QCOMPARE(boxes_.notices.size(), 1);
+        QVERIFY(boxes_.notices[0].startsWith(QStringLiteral("Upozornění!")));
+        const QString shown = rx57::app::AsDisplayedText(boxes_.notices[0]);
+        QVERIFY(!shown.contains(QLatin1Char('\r')));
+        QCOMPARE(shown.split(QLatin1Char('\n')).size(), 7);
+        QVERIFY(form.meRest->toPlainText().endsWith(QStringLiteral(" CN  = -45 pF")));
+    }
+
+    void arithmeticErrorKeepsSevenLinesAndShowsTheErrorBox()
+    {
+        TfrmFiltr& form = ShowForm();
+        form.edB->setText(QStringLiteral("0"));
+        ClickCalculate();
+        QCOMPARE(boxes_.errors, QStringList{QStringLiteral("Floating point division by zero.")});
+        QCOMPARE(form.meRest->toPlainText().split(QLatin1Char('\n')).size(), 7);
+        boxes_.Clear();
+        form.edB->setText(QStringLiteral("2.4"));
+        ClickCalculate();
+        QVERIFY(boxes_.errors.isEmpty());
+        QCOMPARE(form.meRest->toPlainText().split(QLatin1Char('\n')).size(), 16);
+    }
+
+    void failedStoreShowsTheErrorAndDoesNotCalculate()
+    {
+        QDir().mkpath(SettingsPath());  // a folder where the file should be
+        TfrmFiltr& form = ShowForm();
+        ClickCalculate();
+        QCOMPARE(boxes_.errors, QStringList{QStringLiteral("Unable to write to RX57.INI.")});
+        QVERIFY(form.meRest->toPlainText().isEmpty());
+        QVERIFY(boxes_.notices.isEmpty());
+    }
+
+    void sizeAndPictureChoiceKeepTheReport()
+    {
+        TfrmFiltr& form = ShowForm();
+        ClickCalculate();
+        const QString report = form.meRest->toPlainText();
+        QTest::mouseClick(form.tbH, Qt::LeftButton);
+        QCOMPARE(VisiblePictures(), QList<QWidget*>{form.imgFiltr9x});
+        QCOMPARE(form.GetFilterIndex(), 8);
+        QCOMPARE(form.meRest->toPlainText(), report);
+
+        QTest::mouseClick(form.rbSchema, Qt::LeftButton);
+        QCOMPARE(VisiblePictures(), QList<QWidget*>{form.imSchema});
+        QTest::mouseClick(form.tbG, Qt::LeftButton);
+        QCOMPARE(VisiblePictures(), QList<QWidget*>{form.imSchema});
+        ClickCalculate();
+        QCOMPARE(form.meRest->toPlainText().split(QLatin1Char('\n')).at(1), QStringLiteral(" Filtr 8 krystalů "));
+        QTest::mouseClick(form.rbFiltry, Qt::LeftButton);
+        QCOMPARE(VisiblePictures(), QList<QWidget*>{form.imgFiltr8x});
+    }
+
+    void clickOnTheCheckedButtonRunsNoHandler()
+    {
+        TfrmFiltr& form = ShowForm();
+        QSignalSpy toggles(form.rbFiltry, &QRadioButton::toggled);
+        QTest::mouseClick(form.rbFiltry, Qt::LeftButton);
+        QTest::mouseClick(form.tbD, Qt::LeftButton);
+        QCOMPARE(toggles.count(), 0);
+        QVERIFY(form.tbD->isChecked());
+    }
+
+    void enterOrSpaceInAFieldDoesNotCalculate()
+    {
+        TfrmFiltr& form = ShowForm();
+        form.edfs->setFocus();
+        QTest::keyClick(form.edfs, Qt::Key_Return);
+        QTest::keyClick(form.edfs, Qt::Key_Enter);
+        QTest::keyClick(form.edB, Qt::Key_Space);
+        QVERIFY(form.meRest->toPlainText().isEmpty());
+        QVERIFY(!QFile::exists(SettingsPath()));
+        QCOMPARE(form.btnVypocet->focusPolicy(), Qt::NoFocus);
+    }
+
+    void tabVisitsTheCheckedButtonsAndTheFields()
+    {
+        TfrmFiltr& form = ShowForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        form.meRest->setFocus();
+        const QList<QWidget*> expected{form.rbFiltry, form.tbD, form.edfs, form.edfs1, form.edfs2, form.edB, form.edRozC,
+                                       form.meRest};
+        QList<QWidget*> visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Tab);
+            visited.append(QApplication::focusWidget());
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void enlargingTheWindowGrowsOnlyTheReport()
+    {
+        TfrmFiltr& form = ShowForm();
+        const QRect button = form.btnVypocet->geometry();
+        const QRect group = form.GroupBox2->geometry();
+        form.resize(1300, 1000);
+        QApplication::processEvents();
+        QCOMPARE(form.Panel1->geometry(), QRect(0, 0, 1300, 423));
+        QCOMPARE(form.meRest->geometry(), QRect(0, 423, 1300, 577));
+        QCOMPARE(form.btnVypocet->geometry(), button);
+        QCOMPARE(form.GroupBox2->geometry(), group);
+        QCOMPARE(form.imgFiltr5x->geometry(), QRect(21, 32, 689, 250));
+    }
+
+    void everyCaptionFitsItsBox()
+    {
+        TfrmFiltr& form = ShowForm();
+        for (QLabel* label : form.findChildren<QLabel*>()) {
+            const int width = label->fontMetrics().horizontalAdvance(label->text());
+            // A label may run up to the control that follows it on its row.
+            QVERIFY2(width <= label->width() + 12, qPrintable(label->objectName() + QStringLiteral(" ") +
+                                                               QString::number(width)));
+        }
+        for (QRadioButton* button : form.findChildren<QRadioButton*>())
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
+        for (QGroupBox* group : form.findChildren<QGroupBox*>())
+            QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) + 16 <= group->width(),
+                     qPrintable(group->objectName()));
+        QVERIFY(form.btnVypocet->fontMetrics().horizontalAdvance(form.btnVypocet->text()) + 8
+                <= form.btnVypocet->width());
+    }
+};
+
+QTEST_MAIN(FrmFiltrTest)
+#include "frm_filtr_test.moc"
