@@ -15,6 +15,7 @@
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "message_boxes.h"
+#include "pictures/embedded_pictures.h"
 #include "settings/rx57_settings.h"
 #include "window_font.h"
 
@@ -162,19 +163,17 @@ void TfrmFiltr::CreatePanel()
     CreateSizeGroup();
     CreateValueGroup();
 
-    const auto named = [](QObject* object, const char* name) { object->setObjectName(QLatin1StringView(name)); };
-    named(imSchema, "imSchema");
-    named(imgFiltr2x, "imgFiltr2x");
-    named(imgFiltr3x, "imgFiltr3x");
-    named(imgFiltr4x, "imgFiltr4x");
-    named(imgFiltr5x, "imgFiltr5x");
-    named(imgFiltr6x, "imgFiltr6x");
-    named(imgFiltr7x, "imgFiltr7x");
-    named(imgFiltr8x, "imgFiltr8x");
-    named(imgFiltr9x, "imgFiltr9x");
-    named(btnVypocet, "btnVypocet");
-    named(rbSchema, "rbSchema");
-    named(rbFiltry, "rbFiltry");
+    const std::pair<PictureBox*, const char*> pictures[] = {
+        {imSchema, "imSchema"},     {imgFiltr2x, "imgFiltr2x"}, {imgFiltr3x, "imgFiltr3x"},
+        {imgFiltr4x, "imgFiltr4x"}, {imgFiltr5x, "imgFiltr5x"}, {imgFiltr6x, "imgFiltr6x"},
+        {imgFiltr7x, "imgFiltr7x"}, {imgFiltr8x, "imgFiltr8x"}, {imgFiltr9x, "imgFiltr9x"}};
+    for (const auto& [picture, name] : pictures) {
+        picture->setObjectName(QLatin1StringView(name));
+        picture->SetJpeg(EmbeddedJpeg(name));
+    }
+    btnVypocet->setObjectName(QStringLiteral("btnVypocet"));
+    rbSchema->setObjectName(QStringLiteral("rbSchema"));
+    rbFiltry->setObjectName(QStringLiteral("rbFiltry"));
 }
 
 void TfrmFiltr::CreateSizeGroup()

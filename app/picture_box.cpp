@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "pictures/jpeg_decoder.h"
+
 namespace rx57::app {
 
 QSize DrawnSize(QSize picture, QSize box, PictureScaling scaling)
@@ -34,19 +36,38 @@ PictureBox::PictureBox(PictureScaling scaling, QWidget* parent)
 {
 }
 
-void PictureBox::SetPicture(QImage picture)
+void PictureBox::SetJpeg(std::span<const unsigned char> jpeg)
 {
-    picture_ = std::move(picture);
+    jpeg_ = jpeg;
+    picture_ = QImage();
+    decoded_ = false;
     update();
+}
+
+const QImage& PictureBox::Picture() const
+{
+    if (!decoded_) {
+        picture_ = DecodeJpeg(jpeg_);
+        decoded_ = true;
+    }
+    return picture_;
+}
+
+QRect PictureBox::DrawnRect() const
+{
+    if (Picture().isNull())
+        return {};
+    return {QPoint(0, 0), DrawnSize(Picture().size(), size(), scaling_)};
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
+    const QRect target = DrawnRect();
+    if (target.isEmpty())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), DrawnSize(picture_.size(), size(), scaling_)), picture_);
+    painter.drawImage(target, Picture());
 }
 
 }  // namespace rx57::app

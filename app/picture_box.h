@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <span>
 
 namespace rx57::app {
 
@@ -19,16 +20,23 @@ class PictureBox : public QWidget {
 public:
     PictureBox(PictureScaling scaling, QWidget* parent);
 
-    void SetPicture(QImage picture);
-    const QImage& Picture() const { return picture_; }
+    // The picture as JPEG data that outlives the box; it is decoded when it
+    // is first needed, so hidden pictures cost nothing at start-up. Data
+    // that does not decode leaves the box empty.
+    void SetJpeg(std::span<const unsigned char> jpeg);
+    const QImage& Picture() const;
     PictureScaling Scaling() const { return scaling_; }
+    // Where the picture is drawn in the box: from the top-left corner.
+    QRect DrawnRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     PictureScaling scaling_;
-    QImage picture_;
+    std::span<const unsigned char> jpeg_;
+    mutable QImage picture_;
+    mutable bool decoded_ = true;
 };
 
 }  // namespace rx57::app
