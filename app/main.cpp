@@ -1,5 +1,6 @@
 // rx57: the filter calculator's window.
 #include <QApplication>
+#include <QIcon>
 
 #include "first_paint_probe.h"
 #include "frm_filtr.h"
@@ -9,6 +10,13 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("RX57"));
+    // Ties the window to its desktop entry, and so to the menu's icon.
+    QApplication::setDesktopFileName(QStringLiteral(RX57_APP_ID));
+    QIcon icon;
+    for (const char* size : {"48", "128", "256"})
+        icon.addFile(QStringLiteral(":/icon/") + QLatin1StringView(size) + QStringLiteral(".png"));
+    QApplication::setWindowIcon(icon);
+
     rx57::app::ModalMessageBoxes boxes;
     rx57::app::TfrmFiltr frmFiltr(boxes);
     rx57::app::FirstPaintProbe::InstallIfAsked(frmFiltr);
