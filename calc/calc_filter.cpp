@@ -32,9 +32,26 @@ double ReactanceAt(Extended angularFs, Extended capacitance)
     return StoreDouble(Divide(1e9L, angularFs * capacitance));
 }
 
-Values ComputeDesign(const Design& design, double Cn, const WorkingValues& working)
+double Rounded(double value, Rounding rounding)
 {
-    Values values{};
+    switch (rounding) {
+    case Rounding::Tenth:
+        return RoundTenth(value);
+    case Rounding::Whole:
+        return RoundWhole(value);
+    case Rounding::None:
+        break;
+    }
+    return value;
+}
+
+}  // namespace
+
+DesignValues ComputeDesign(const Design& design, double Cn, const WorkingValues& working)
+{
+    DesignValues result;
+    result.design = &design;
+    Values& values = result.values;
     for (const DesignCapacitor& capacitor : design.capacitors) {
         At(values, capacitor.name) = capacitor.hasSameAs
             ? At(values, capacitor.sameAs)
@@ -58,36 +75,23 @@ Values ComputeDesign(const Design& design, double Cn, const WorkingValues& worki
         break;
     }
     At(values, Quantity::RG) = ReactanceAt(angularFs, At(values, Quantity::CG));
-    return values;
+    return result;
 }
 
-double Rounded(double value, Rounding rounding)
-{
-    switch (rounding) {
-    case Rounding::Tenth:
-        return RoundTenth(value);
-    case Rounding::Whole:
-        return RoundWhole(value);
-    case Rounding::None:
-        break;
-    }
-    return value;
-}
-
-}  // namespace
-
-void CalcFilter(int filterIndex, double Cn, const WorkingValues& values, Report& report)
+std::optional<DesignValues> CalcFilter(int filterIndex, double Cn, const WorkingValues& values,
+                                       Report& report)
 {
     const Design* design = DesignForFilterIndex(filterIndex);
     if (!design)
-        return;
-    Values computed = ComputeDesign(*design, Cn, values);
+        return std::nullopt;
+    const DesignValues computed = ComputeDesign(*design, Cn, values);
     for (const DesignLine& line : design->lines) {
         std::string text(line.label);
-        text += FormatNumber(Rounded(At(computed, line.value), line.rounding));
+        text += FormatNumber(Rounded(computed[line.value], line.rounding));
         text += line.unit;
         report.Append(std::move(text));
     }
+    return computed;
 }
 
 }  // namespace rx57

@@ -89,14 +89,16 @@ RunOutcome Calculate(const RunInput& input, const FilterIndexSource& filterIndex
 
         values.CnFactor = 48400;
         ComputeCrystalModel(values, F20, F30, DeltaC);
-        CalcFilter(filterIndex(), values.Cn, values, report);
+        outcome.design = CalcFilter(filterIndex(), values.Cn, values, report);
 
         report.Append(" B  = " + std::string(input.b) + " kHz");
         report.Append(" CN  = " + FormatNumber(RoundWhole(values.Cn)) + " pF");
         outcome.end = RunEnd::Complete;
+        outcome.values = values;
     } catch (const FpFault& fault) {
         outcome.end = RunEnd::ArithmeticError;
         outcome.error = fault.error();
+        outcome.design.reset();
     }
     outcome.report = report.TakeLines();
     return outcome;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc_filter.h"
 #include "fp_error.h"
 #include "notices.h"
 #include "working_values.h"
@@ -35,6 +36,10 @@ struct RunOutcome {
     // The new report; meaningless when the run stopped by a notice.
     std::vector<std::string> report;
     std::optional<FpError> error;
+    // Of a complete run: the values behind the design's lines (nothing for
+    // an index outside 1..8) and the working values, for a simulation.
+    std::optional<DesignValues> design;
+    WorkingValues values;
 
     bool ReplacesReport() const { return end != RunEnd::StoppedByNotice; }
 };
