@@ -15,6 +15,7 @@
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "message_boxes.h"
+#include "response_window.h"
 #include "pictures/embedded_pictures.h"
 #include "settings/rx57_settings.h"
 #include "window_font.h"
@@ -156,6 +157,11 @@ void TfrmFiltr::CreatePanel()
     btnVypocet->setFocusPolicy(Qt::NoFocus);
     btnVypocet->setAutoDefault(false);
 
+    btnPrubeh = new QPushButton(QStringLiteral("Průběh filtru"), Panel1);
+    btnPrubeh->setGeometry(660, 389, 120, 25);
+    btnPrubeh->setFocusPolicy(Qt::NoFocus);
+    btnPrubeh->setAutoDefault(false);
+
     rbSchema = MakeRadio(Panel1, QStringLiteral("Schéma měření"), {112, 9, 113, 17}, false);
     rbFiltry = MakeRadio(Panel1, QStringLiteral("Schéma filtru"), {16, 9, 93, 17}, true);
     MakeRadioGroup(Panel1, {rbSchema, rbFiltry});
@@ -172,6 +178,7 @@ void TfrmFiltr::CreatePanel()
         picture->SetJpeg(EmbeddedJpeg(name));
     }
     btnVypocet->setObjectName(QStringLiteral("btnVypocet"));
+    btnPrubeh->setObjectName(QStringLiteral("btnPrubeh"));
     rbSchema->setObjectName(QStringLiteral("rbSchema"));
     rbFiltry->setObjectName(QStringLiteral("rbFiltry"));
 }
@@ -244,6 +251,7 @@ void TfrmFiltr::ConnectHandlers()
     for (QRadioButton* button : SizeButtons())
         onChecked(button, &TfrmFiltr::tbAClick);
     connect(btnVypocet, &QPushButton::clicked, this, [this] { Guarded([this] { btnVypocetClick(); }); });
+    connect(btnPrubeh, &QPushButton::clicked, this, [this] { Guarded([this] { btnPrubehClick(); }); });
 }
 
 template <typename Handler> void TfrmFiltr::Guarded(Handler handler)
@@ -374,6 +382,24 @@ void TfrmFiltr::Calculate()
     }
     if (outcome.error)
         boxes_.ShowError(this, FromUtf8(WithFullStop(FpErrorText(*outcome.error))));
+
+    if (outcome.end == RunEnd::Complete && outcome.design) {
+        lastDesign_.emplace(*outcome.design, outcome.values);
+        if (responseWindow_)
+            responseWindow_->ShowDesign(lastDesign_->first, lastDesign_->second);
+    }
+}
+
+void TfrmFiltr::btnPrubehClick()
+{
+    if (!responseWindow_) {
+        responseWindow_ = new ResponseWindow(boxes_, this);
+        if (lastDesign_)
+            responseWindow_->ShowDesign(lastDesign_->first, lastDesign_->second);
+    }
+    responseWindow_->show();
+    responseWindow_->raise();
+    responseWindow_->activateWindow();
 }
 
 }  // namespace rx57::app

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "calc/calc_filter.h"
 #include "calc/working_values.h"
 #include "picture_box.h"
 #include "settings/ini_file.h"
@@ -22,6 +23,7 @@ class QRadioButton;
 namespace rx57::app {
 
 class MessageBoxes;
+class ResponseWindow;
 
 class TfrmFiltr : public QWidget {
 public:
@@ -39,6 +41,8 @@ public:
     void ShowPicture();
     std::optional<settings::WriteFailure> ExchangeSettings(bool Save);
     void Calculate();
+    // Opens the response window, or raises it when it is open.
+    void btnPrubehClick();
 
     // The controls, public as the rest of the program and the tests reach them.
     QPlainTextEdit* meRest;
@@ -53,6 +57,7 @@ public:
     PictureBox* imgFiltr8x;
     PictureBox* imgFiltr9x;
     QPushButton* btnVypocet;
+    QPushButton* btnPrubeh;
     QRadioButton* rbSchema;
     QRadioButton* rbFiltry;
     QGroupBox* GroupBox1;
@@ -82,6 +87,7 @@ public:
     QLabel* Label11;
 
     const WorkingValues& Values() const { return values_; }
+    ResponseWindow* Response() const { return responseWindow_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -100,6 +106,9 @@ private:
     MessageBoxes& boxes_;
     WorkingValues values_;
     bool shown_ = false;
+    // The design of the last complete calculation, for the response window.
+    std::optional<std::pair<DesignValues, WorkingValues>> lastDesign_;
+    ResponseWindow* responseWindow_ = nullptr;
 };
 
 }  // namespace rx57::app

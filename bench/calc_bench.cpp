@@ -6,6 +6,7 @@
 #include "calc/captions.h"
 #include "calc/format_number.h"
 #include "calc/parse_number.h"
+#include "calc/response/filter_response.h"
 
 namespace {
 
@@ -41,5 +42,45 @@ void FormatNumberAlone(benchmark::State& state)
     }
 }
 BENCHMARK(FormatNumberAlone);
+
+// The 10-crystal design of the default inputs, as the window simulates it.
+const rx57::RunOutcome& TenCrystalRun()
+{
+    static const rx57::RunOutcome outcome = [] {
+        const rx57::RunInput input{"4432.19", "4433.33", "4433.00", "2.4", "10",
+                                   rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p};
+        rx57::WorkingValues values;
+        return rx57::Calculate(input, [] { return 8; }, values);
+    }();
+    return outcome;
+}
+
+constexpr int kCurvePoints = 1001;
+
+// One redraw of the plot: 1001 points from -3 B to +3 B.
+void ResponseSweep(benchmark::State& state)
+{
+    const rx57::RunOutcome& run = TenCrystalRun();
+    const auto simulation = rx57::response::Simulation::Build(*run.design, run.values, {});
+    const double span = 3 * simulation->BandwidthHz();
+    for (auto _ : state) {
+        auto curve = rx57::response::Sweep(*simulation, -span, span, kCurvePoints);
+        benchmark::DoNotOptimize(curve);
+    }
+}
+BENCHMARK(ResponseSweep)->Unit(benchmark::kMicrosecond);
+
+// A change of the inputs: the ladder, the curve and its figures.
+void ResponseBuildSweepAnalyse(benchmark::State& state)
+{
+    const rx57::RunOutcome& run = TenCrystalRun();
+    for (auto _ : state) {
+        const auto simulation = rx57::response::Simulation::Build(*run.design, run.values, {});
+        const double span = 3 * simulation->BandwidthHz();
+        auto figures = rx57::response::Analyse(rx57::response::Sweep(*simulation, -span, span, kCurvePoints));
+        benchmark::DoNotOptimize(figures);
+    }
+}
+BENCHMARK(ResponseBuildSweepAnalyse)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,10 +8,18 @@
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "command_line.h"
+#include "response_output.h"
 
 namespace {
 
-enum ExitStatus { kReported = 0, kInputRejected = 1, kWrongUsage = 2, kArithmeticError = 3, kWriteFailed = 4 };
+enum ExitStatus {
+    kReported = 0,
+    kInputRejected = 1,
+    kWrongUsage = 2,
+    kArithmeticError = 3,
+    kCannotSimulate = 3,  // like an arithmetic error, the run gave no usable filter
+    kWriteFailed = 4,
+};
 
 void Write(std::FILE* stream, std::string_view text)
 {
@@ -33,14 +41,25 @@ std::string AsTerminalLines(std::string_view message)
     return text;
 }
 
-int Render(const rx57::RunOutcome& outcome)
+// The response mode differs only for a complete run: errors and notices
+// come out exactly as the report mode prints them.
+int Render(const rx57::RunOutcome& outcome, const rx57::cli::CommandLine& line)
 {
     for (const rx57::Notice& notice : outcome.notices)
         Write(stderr, AsTerminalLines(notice.text) + '\n');
     if (!outcome.ReplacesReport())
         return kInputRejected;
-    for (const std::string& line : outcome.report) {
-        Write(stdout, line);
+    if (line.request == rx57::cli::Request::Response && !outcome.error) {
+        const rx57::cli::ResponseOutput response = rx57::cli::RenderResponse(outcome, line.response);
+        if (!response.problem.empty()) {
+            Write(stderr, response.problem + '\n');
+            return kCannotSimulate;
+        }
+        Write(stdout, response.csv);
+        return kReported;
+    }
+    for (const std::string& reportLine : outcome.report) {
+        Write(stdout, reportLine);
         Write(stdout, "\n");
     }
     if (outcome.error) {
@@ -79,6 +98,7 @@ int main(int argc, char** argv)
         Write(stderr, rx57::cli::UsageText());
         return kWrongUsage;
     case Request::Report:
+    case Request::Response:
         break;
     }
 
@@ -88,5 +108,5 @@ int main(int argc, char** argv)
     rx57::WorkingValues values;
     const rx57::RunOutcome outcome =
         rx57::Calculate(input, [&] { return line.filterIndex; }, values);
-    return Finish(Render(outcome));
+    return Finish(Render(outcome, line));
 }

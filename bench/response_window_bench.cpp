@@ -1,0 +1,59 @@
+// How long the response window takes to follow a change of C0 or Q: the
+// simulation, the figures and the repaint of the chart, offscreen.
+#include <QApplication>
+#include <QChartView>
+#include <QDoubleSpinBox>
+#include <benchmark/benchmark.h>
+
+#include "app/message_boxes.h"
+#include "app/response_window.h"
+#include "calc/calculation.h"
+#include "calc/captions.h"
+
+namespace {
+
+class SilentBoxes : public rx57::app::MessageBoxes {
+public:
+    void ShowNotice(QWidget*, const QString&) override {}
+    void ShowError(QWidget*, const QString&) override {}
+};
+
+rx57::app::ResponseWindow* window = nullptr;
+
+void Redraw(benchmark::State& state, QDoubleSpinBox* input, double a, double b)
+{
+    bool flip = false;
+    for (auto _ : state) {
+        input->setValue(flip ? a : b);  // recomputes at once
+        window->chartView->repaint();
+        flip = !flip;
+    }
+}
+
+void ChangeC0(benchmark::State& state) { Redraw(state, window->edC0, 4, 5); }
+void ChangeQ(benchmark::State& state) { Redraw(state, window->edQ, 100'000, 50'000); }
+BENCHMARK(ChangeC0)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChangeQ)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    SilentBoxes boxes;
+    rx57::app::ResponseWindow responseWindow(boxes);
+    window = &responseWindow;
+    rx57::WorkingValues values;
+    const rx57::RunOutcome outcome = rx57::Calculate(
+        {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
+        [] { return 8; }, values);
+    responseWindow.ShowDesign(*outcome.design, outcome.values);
+    responseWindow.show();
+    QApplication::processEvents();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,104 @@
+#include "response_options.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace rx57::cli {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kNames{"--c0", "--q", "--values", "--variant", "--points", "--span"};
+
+// A plain decimal number with "." as the separator, the whole text of it;
+// from_chars ignores the locale, as the report's own fields do.
+std::optional<double> Number(std::string_view text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> WholeNumber(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<response::ValueChoice> ValueChoiceNamed(std::string_view text)
+{
+    using enum response::ValueChoice;
+    if (text == "exact")
+        return Exact;
+    if (text == "e24")
+        return E24;
+    if (text == "e12")
+        return E12;
+    if (text == "e12pair")
+        return E12Pair;
+    return std::nullopt;
+}
+
+std::optional<std::pair<double, double>> Span(std::string_view text)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<double> lo = Number(text.substr(0, colon));
+    const std::optional<double> hi = Number(text.substr(colon + 1));
+    if (!lo || !hi || !(*lo < *hi))
+        return std::nullopt;
+    return std::pair{*lo, *hi};
+}
+
+}  // namespace
+
+bool IsResponseOption(std::string_view name)
+{
+    for (std::string_view known : kNames)
+        if (name == known)
+            return true;
+    return false;
+}
+
+std::string ReadResponseOption(std::string_view name, std::string_view value, ResponseOptions& options)
+{
+    if (name == "--c0") {
+        const std::optional<double> c0 = Number(value);
+        if (!c0 || *c0 < 0)
+            return "--c0 needs a holder capacitance in pF, 0 or more";
+        options.inputs.c0Pf = *c0;
+    } else if (name == "--q") {
+        const std::optional<double> q = Number(value);
+        if (!q || *q <= 0)
+            return "--q needs a crystal Q greater than 0";
+        options.inputs.q = *q;
+    } else if (name == "--values") {
+        const std::optional<response::ValueChoice> choice = ValueChoiceNamed(value);
+        if (!choice)
+            return "--values must be exact, e24, e12 or e12pair";
+        options.inputs.values = *choice;
+    } else if (name == "--variant") {
+        if (value != "r" && value != "cg")
+            return "--variant must be r or cg";
+        options.inputs.termination = value == "r" ? response::Termination::R : response::Termination::CG;
+    } else if (name == "--points") {
+        const std::optional<int> points = WholeNumber(value);
+        if (!points || *points < 2 || *points > kMostPoints)
+            return "--points must be a whole number from 2 to " + std::to_string(kMostPoints);
+        options.points = *points;
+    } else if (name == "--span") {
+        const std::optional<std::pair<double, double>> span = Span(value);
+        if (!span)
+            return "--span needs LO:HI in kHz with LO below HI";
+        options.spanKhz = span;
+    }
+    return {};
+}
+
+}  // namespace rx57::cli

@@ -1,0 +1,29 @@
+// The options of the --response mode and how each one's value is read.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "calc/response/filter_response.h"
+
+namespace rx57::cli {
+
+struct ResponseOptions {
+    response::ResponseInputs inputs;
+    int points = 1001;
+    // Offsets from the series resonance in kHz; nothing for -3 B .. +3 B.
+    std::optional<std::pair<double, double>> spanKhz;
+};
+
+inline constexpr int kMostPoints = 1'000'000;
+
+// True for --c0, --q, --values, --variant, --points and --span.
+bool IsResponseOption(std::string_view name);
+
+// Stores the value of one of those options; returns why the value is
+// wrong, or an empty text.
+std::string ReadResponseOption(std::string_view name, std::string_view value, ResponseOptions& options);
+
+}  // namespace rx57::cli

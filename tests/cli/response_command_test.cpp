@@ -1,0 +1,203 @@
+// rx57-report --response: the CSV of the simulated curve, the option values
+// it refuses, and every run that does not end complete behaving exactly as
+// the report mode does.
+#include "tests/support/run_process.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace rx57 {
+namespace {
+
+using test::ProcessResult;
+using test::RunProcess;
+
+ProcessResult Invoke(std::vector<std::string> options, std::vector<std::string> fields)
+{
+    options.insert(options.end(), fields.begin(), fields.end());
+    return RunProcess(RX57_REPORT_PATH, options);
+}
+
+const std::vector<std::string> kDefaults{"4432.19", "4433.33", "4433.00", "2.4", "10"};
+
+struct Row {
+    double offset;
+    double db;
+};
+
+// Nothing when a line is not two plain numbers.
+std::optional<std::vector<Row>> Rows(const std::string& csv)
+{
+    std::istringstream lines(csv);
+    std::string line;
+    if (!std::getline(lines, line) || line != "offset_hz,s21_db")
+        return std::nullopt;
+    std::vector<Row> rows;
+    while (std::getline(lines, line)) {
+        const std::size_t comma = line.find(',');
+        if (comma == std::string::npos)
+            return std::nullopt;
+        std::size_t used = 0;
+        const double offset = std::stod(line.substr(0, comma), &used);
+        if (used != comma)
+            return std::nullopt;
+        const std::string db = line.substr(comma + 1);
+        rows.push_back({offset, std::stod(db, &used)});
+        if (used != db.size())
+            return std::nullopt;
+    }
+    return rows;
+}
+
+enum class Err { Empty, Usage };
+
+struct OptionCase {
+    const char* name;
+    std::vector<std::string> options;
+    int exitStatus;
+    std::size_t rows;  // after the header; 0 with no output
+    Err err;
+};
+
+class ResponseOptions : public testing::TestWithParam<OptionCase> {};
+
+TEST_P(ResponseOptions, PrintTheCurveOrRefuseTheUsage)
+{
+    const OptionCase& c = GetParam();
+    const ProcessResult result = Invoke(c.options, kDefaults);
+    EXPECT_EQ(result.exitStatus, c.exitStatus);
+    if (c.err == Err::Empty) {
+        EXPECT_EQ(result.err, "");
+        const auto rows = Rows(result.out);
+        ASSERT_TRUE(rows) << result.out.substr(0, 200);
+        EXPECT_EQ(rows->size(), c.rows);
+    } else {
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("Usage: rx57-report"), std::string::npos) << result.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Response, ResponseOptions,
+    testing::Values(
+        OptionCase{"DefaultIs1001Points", {"--response"}, 0, 1001, Err::Empty},
+        OptionCase{"EveryOptionWithASpace",
+                   {"--response", "--c0", "0", "--q", "5000", "--values", "e24", "--variant", "cg", "--points",
+                    "11", "--span", "-2.5:4", "--crystals", "10"},
+                   0, 11, Err::Empty},
+        OptionCase{"EveryOptionWithEquals",
+                   {"--response", "--c0=6.5", "--q=2e4", "--values=e12pair", "--variant=r", "--points=2",
+                    "--span=0:1"},
+                   0, 2, Err::Empty},
+        OptionCase{"E12", {"--response", "--values", "e12"}, 0, 1001, Err::Empty},
+        OptionCase{"OnePoint", {"--response", "--points", "1"}, 2, 0, Err::Usage},
+        OptionCase{"PointsNotAWholeNumber", {"--response", "--points", "10.5"}, 2, 0, Err::Usage},
+        OptionCase{"SpanReversed", {"--response", "--span", "1:-1"}, 2, 0, Err::Usage},
+        OptionCase{"SpanEmpty", {"--response", "--span", "1:1"}, 2, 0, Err::Usage},
+        OptionCase{"SpanWithoutColon", {"--response", "--span", "3"}, 2, 0, Err::Usage},
+        OptionCase{"SpanWithDecimalComma", {"--response", "--span", "-1,5:1,5"}, 2, 0, Err::Usage},
+        OptionCase{"ZeroQ", {"--response", "--q", "0"}, 2, 0, Err::Usage},
+        OptionCase{"NegativeQ", {"--response", "--q=-5"}, 2, 0, Err::Usage},
+        OptionCase{"NegativeC0", {"--response", "--c0", "-1"}, 2, 0, Err::Usage},
+        OptionCase{"UnknownValues", {"--response", "--values", "e6"}, 2, 0, Err::Usage},
+        OptionCase{"UnknownVariant", {"--response", "--variant", "rg"}, 2, 0, Err::Usage},
+        OptionCase{"ValueMissing", {"--response", "--q"}, 2, 0, Err::Usage},
+        OptionCase{"ResponseOptionWithoutResponse", {"--points", "5"}, 2, 0, Err::Usage}),
+    [](const testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
+
+TEST(ResponseCommand, SpanInKilohertzGivesEvenOffsetsInHertz)
+{
+    const ProcessResult result = Invoke({"--response", "--points", "5", "--span", "-1:1"}, kDefaults);
+    ASSERT_EQ(result.exitStatus, 0);
+    const auto rows = Rows(result.out);
+    ASSERT_TRUE(rows);
+    std::vector<std::string> offsets;
+    std::istringstream lines(result.out);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line))
+        offsets.push_back(line.substr(0, line.find(',')));
+    EXPECT_EQ(offsets, (std::vector<std::string>{"-1000", "-500", "0", "500", "1000"}));
+}
+
+TEST(ResponseCommand, DefaultCurveSpansThreeBandwidthsAndIsPassive)
+{
+    const ProcessResult result = Invoke({"--response"}, kDefaults);
+    const auto rows = Rows(result.out);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1001u);
+    EXPECT_EQ(rows->front().offset, -7200);
+    EXPECT_EQ(rows->back().offset, 7200);
+    double peak = -INFINITY;
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        EXPECT_NEAR((*rows)[i].offset, -7200 + 14.4 * static_cast<double>(i), 1e-9);
+        // A passive ladder between equal resistances gains nothing.
+        EXPECT_LE((*rows)[i].db, 1e-9);
+        peak = std::max(peak, (*rows)[i].db);
+    }
+    // The passband lies inside the span, with no more loss than a few dB.
+    EXPECT_GT(peak, -3);
+}
+
+const std::string kOrderWarning =
+    "Upozornění!\n"
+    "Vstupní hodnoty frekvencí pravděpodobně nejsou zadány správně!\n"
+    "\n"
+    "Očekávané hodnoty:\n"
+    "1. Hodnota \"1 - Serie ( min kHz )\" má být nejnižší.\n"
+    "2. Hodnota \"2 - 20p ( max kHz) )\" má být nejvyšší.\n"
+    "3. Hodnota \"3 - 30p\" má být střední.\n";
+
+TEST(ResponseCommand, OrderWarningStillGoesToStandardError)
+{
+    const ProcessResult result = Invoke({"--response"}, {"4433.5", "4433.33", "4433.00", "2.4", "10"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.err, kOrderWarning);
+    const auto rows = Rows(result.out);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->size(), 1001u);
+}
+
+TEST(ResponseCommand, SwappedFrequenciesCannotBeSimulated)
+{
+    const ProcessResult result = Invoke({"--response"}, {"4432.19", "4433.00", "4433.33", "2.4", "10"});
+    EXPECT_EQ(result.exitStatus, 3);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, kOrderWarning
+                              + "Filtr nelze simulovat: některá hodnota návrhu není kladná "
+                                "(zkontrolujte pořadí frekvencí).\n");
+}
+
+struct UnfinishedCase {
+    const char* name;
+    std::vector<std::string> fields;
+};
+
+class UnfinishedRun : public testing::TestWithParam<UnfinishedCase> {};
+
+TEST_P(UnfinishedRun, EndsAsInTheReportMode)
+{
+    const ProcessResult report = Invoke({}, GetParam().fields);
+    const ProcessResult response = Invoke({"--response", "--points", "5"}, GetParam().fields);
+    EXPECT_NE(report.exitStatus, 0);
+    EXPECT_EQ(response.exitStatus, report.exitStatus);
+    EXPECT_EQ(response.out, report.out);
+    EXPECT_EQ(response.err, report.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Response, UnfinishedRun,
+    testing::Values(UnfinishedCase{"EmptyField", {"4432.19", "4433.33", "4433.00", "", "10"}},
+                    UnfinishedCase{"UnreadableField", {"4432.19", "4433.33", "4433.00", "2.4", "10 pF"}},
+                    UnfinishedCase{"DivisionByZero", {"4432.19", "4433.33", "4433.00", "0", "10"}},
+                    UnfinishedCase{"InvalidOperationAfterWarning", {"4432.19", "4432.19", "4432.19", "2.4", "10"}},
+                    UnfinishedCase{"Overflow", {"4432.19", "4433.33", "4433.00", "2.4", "1e-310"}}),
+    [](const testing::TestParamInfo<UnfinishedCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace rx57
