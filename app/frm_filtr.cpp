@@ -10,12 +10,12 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <exception>
+#include <stdexcept>
 #include <limits>
 
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "message_boxes.h"
-#include "response_window.h"
 #include "pictures/embedded_pictures.h"
 #include "settings/rx57_settings.h"
 #include "window_font.h"
@@ -84,8 +84,8 @@ void MakeRadioGroup(QWidget* parent, const QList<QRadioButton*>& group)
 
 }  // namespace
 
-TfrmFiltr::TfrmFiltr(MessageBoxes& boxes, QWidget* parent)
-    : QWidget(parent), boxes_(boxes)
+TfrmFiltr::TfrmFiltr(MessageBoxes& boxes, ResponseViewFactory responseFactory, QWidget* parent)
+    : QWidget(parent), boxes_(boxes), responseFactory_(std::move(responseFactory))
 {
     setObjectName(QStringLiteral("frmFiltr"));
     setWindowTitle(QStringLiteral("Filtr kalkulátor ( verze 1.1 - 7.11.2018 )"));
@@ -385,21 +385,24 @@ void TfrmFiltr::Calculate()
 
     if (outcome.end == RunEnd::Complete && outcome.design) {
         lastDesign_.emplace(*outcome.design, outcome.values);
-        if (responseWindow_)
-            responseWindow_->ShowDesign(lastDesign_->first, lastDesign_->second);
+        if (responseView_)
+            responseView_->ShowDesign(lastDesign_->first, lastDesign_->second);
     }
 }
 
 void TfrmFiltr::btnPrubehClick()
 {
-    if (!responseWindow_) {
-        responseWindow_ = new ResponseWindow(boxes_, this);
+    if (!responseView_) {
+        if (!responseFactory_)
+            throw std::runtime_error("Okno průběhu filtru není k dispozici");
+        responseView_ = responseFactory_(boxes_, this);
         if (lastDesign_)
-            responseWindow_->ShowDesign(lastDesign_->first, lastDesign_->second);
+            responseView_->ShowDesign(lastDesign_->first, lastDesign_->second);
     }
-    responseWindow_->show();
-    responseWindow_->raise();
-    responseWindow_->activateWindow();
+    QWidget* window = responseView_->Widget();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 }  // namespace rx57::app

@@ -11,6 +11,7 @@
 #include "calc/calc_filter.h"
 #include "calc/working_values.h"
 #include "picture_box.h"
+#include "response_view.h"
 #include "settings/ini_file.h"
 
 class QGroupBox;
@@ -23,11 +24,11 @@ class QRadioButton;
 namespace rx57::app {
 
 class MessageBoxes;
-class ResponseWindow;
 
 class TfrmFiltr : public QWidget {
 public:
-    explicit TfrmFiltr(MessageBoxes& boxes, QWidget* parent = nullptr);
+    // Without a factory, "Průběh filtru" reports that the window is missing.
+    explicit TfrmFiltr(MessageBoxes& boxes, ResponseViewFactory responseFactory = {}, QWidget* parent = nullptr);
     ~TfrmFiltr() override;
 
     // 1..8 for the checked size button, the highest if several are checked.
@@ -87,7 +88,7 @@ public:
     QLabel* Label11;
 
     const WorkingValues& Values() const { return values_; }
-    ResponseWindow* Response() const { return responseWindow_; }
+    ResponseView* Response() const { return responseView_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -108,7 +109,8 @@ private:
     bool shown_ = false;
     // The design of the last complete calculation, for the response window.
     std::optional<std::pair<DesignValues, WorkingValues>> lastDesign_;
-    ResponseWindow* responseWindow_ = nullptr;
+    ResponseViewFactory responseFactory_;
+    ResponseView* responseView_ = nullptr;  // a child window, owned by this one
 };
 
 }  // namespace rx57::app

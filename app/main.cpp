@@ -5,6 +5,7 @@
 #include "first_paint_probe.h"
 #include "frm_filtr.h"
 #include "message_boxes.h"
+#include "response_loader.h"
 
 int main(int argc, char** argv)
 {
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(icon);
 
     rx57::app::ModalMessageBoxes boxes;
-    rx57::app::TfrmFiltr frmFiltr(boxes);
+    rx57::app::TfrmFiltr frmFiltr(boxes, rx57::app::ModuleResponseFactory());
     rx57::app::FirstPaintProbe::InstallIfAsked(frmFiltr);
     frmFiltr.show();
     return QApplication::exec();

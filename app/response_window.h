@@ -10,6 +10,7 @@
 #include "calc/calc_filter.h"
 #include "calc/response/filter_response.h"
 #include "calc/working_values.h"
+#include "response_view.h"
 
 class QChart;
 class QChartView;
@@ -24,14 +25,12 @@ class QValueAxis;
 
 namespace rx57::app {
 
-class MessageBoxes;
-
-class ResponseWindow : public QWidget {
+class ResponseWindow : public QWidget, public ResponseView {
 public:
     explicit ResponseWindow(MessageBoxes& boxes, QWidget* parent = nullptr);
 
-    // The design of the last complete calculation; shown at once.
-    void ShowDesign(const DesignValues& design, const WorkingValues& values);
+    void ShowDesign(const DesignValues& design, const WorkingValues& values) override;
+    QWidget* Widget() override { return this; }
 
     // Both return a failure text, or nothing when the file was written.
     std::optional<QString> SavePlot(const QString& path) const;  // .png or .svg

@@ -42,13 +42,14 @@ private:
     RecordingBoxes boxes_;
     std::unique_ptr<TfrmFiltr> form_;
 
+    ResponseWindow* created_ = nullptr;
+
     ResponseWindow& OpenResponse()
     {
         QTest::mouseClick(form_->btnPrubeh, Qt::LeftButton);
-        ResponseWindow* window = form_->Response();
-        if (!window)
+        if (!created_ || form_->Response() != created_)
             qFatal("no response window");
-        return *window;
+        return *created_;
     }
 
     void ClickCalculate() { QTest::mouseClick(form_->btnVypocet, Qt::LeftButton); }
@@ -59,7 +60,12 @@ private slots:
         qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
         QFile::remove(configHome_.filePath(QStringLiteral("rx57/RX57.INI")));
         boxes_.Clear();
-        form_ = std::make_unique<TfrmFiltr>(boxes_);
+        created_ = nullptr;
+        // The window built here directly; the program loads the same code as a module.
+        form_ = std::make_unique<TfrmFiltr>(boxes_, [this](rx57::app::MessageBoxes& boxes, QWidget* parent) {
+            created_ = new ResponseWindow(boxes, parent);
+            return created_;
+        });
         form_->show();
     }
 
@@ -103,6 +109,13 @@ private slots:
         QCOMPARE(AsPoints(window.Curve()), tenCrystals);
 
         QCOMPARE(&OpenResponse(), &window);
+    }
+
+    void withoutTheWindowTheButtonReportsIt()
+    {
+        TfrmFiltr bare(boxes_);
+        QTest::mouseClick(bare.btnPrubeh, Qt::LeftButton);
+        QCOMPARE(boxes_.errors, QStringList{QStringLiteral("Okno průběhu filtru není k dispozici.")});
     }
 
     void everyInputRedrawsTheCurve()

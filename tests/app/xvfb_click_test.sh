@@ -28,5 +28,10 @@ xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
     grep -q "^6=4" "$settings"
     kill -0 "$pid" || { echo "rx57 is no longer running" >&2; exit 1; }
     xdotool search --onlyvisible --name "^Filtr kalkul" >/dev/null
-    echo "clicked; settings written; rx57 still running"
+    # "Průběh filtru" at 660,389 (120 x 25) loads the response window module.
+    xdotool mousemove --window "$window" 720 401 click 1
+    timeout 30 xdotool search --sync --onlyvisible --name "^Průběh filtru" >/dev/null \
+        || { echo "the response window did not open" >&2; exit 1; }
+    kill -0 "$pid" || { echo "rx57 is no longer running" >&2; exit 1; }
+    echo "clicked; settings written; response window open; rx57 still running"
 ' sh "$rx57"

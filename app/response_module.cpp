@@ -1,0 +1,10 @@
+// The entry point of the response window's module.
+#include <QtGlobal>
+
+#include "response_window.h"
+
+extern "C" Q_DECL_EXPORT rx57::app::ResponseView* rx57_create_response_view(rx57::app::MessageBoxes& boxes,
+                                                                            QWidget* parent)
+{
+    return new rx57::app::ResponseWindow(boxes, parent);
+}

@@ -1,0 +1,30 @@
+// What the main window needs of the response window. The window itself, with
+// Qt Charts behind it, lives in a module that is loaded on the first click of
+// "Průběh filtru", so a start of RX57 does not pay for the charting library.
+#pragma once
+
+#include <functional>
+
+#include "calc/calc_filter.h"
+#include "calc/working_values.h"
+
+class QWidget;
+
+namespace rx57::app {
+
+class MessageBoxes;
+
+class ResponseView {
+public:
+    virtual ~ResponseView() = default;
+    // The design of the last complete calculation; shown at once.
+    virtual void ShowDesign(const DesignValues& design, const WorkingValues& values) = 0;
+    // The top-level window, owned by `parent` given to the factory.
+    virtual QWidget* Widget() = 0;
+};
+
+// Creates the response window as a child window of `parent`. Throws
+// std::runtime_error with a message for the user when it cannot.
+using ResponseViewFactory = std::function<ResponseView*(MessageBoxes& boxes, QWidget* parent)>;
+
+}  // namespace rx57::app
