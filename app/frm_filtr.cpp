@@ -15,6 +15,7 @@
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "message_boxes.h"
+#include "report_wrap.h"
 #include "settings/rx57_settings.h"
 #include "window_font.h"
 
@@ -371,6 +372,7 @@ void TfrmFiltr::Calculate()
         lines.reserve(static_cast<qsizetype>(outcome.report.size()));
         for (const std::string& line : outcome.report)
             lines.append(FromUtf8(line));
+        meRest->setWordWrapMode(ReportWrapMode(lines));
         meRest->setPlainText(lines.join(QLatin1Char('\n')));
     }
     if (outcome.error)
