@@ -23,6 +23,14 @@ trap cleanup EXIT
 # sanitized helper; the untraced runs of the same helper still check leaks.
 traced_asan_options="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
+# Faults are placed by counting calls from the start of the process, so
+# every traced run must make the same calls. Address-space randomisation
+# changes how many reads AddressSanitizer needs for /proc/self/maps; the
+# traced runs go without it.
+same_calls() {
+    setarch "$(uname -m)" --addr-no-randomize "$@"
+}
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -73,7 +81,7 @@ expect_reported_failure() {
 traced_helper() {
     local ini=$1
     shift
-    ASAN_OPTIONS=$traced_asan_options strace -f -qq -e signal=none -o "$work/injected.trace" "$@" -- "$helper" "$ini"
+    ASAN_OPTIONS=$traced_asan_options same_calls strace -f -qq -e signal=none -o "$work/injected.trace" "$@" -- "$helper" "$ini"
 }
 
 # The last traced run did tamper with a syscall matching PATTERN, so a test
@@ -88,7 +96,7 @@ expect_injected() {
 # without strace's pid prefix.
 record_store() {
     local ini=$1 trace=$2
-    ASAN_OPTIONS=$traced_asan_options strace -f -qq -e signal=none -o "$trace.raw" -- "$helper" "$ini" \
+    ASAN_OPTIONS=$traced_asan_options same_calls strace -f -qq -e signal=none -o "$trace.raw" -- "$helper" "$ini" \
         || fail "the undisturbed traced store failed"
     local processes
     processes=$(awk '{ print $1 }' "$trace.raw" | sort -u | wc -l)
