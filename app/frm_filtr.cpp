@@ -17,6 +17,7 @@
 #include "calc/captions.h"
 #include "message_boxes.h"
 #include "pictures/embedded_pictures.h"
+#include "report_wrap.h"
 #include "settings/rx57_settings.h"
 #include "window_font.h"
 
@@ -378,6 +379,7 @@ void TfrmFiltr::Calculate()
         lines.reserve(static_cast<qsizetype>(outcome.report.size()));
         for (const std::string& line : outcome.report)
             lines.append(FromUtf8(line));
+        meRest->setWordWrapMode(ReportWrapMode(lines));
         meRest->setPlainText(lines.join(QLatin1Char('\n')));
     }
     if (outcome.error)
