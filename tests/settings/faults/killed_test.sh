@@ -16,6 +16,10 @@ old_count=0 new_count=0 leftover=0
 for line in $(seq "$start" "$last"); do
     name=$(sed -n "${line}p" "$trace" | syscall_of)
     [[ $name =~ ^[a-z0-9_]+$ ]] || continue
+    # mkostemp draws a second random value now and then (glibc rejects a
+    # biased one), from getrandom: a call that some runs lack. A kill there
+    # is a kill on entering the temporary file's open, which comes next.
+    [ "$name" != getrandom ] || continue
     when=$(invocation_at "$trace" "$line")
     folder=$(old_folder killed)
     status=0
