@@ -13,6 +13,7 @@
 
 #include "app/frm_filtr.h"
 #include "recording_boxes.h"
+#include "settings_folder.h"
 
 using rx57::app::RecordingBoxes;
 using rx57::app::TfrmFiltr;
@@ -60,25 +61,9 @@ class BadInputTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir configHome_;
+    rx57::app::SettingsFolder settings_;
     RecordingBoxes boxes_;
     std::unique_ptr<TfrmFiltr> form_;
-
-    QString SettingsPath() const { return configHome_.filePath(QStringLiteral("rx57/RX57.INI")); }
-
-    void WriteSettings(const QByteArray& bytes)
-    {
-        QVERIFY(QDir().mkpath(configHome_.filePath(QStringLiteral("rx57"))));
-        QFile file(SettingsPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-
-    QByteArray ReadSettings() const
-    {
-        QFile file(SettingsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     TfrmFiltr& ShowForm()
     {
@@ -103,17 +88,15 @@ private:
 private slots:
     void init()
     {
-        QVERIFY(configHome_.isValid());
-        qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
-        QFile::remove(SettingsPath());
+        QVERIFY(settings_.IsValid());
+        settings_.Clear();
         boxes_.Clear();
     }
 
     void cleanup()
     {
         form_.reset();
-        QDir(configHome_.filePath(QStringLiteral("rx57"))).removeRecursively();
-        qunsetenv("XDG_CONFIG_HOME");
+        settings_.Clear();
     }
 
     void hostileSettingsFile_data()
@@ -144,12 +127,12 @@ private slots:
     {
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, after);
-        WriteSettings(before);
+        QVERIFY(settings_.Write(before));
         ShowForm();
         ClickCalculate();
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u'|')));
         QVERIFY(ReportLines().size() >= 13);
-        QVERIFY(ReadSettings() == after);
+        QVERIFY(settings_.Read() == after);
     }
 
     void megabyteFieldText_data()
@@ -174,7 +157,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, notice);
         const QByteArray other = "; kept\r\n[Other]\r\nkey=\"value\"\r\n";
-        WriteSettings(other);
+        QVERIFY(settings_.Write(other));
         TfrmFiltr& form = ShowForm();
         QLineEdit* fields[] = {form.edfs, form.edfs1, form.edfs2, form.edB, form.edRozC};
         fields[field]->setText(QString::fromLatin1(text));
@@ -194,7 +177,7 @@ private slots:
         QByteArray expected = other + "[DATA]\r\n";
         for (qsizetype key = 0; key < values.size(); ++key)
             expected += QByteArray::number(key + 1) + "=" + values[key] + "\r\n";
-        QVERIFY(ReadSettings() == expected);
+        QVERIFY(settings_.Read() == expected);
         QCOMPARE(fields[field]->text().size(), text.size());
 
         // A report of ordinary lines wraps them at word boundaries again.

@@ -16,6 +16,7 @@
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "recording_boxes.h"
+#include "settings_folder.h"
 
 using rx57::app::RecordingBoxes;
 using rx57::app::TfrmFiltr;
@@ -24,25 +25,9 @@ class FrmFiltrTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir configHome_;
+    rx57::app::SettingsFolder settings_;
     RecordingBoxes boxes_;
     std::unique_ptr<TfrmFiltr> form_;
-
-    QString SettingsPath() const { return configHome_.filePath(QStringLiteral("rx57/RX57.INI")); }
-
-    void WriteSettings(const QByteArray& bytes)
-    {
-        QDir().mkpath(configHome_.filePath(QStringLiteral("rx57")));
-        QFile file(SettingsPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-
-    QByteArray ReadSettings() const
-    {
-        QFile file(SettingsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     TfrmFiltr& ShowForm()
     {
@@ -93,17 +78,15 @@ private:
 private slots:
     void init()
     {
-        QVERIFY(configHome_.isValid());
-        qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
-        QFile::remove(SettingsPath());
+        QVERIFY(settings_.IsValid());
+        settings_.Clear();
         boxes_.Clear();
     }
 
     void cleanup()
     {
         form_.reset();
-        QDir(configHome_.filePath(QStringLiteral("rx57"))).removeRecursively();
-        qunsetenv("XDG_CONFIG_HOME");
+        settings_.Clear();
     }
 
     void firstStartShowsDefaultsAndFiveCrystals()
@@ -122,7 +105,7 @@ private slots:
         QCOMPARE(VisiblePictures(), QList<QWidget*>{form.imgFiltr5x});
         QVERIFY(form.meRest->toPlainText().isEmpty());
         QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.meRest));
-        QVERIFY2(!QFile::exists(SettingsPath()), "a load creates nothing");
+        QVERIFY2(!QFile::exists(settings_.Path()), "a load creates nothing");
     }
 
     void storedFilterIndex_data()
@@ -148,7 +131,7 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(QString, checked);
-        WriteSettings(file);
+        QVERIFY(settings_.Write(file));
         TfrmFiltr& form = ShowForm();
         auto* button = form.findChild<QRadioButton*>(checked);
         QVERIFY(button);
@@ -159,7 +142,7 @@ private slots:
 
     void storedIndexAlreadyCheckedRaisesNoClick()
     {
-        WriteSettings("[DATA]\n6=3\n");
+        QVERIFY(settings_.Write("[DATA]\n6=3\n"));
         form_ = std::make_unique<TfrmFiltr>(boxes_);
         QSignalSpy toggles(form_->tbC, &QRadioButton::toggled);
         form_->show();
@@ -169,7 +152,7 @@ private slots:
 
     void storedTextsComeBackAsStored()
     {
-        WriteSettings("[DATA]\r\n1=4432,19\r\n2=\r\n3=\" 4433.00 \"\r\n4=x\r\n5=20\r\n");
+        QVERIFY(settings_.Write("[DATA]\r\n1=4432,19\r\n2=\r\n3=\" 4433.00 \"\r\n4=x\r\n5=20\r\n"));
         TfrmFiltr& form = ShowForm();
         QCOMPARE(form.edfs->text(), QStringLiteral("4432,19"));
         QCOMPARE(form.edfs1->text(), QString());  // not replaced by its default
@@ -188,7 +171,7 @@ private slots:
         ClickCalculate();
         QCOMPARE(form.meRest->toPlainText(), CoreReport(texts, 2));
         QVERIFY(boxes_.notices.isEmpty() && boxes_.errors.isEmpty());
-        const QByteArray stored = ReadSettings();
+        const QByteArray stored = settings_.Read();
         QCOMPARE(stored, QByteArray("[DATA]\n1=4432.2\n2=4433.4\n3=\" 4433.1\"\n4=2.7\n5=12\n6=2\n"));
 
         form_.reset();
@@ -207,7 +190,7 @@ private slots:
         ClickCalculate();
         QCOMPARE(boxes_.notices, QStringList{QStringLiteral("Nejsou vyplněny všechny vstupní hodnoty!")});
         QCOMPARE(form.meRest->toPlainText(), previous);
-        QVERIFY(ReadSettings().contains("\n4=\n"));
+        QVERIFY(settings_.Read().contains("\n4=\n"));
         form_.reset();
         QCOMPARE(ShowForm().edB->text(), QString());
     }
@@ -219,7 +202,7 @@ private slots:
         ClickCalculate();
         QCOMPARE(boxes_.notices, QStringList{QStringLiteral("Chyba v zadání vstupních hodnot!")});
         QVERIFY(form.meRest->toPlainText().isEmpty());
-        QVERIFY(ReadSettings().contains("1=4432,19"));
+        QVERIFY(settings_.Read().contains("1=4432,19"));
     }
 
     void orderWarningThenFullReport()
@@ -252,7 +235,7 @@ private slots:
 
     void failedStoreShowsTheErrorAndDoesNotCalculate()
     {
-        QDir().mkpath(SettingsPath());  // a folder where the file should be
+        QDir().mkpath(settings_.Path());  // a folder where the file should be
         TfrmFiltr& form = ShowForm();
         ClickCalculate();
         QCOMPARE(boxes_.errors, QStringList{QStringLiteral("Unable to write to RX57.INI.")});
@@ -298,7 +281,7 @@ private slots:
         QTest::keyClick(form.edfs, Qt::Key_Enter);
         QTest::keyClick(form.edB, Qt::Key_Space);
         QVERIFY(form.meRest->toPlainText().isEmpty());
-        QVERIFY(!QFile::exists(SettingsPath()));
+        QVERIFY(!QFile::exists(settings_.Path()));
         QCOMPARE(form.btnVypocet->focusPolicy(), Qt::NoFocus);
     }
 

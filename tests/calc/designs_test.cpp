@@ -1,5 +1,6 @@
 #include "calc/calc_filter.h"
 #include "calc/designs.h"
+#include "tests/calc/default_working_values.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -8,17 +9,7 @@
 namespace rx57 {
 namespace {
 
-// The default inputs store these working values.
-WorkingValues DefaultWorkingValues()
-{
-    WorkingValues values;
-    values.CnFactor = 48400;
-    values.B = 2.4;
-    values.Fs = 4432.19;
-    values.Lm = 0.10212121371361625;
-    values.Cn = 44.55534210577547;
-    return values;
-}
+using test::DefaultWorkingValues;
 
 std::vector<std::string> DesignLines(int filterIndex, const WorkingValues& values)
 {
