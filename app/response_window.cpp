@@ -133,9 +133,10 @@ ResponseWindow::ResponseWindow(MessageBoxes& boxes, QWidget* parent)
     chart_->setTitle(QStringLiteral("Přenos S21"));
     s21_ = new QLineSeries;
     s21_->setName(QStringLiteral("S21"));
-    auto* bandUpper = new QLineSeries;
-    auto* bandLower = new QLineSeries;
-    bandwidth_ = new QAreaSeries(bandUpper, bandLower);
+    // An area series does not own its edge series: they are its children.
+    bandwidth_ = new QAreaSeries;
+    bandwidth_->setUpperSeries(new QLineSeries(bandwidth_));
+    bandwidth_->setLowerSeries(new QLineSeries(bandwidth_));
     bandwidth_->setName(QStringLiteral("šířka B"));
     bandwidth_->setColor(QColor(120, 170, 230, 70));
     bandwidth_->setBorderColor(QColor(120, 170, 230, 120));
