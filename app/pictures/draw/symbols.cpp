@@ -73,12 +73,11 @@ void Capacitor(QPainter& painter, QPointF centre, Qt::Orientation along, TwoPole
 
 void Crystal(QPainter& painter, QPointF centre, Qt::Orientation along, TwoPole size)
 {
+    // A crystal is a capacitor's two plates with the quartz blank between them.
+    Capacitor(painter, centre, along, size);
     painter.save();
-    painter.setPen(InkPen(kPlate));
     const double a = size.length / 2;
     const double c = size.width / 2;
-    Line(painter, centre, along, -a, -c, -a, c);
-    Line(painter, centre, along, a, -c, a, c);
     // The quartz blank: narrow along the wire, shorter than the plates, clear of them.
     const double blankA = a * 0.48;
     const double blankC = c * 0.74;
