@@ -5,6 +5,7 @@
 #include "first_paint_probe.h"
 #include "frm_filtr.h"
 #include "message_boxes.h"
+#include "quit_on_signal.h"
 #include "response_loader.h"
 
 int main(int argc, char** argv)
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     for (const char* size : {"48", "128", "256"})
         icon.addFile(QStringLiteral(":/icon/") + QLatin1StringView(size) + QStringLiteral(".png"));
     QApplication::setWindowIcon(icon);
+    rx57::app::QuitOnTerminationSignals(application);
 
     rx57::app::ModalMessageBoxes boxes;
     rx57::app::TfrmFiltr frmFiltr(boxes, rx57::app::ModuleResponseFactory());

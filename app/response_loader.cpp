@@ -19,8 +19,10 @@ CreateFunction LoadCreateFunction()
                                      folder + QStringLiteral("/../lib/rx57/rx57-response.so")}) {
         if (!QFileInfo::exists(candidate))
             continue;
-        // Stays loaded for the life of the program, as the window it makes.
-        auto* library = new QLibrary(QDir::cleanPath(candidate));
+        // Owned by the application so that it is deleted at exit; deleting a
+        // QLibrary does not unload it, so the module stays loaded as long as
+        // the window it makes may exist.
+        auto* library = new QLibrary(QDir::cleanPath(candidate), QCoreApplication::instance());
         if (auto create = reinterpret_cast<CreateFunction>(library->resolve("rx57_create_response_view")))
             return create;
         problems += library->errorString();

@@ -15,6 +15,15 @@ constexpr int kSignificantDigits = 15;
 constexpr int kLargestPlainExponent = 15;
 constexpr int kSmallestPlainExponent = -3;
 
+constexpr std::uint64_t TenToThe(int power)
+{
+    std::uint64_t value = 1;
+    for (; power > 0; --power)
+        value *= 10;
+    return value;
+}
+constexpr std::uint64_t kDroppedDigitsScale = TenToThe(kScaledDigits - kSignificantDigits);
+
 // Magnitude scaled so that its integer part has 18 digits, in extended
 // precision, then rounded to an integer with ties to even.
 struct ScaledDigits {
@@ -60,12 +69,12 @@ ScaledDigits ScaleTo18Digits(Extended magnitude)
 // trailing zeros. Returns the digit string D with magnitude 0.D * 10^exponent.
 std::string SignificantDigits(ScaledDigits scaled, int& exponent)
 {
-    std::uint64_t kept = scaled.digits / 1000;  // first 15 digits
-    const unsigned sixteenth = static_cast<unsigned>(scaled.digits / 100 % 10);
+    std::uint64_t kept = scaled.digits / kDroppedDigitsScale;
+    const unsigned firstDropped = static_cast<unsigned>(scaled.digits / (kDroppedDigitsScale / 10) % 10);
     exponent = scaled.exponent;
-    if (sixteenth >= 5) {
+    if (firstDropped >= 5) {
         ++kept;
-        if (kept == 1'000'000'000'000'000ULL) {  // fifteen nines carried over
+        if (kept == TenToThe(kSignificantDigits)) {  // all nines carried over
             kept /= 10;
             ++exponent;
         }

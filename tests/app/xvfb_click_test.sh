@@ -1,6 +1,7 @@
 #!/bin/sh
 # The real rx57 in a real X server: click "Výpočet filtru" and check that the
-# settings file is written and the program is still running.
+# settings file is written and the program is still running; then SIGTERM
+# must end it normally (status 0, and in the sanitized build no leak).
 #   xvfb_click_test.sh path/to/rx57
 set -eu
 rx57=$1
@@ -33,5 +34,10 @@ xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
     timeout 30 xdotool search --sync --onlyvisible --name "^Průběh filtru" >/dev/null \
         || { echo "the response window did not open" >&2; exit 1; }
     kill -0 "$pid" || { echo "rx57 is no longer running" >&2; exit 1; }
-    echo "clicked; settings written; response window open; rx57 still running"
+    kill -TERM "$pid"
+    status=0
+    wait "$pid" || status=$?
+    trap - EXIT
+    [ "$status" -eq 0 ] || { echo "rx57 ended with status $status after SIGTERM" >&2; exit 1; }
+    echo "clicked; settings written; response window open; SIGTERM ended rx57 normally"
 ' sh "$rx57"

@@ -26,7 +26,6 @@ constexpr Lettering kCaption{11};
 constexpr double kNodeY = 110;      // crystal, load capacitors and VT1's base
 constexpr double kBase = 303;       // x of VT1's base node
 constexpr double kEmitterY = 140;   // VT1's emitter node
-constexpr double kFollowerY = 125;  // VT2's emitter and the two coupling capacitors
 
 QString Text(const char16_t* text) { return QString::fromUtf16(text); }
 
