@@ -4,36 +4,22 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QObject>
-#include <QTimer>
 #include <QWidget>
+
+#include "after_first_paint.h"
 
 namespace rx57::app {
 
-class FirstPaintProbe : public QObject {
-public:
+struct FirstPaintProbe {
     // Watches `window` when the variable is set; does nothing otherwise.
+    // Install it after any other AfterFirstPaint work: the filter installed
+    // last sees the paint first, so the quit is queued ahead of that work,
+    // which is not start-up.
     static void InstallIfAsked(QWidget& window)
     {
         if (qEnvironmentVariableIsSet("RX57_QUIT_AFTER_FIRST_PAINT"))
-            window.installEventFilter(new FirstPaintProbe(&window));
+            AfterFirstPaint::Run(window, &QCoreApplication::quit);
     }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !quitting_) {
-            quitting_ = true;
-            // Queued, so the painted frame reaches the screen first.
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    using QObject::QObject;
-    bool quitting_ = false;
 };
 
 }  // namespace rx57::app

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "after_first_paint.h"
 #include "first_paint_probe.h"
 #include "frm_filtr.h"
 #include "message_boxes.h"
@@ -14,14 +15,18 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("RX57"));
     // Ties the window to its desktop entry, and so to the menu's icon.
     QApplication::setDesktopFileName(QStringLiteral(RX57_APP_ID));
-    QIcon icon;
-    for (const char* size : {"48", "128", "256"})
-        icon.addFile(QStringLiteral(":/icon/") + QLatin1StringView(size) + QStringLiteral(".png"));
-    QApplication::setWindowIcon(icon);
     rx57::app::QuitOnTerminationSignals(application);
 
     rx57::app::ModalMessageBoxes boxes;
     rx57::app::TfrmFiltr frmFiltr(boxes, rx57::app::ModuleResponseFactory());
+    // Decoding the three icon sizes costs about a tenth of the start-up's
+    // instructions; nothing on the first sight of the window needs them.
+    rx57::app::AfterFirstPaint::Run(frmFiltr, [] {
+        QIcon icon;
+        for (const char* size : {"48", "128", "256"})
+            icon.addFile(QStringLiteral(":/icon/") + QLatin1StringView(size) + QStringLiteral(".png"));
+        QApplication::setWindowIcon(icon);
+    });
     rx57::app::FirstPaintProbe::InstallIfAsked(frmFiltr);
     frmFiltr.show();
     return QApplication::exec();

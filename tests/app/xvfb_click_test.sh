@@ -16,6 +16,13 @@ xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
     trap "kill $pid 2>/dev/null || true" EXIT
     window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Filtr kalkul" | head -n 1)
     [ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
+    # The icon is set once the window has been painted; the window manager
+    # reads it from _NET_WM_ICON.
+    waited=0
+    until xprop -id "$window" _NET_WM_ICON | grep -q "Icon (48 x 48)"; do
+        [ "$waited" -lt 300 ] || { echo "the window has no icon" >&2; exit 1; }
+        sleep 0.1; waited=$((waited + 1))
+    done
     # The button lies at 549,389 (100 x 25) in the window.
     xdotool mousemove --window "$window" 599 401 click 1
     settings="$XDG_CONFIG_HOME/rx57/RX57.INI"
