@@ -1,5 +1,5 @@
-// "Průběh filtru": the simulated transmission of the last designed filter,
-// its figures and the capacitors it uses, beside the main window.
+// The workbench that "Průběh filtru" opens: one window, a tab for each tool
+// (app/workbench/), every tab told of the main window's last design.
 #pragma once
 
 #include <QString>
@@ -7,21 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "app/workbench/design_tab.h"
+#include "app/workbench/response_tab.h"
 #include "calc/calc_filter.h"
-#include "calc/response/filter_response.h"
 #include "calc/working_values.h"
 #include "response_view.h"
 
-class QChart;
-class QChartView;
-class QComboBox;
-class QDoubleSpinBox;
-class QLabel;
-class QLineSeries;
-class QAreaSeries;
-class QStackedWidget;
-class QTableWidget;
-class QValueAxis;
+class QTabWidget;
 
 namespace rx57::app {
 
@@ -32,15 +24,16 @@ public:
     void ShowDesign(const DesignValues& design, const WorkingValues& values) override;
     QWidget* Widget() override { return this; }
 
-    // Both return a failure text, or nothing when the file was written.
-    std::optional<QString> SavePlot(const QString& path) const;  // .png or .svg
-    std::optional<QString> SaveData(const QString& path) const;  // CSV
+    QTabWidget* tabs;
+    ResponseTab* responseTab;  // "Průběh"
+    DesignTab* designTab;      // "Návrh"
 
-    // What the window shows now, for tests and the benchmark.
-    const std::vector<response::CurvePoint>& Curve() const { return curve_; }
-    const response::Figures& CurrentFigures() const { return figures_; }
-    bool HasDesign() const { return design_.has_value(); }
-
+    // The "Průběh" tab's, where tests and the benchmark have always reached them.
+    std::optional<QString> SavePlot(const QString& path) const { return responseTab->SavePlot(path); }
+    std::optional<QString> SaveData(const QString& path) const { return responseTab->SaveData(path); }
+    const std::vector<response::CurvePoint>& Curve() const { return responseTab->Curve(); }
+    const response::Figures& CurrentFigures() const { return responseTab->CurrentFigures(); }
+    bool HasDesign() const { return responseTab->HasDesign(); }
     QDoubleSpinBox* edC0;
     QDoubleSpinBox* edQ;
     QComboBox* cbValues;
@@ -49,29 +42,10 @@ public:
     QChartView* chartView;
 
 private:
-    void Recompute();
-    void ShowFigures();
-    void ShowCapacitors(const response::Simulation& simulation);
-    void MarkEdges();
-    response::ResponseInputs Inputs() const;
-    void SavePlotAsked();
-    void SaveDataAsked();
+    template <class Tab>
+    Tab* AddTab(Tab* tab, const QString& title);
 
-    MessageBoxes& boxes_;
-    std::optional<DesignValues> design_;
-    WorkingValues values_;
-    std::vector<response::CurvePoint> curve_;
-    response::Figures figures_;
-
-    QStackedWidget* pages_;
-    QLabel* lbState_;
-    QChart* chart_;
-    QLineSeries* s21_;
-    QAreaSeries* bandwidth_;
-    std::vector<QLineSeries*> edgeMarkers_;
-    QValueAxis* axisX_;
-    QValueAxis* axisY_;
-    std::vector<QLabel*> figureValues_;
+    std::vector<WorkbenchTab*> tabs_;
 };
 
 }  // namespace rx57::app

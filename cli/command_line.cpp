@@ -9,9 +9,37 @@ namespace {
 
 constexpr std::string_view kCrystalsOption = "--crystals";
 constexpr std::string_view kResponseOption = "--response";
+constexpr std::string_view kLadderOption = "--ladder";
+constexpr std::string_view kSynthesizeOption = "--synthesize";
 
 // "--q" of both "--q" and "--q=5000".
 std::string_view OptionName(std::string_view argument) { return argument.substr(0, argument.find('=')); }
+
+bool TakesValue(std::string_view name)
+{
+    return name == kCrystalsOption || IsResponseOption(name) || IsSynthesisOption(name);
+}
+
+// The options that shape only the curve, not the simulated circuit.
+bool IsCurveOption(std::string_view name) { return name == "--points" || name == "--span"; }
+
+// --synthesize changes what --crystals accepts wherever it stands, so it is
+// looked for before the options are read in order; an option's separate
+// value is skipped, so that "--q --synthesize" stays a wrong Q.
+bool AsksForSynthesis(const std::vector<std::string_view>& arguments)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--")
+            return false;
+        if (argument == kSynthesizeOption)
+            return true;
+        const std::string_view name = OptionName(argument);
+        if (argument.starts_with("--") && TakesValue(name) && name.size() == argument.size())
+            ++i;
+    }
+    return false;
+}
 
 // The filter index of a crystal count written as plain decimal digits.
 int FilterIndexOfCrystals(std::string_view text)
@@ -36,6 +64,41 @@ CommandLine Wrong(std::string problem)
     return line;
 }
 
+// The options seen, for the checks of what goes with what once all are read.
+struct Seen {
+    bool synthesize = false;
+    bool response = false;
+    bool ladder = false;
+    bool variant = false;
+    std::string_view curveOnly;      // the last of --points, --span
+    std::string_view designOnly;     // the last of --c0, --q, --values, --variant
+    std::string_view synthesisOnly;  // the last of --type, --ripple, --edge
+};
+
+std::string Combination(const Seen& seen)
+{
+    if (seen.response && seen.ladder)
+        return "--response and --ladder cannot be used together";
+    if (!seen.curveOnly.empty() && !seen.response)
+        return std::string(seen.curveOnly) + " works only with --response";
+    if (!seen.designOnly.empty() && !seen.response && !seen.ladder && !seen.synthesize)
+        return std::string(seen.designOnly) + " works only with --response, --ladder or --synthesize";
+    if (seen.synthesize && seen.variant)
+        return "--variant does not apply to --synthesize";
+    if (!seen.synthesisOnly.empty() && !seen.synthesize)
+        return std::string(seen.synthesisOnly) + " works only with --synthesize";
+    return {};
+}
+
+Request RequestOf(const Seen& seen)
+{
+    if (seen.synthesize)
+        return Request::Synthesis;
+    if (seen.response)
+        return Request::Response;
+    return seen.ladder ? Request::Ladder : Request::Report;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
@@ -43,8 +106,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
     CommandLine line;
     std::vector<std::string_view> positional;
     bool optionsEnded = false;
-    bool response = false;
-    std::string_view responseOnly;  // the last option that needs --response
+    Seen seen;
+    seen.synthesize = AsksForSynthesis(arguments);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (optionsEnded || !argument.starts_with("--")) {
@@ -60,9 +123,12 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
             line.request = Request::Version;
             return line;
         } else if (argument == kResponseOption) {
-            response = true;
-        } else if (const std::string_view name = OptionName(argument);
-                   name == kCrystalsOption || IsResponseOption(name)) {
+            seen.response = true;
+        } else if (argument == kLadderOption) {
+            seen.ladder = true;
+        } else if (argument == kSynthesizeOption) {
+            // Found before the loop.
+        } else if (const std::string_view name = OptionName(argument); TakesValue(name)) {
             std::string_view value;
             if (name.size() == argument.size()) {
                 if (++i == arguments.size())
@@ -71,27 +137,46 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
             } else {
                 value = argument.substr(name.size() + 1);
             }
-            if (name == kCrystalsOption) {
+            std::string problem;
+            if (name == kCrystalsOption && seen.synthesize) {
+                problem = ReadSynthesisCrystals(value, line.synthesis);
+            } else if (name == kCrystalsOption) {
                 line.filterIndex = FilterIndexOfCrystals(value);
                 if (line.filterIndex == 0)
-                    return Wrong("the number of crystals must be 2, 3, 4, 5, 6, 7, 8 or 10");
+                    problem = "the number of crystals must be 2, 3, 4, 5, 6, 7, 8 or 10";
+            } else if (IsResponseOption(name)) {
+                problem = ReadResponseOption(name, value, line.response);
+                (IsCurveOption(name) ? seen.curveOnly : seen.designOnly) = name;
+                seen.variant = seen.variant || name == "--variant";
             } else {
-                std::string problem = ReadResponseOption(name, value, line.response);
-                if (!problem.empty())
-                    return Wrong(std::move(problem));
-                responseOnly = name;
+                problem = ReadSynthesisOption(name, value, line.synthesis);
+                seen.synthesisOnly = name;
             }
+            if (!problem.empty())
+                return Wrong(std::move(problem));
         } else {
             return Wrong("unknown option " + ToValidUtf8(argument));
         }
     }
-    if (!responseOnly.empty() && !response)
-        return Wrong(std::string(responseOnly) + " works only with --response");
+    if (std::string problem = Combination(seen); !problem.empty())
+        return Wrong(std::move(problem));
+    if (seen.synthesize) {
+        if (std::string problem = SynthesisOptionsConflict(line.synthesis); !problem.empty())
+            return Wrong(std::move(problem));
+        line.synthesis.output = seen.response ? SynthesisOutput::Response
+            : seen.ladder                     ? SynthesisOutput::Ladder
+                                              : SynthesisOutput::Report;
+        // The run is wanted for the crystal's values alone; the table design
+        // of the same size, where there is one, keeps the report lines of a
+        // run that fails about the filter asked for.
+        if (const Design* design = DesignForCrystals(line.synthesis.crystals))
+            line.filterIndex = design->filterIndex;
+    }
     if (positional.size() != line.fields.size())
         return Wrong("expected 5 field texts, got " + std::to_string(positional.size()));
     for (std::size_t f = 0; f < line.fields.size(); ++f)
         line.fields[f] = ToValidUtf8(positional[f]);
-    line.request = response ? Request::Response : Request::Report;
+    line.request = RequestOf(seen);
     return line;
 }
 
@@ -101,6 +186,12 @@ std::string_view UsageText()
            "       rx57-report --response [--crystals N] [--c0 PF] [--q Q]\n"
            "                   [--values exact|e24|e12|e12pair] [--variant r|cg]\n"
            "                   [--points N] [--span LO:HI] FS F20 F30 B DELTAC\n"
+           "       rx57-report --ladder [--crystals N] [--c0 PF] [--q Q] [--values V]\n"
+           "                   [--variant r|cg] FS F20 F30 B DELTAC\n"
+           "       rx57-report --synthesize [--type butterworth|chebyshev|bessel|tables]\n"
+           "                   [--ripple DB] [--edge 3|6] [--crystals N] [--c0 PF] [--q Q]\n"
+           "                   [--values V] [--ladder | --response [--points N]\n"
+           "                   [--span LO:HI]] FS F20 F30 B DELTAC\n"
            "       rx57-report --help | --version\n"
            "\n"
            "Designs a quartz-crystal ladder filter from three oscillator readings of\n"
@@ -129,11 +220,28 @@ std::string_view UsageText()
            "  --span LO:HI  offsets from FS in kHz, LO below HI (default -3B:3B)\n"
            "Options take their value as \"--q 5000\" or \"--q=5000\".\n"
            "\n"
+           "--ladder prints the filter as a CSV of its elements from input to output:\n"
+           "\"element,name,c_pf,l_uh,r_ohm,fs_hz,lm_h,c0_pf,rm_ohm\", then one line per\n"
+           "element (termination, series_c, shunt_c, crystal, series_l, shunt_l), the\n"
+           "cells that do not apply empty; the crystal's rm_ohm is 2 pi FS Lm / Q.\n"
+           "\n"
+           "--synthesize designs a new filter for the measured crystal (its FS and Lm\n"
+           "from the report's calculation, C0 and Q as given) with B as the bandwidth\n"
+           "at the chosen edge, and prints its report in Czech; with --ladder its\n"
+           "ladder CSV, with --response its simulated curve (offsets from FS).\n"
+           "  --type T      butterworth, chebyshev (default), bessel, or tables: the\n"
+           "                table design of that size corrected for C0 and Q\n"
+           "  --ripple DB   passband ripple of chebyshev, 0.01 to 3 (default 0.1)\n"
+           "  --edge E      B is the bandwidth at -3 or -6 dB (default 6)\n"
+           "  --crystals N  2 to 20 (default 5); with tables 2, 3, 4, 5, 6, 7, 8 or 10\n"
+           "--values applies to the synthesized capacitors; --variant does not apply.\n"
+           "\n"
            "Exit status: 0 report or curve printed; 1 input rejected (the notice is on\n"
            "standard error); 2 wrong usage; 3 arithmetic error (the report so far is\n"
-           "printed), or with --response a design that cannot be simulated (a value\n"
-           "of it is not positive, as swapped frequencies give; the reason is on\n"
-           "standard error); 4 the output could not be written.\n";
+           "printed), or with --response or --ladder a design that cannot be simulated\n"
+           "(a value of it is not positive, as swapped frequencies give; the reason is\n"
+           "on standard error), or with --synthesize a filter that cannot exist (the\n"
+           "reason is on standard error); 4 the output could not be written.\n";
 }
 
 }  // namespace rx57::cli

@@ -8,7 +8,9 @@
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "command_line.h"
+#include "ladder_output.h"
 #include "response_output.h"
+#include "synthesis_output.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ enum ExitStatus {
     kInputRejected = 1,
     kWrongUsage = 2,
     kArithmeticError = 3,
-    kCannotSimulate = 3,  // like an arithmetic error, the run gave no usable filter
+    kCannotSimulate = 3,  // like an arithmetic error, the run gave no usable filter (or none exists)
     kWriteFailed = 4,
 };
 
@@ -41,21 +43,35 @@ std::string AsTerminalLines(std::string_view message)
     return text;
 }
 
-// The response mode differs only for a complete run: errors and notices
-// come out exactly as the report mode prints them.
+rx57::cli::ModeOutput RenderMode(const rx57::RunOutcome& outcome, const rx57::cli::CommandLine& line)
+{
+    using rx57::cli::Request;
+    switch (line.request) {
+    case Request::Ladder:
+        return rx57::cli::RenderLadder(outcome, line.response);
+    case Request::Synthesis:
+        return rx57::cli::RenderSynthesis(outcome, line.response, line.synthesis);
+    case Request::Response:
+    default:  // the report, --help and the usage never come here
+        return rx57::cli::RenderResponse(outcome, line.response);
+    }
+}
+
+// The other modes differ only for a complete run: errors and notices come
+// out exactly as the report mode prints them.
 int Render(const rx57::RunOutcome& outcome, const rx57::cli::CommandLine& line)
 {
     for (const rx57::Notice& notice : outcome.notices)
         Write(stderr, AsTerminalLines(notice.text) + '\n');
     if (!outcome.ReplacesReport())
         return kInputRejected;
-    if (line.request == rx57::cli::Request::Response && !outcome.error) {
-        const rx57::cli::ResponseOutput response = rx57::cli::RenderResponse(outcome, line.response);
-        if (!response.problem.empty()) {
-            Write(stderr, response.problem + '\n');
+    if (line.request != rx57::cli::Request::Report && !outcome.error) {
+        const rx57::cli::ModeOutput output = RenderMode(outcome, line);
+        if (!output.problem.empty()) {
+            Write(stderr, output.problem + '\n');
             return kCannotSimulate;
         }
-        Write(stdout, response.csv);
+        Write(stdout, output.text);
         return kReported;
     }
     for (const std::string& reportLine : outcome.report) {
@@ -99,6 +115,8 @@ int main(int argc, char** argv)
         return kWrongUsage;
     case Request::Report:
     case Request::Response:
+    case Request::Ladder:
+    case Request::Synthesis:
         break;
     }
 

@@ -1,34 +1,14 @@
 #include "response_options.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
+
+#include "option_values.h"
 
 namespace rx57::cli {
 
 namespace {
 
 constexpr std::array<std::string_view, 6> kNames{"--c0", "--q", "--values", "--variant", "--points", "--span"};
-
-// A plain decimal number with "." as the separator, the whole text of it;
-// from_chars ignores the locale, as the report's own fields do.
-std::optional<double> Number(std::string_view text)
-{
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<int> WholeNumber(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 std::optional<response::ValueChoice> ValueChoiceNamed(std::string_view text)
 {
@@ -49,14 +29,21 @@ std::optional<std::pair<double, double>> Span(std::string_view text)
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos)
         return std::nullopt;
-    const std::optional<double> lo = Number(text.substr(0, colon));
-    const std::optional<double> hi = Number(text.substr(colon + 1));
+    const std::optional<double> lo = OptionNumber(text.substr(0, colon));
+    const std::optional<double> hi = OptionNumber(text.substr(colon + 1));
     if (!lo || !hi || !(*lo < *hi))
         return std::nullopt;
     return std::pair{*lo, *hi};
 }
 
 }  // namespace
+
+std::pair<double, double> SpanHz(const ResponseOptions& options, double bandwidthHz)
+{
+    if (options.spanKhz)
+        return {options.spanKhz->first * 1000, options.spanKhz->second * 1000};
+    return {-3 * bandwidthHz, 3 * bandwidthHz};
+}
 
 bool IsResponseOption(std::string_view name)
 {
@@ -69,12 +56,12 @@ bool IsResponseOption(std::string_view name)
 std::string ReadResponseOption(std::string_view name, std::string_view value, ResponseOptions& options)
 {
     if (name == "--c0") {
-        const std::optional<double> c0 = Number(value);
+        const std::optional<double> c0 = OptionNumber(value);
         if (!c0 || *c0 < 0)
             return "--c0 needs a holder capacitance in pF, 0 or more";
         options.inputs.c0Pf = *c0;
     } else if (name == "--q") {
-        const std::optional<double> q = Number(value);
+        const std::optional<double> q = OptionNumber(value);
         if (!q || *q <= 0)
             return "--q needs a crystal Q greater than 0";
         options.inputs.q = *q;
@@ -88,7 +75,7 @@ std::string ReadResponseOption(std::string_view name, std::string_view value, Re
             return "--variant must be r or cg";
         options.inputs.termination = value == "r" ? response::Termination::R : response::Termination::CG;
     } else if (name == "--points") {
-        const std::optional<int> points = WholeNumber(value);
+        const std::optional<int> points = OptionWholeNumber(value);
         if (!points || *points < 2 || *points > kMostPoints)
             return "--points must be a whole number from 2 to " + std::to_string(kMostPoints);
         options.points = *points;

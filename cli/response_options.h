@@ -1,4 +1,5 @@
-// The options of the --response mode and how each one's value is read.
+// The options of the simulated design (--response, --ladder, --synthesize)
+// and how each one's value is read.
 #pragma once
 
 #include <optional>
@@ -18,6 +19,9 @@ struct ResponseOptions {
 };
 
 inline constexpr int kMostPoints = 1'000'000;
+
+// The swept offsets from FS in Hz: --span, or -3 B .. +3 B.
+std::pair<double, double> SpanHz(const ResponseOptions& options, double bandwidthHz);
 
 // True for --c0, --q, --values, --variant, --points and --span.
 bool IsResponseOption(std::string_view name);

@@ -1,5 +1,6 @@
 #include <QCryptographicHash>
 #include <QDir>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 
 #include "app/frm_filtr.h"
 #include "app/picture_box.h"
+#include "app/pictures/draw/ladder.h"
 #include "app/pictures/draw/pictures.h"
 #include "app/pictures/embedded_pictures.h"
 #include "app/pictures/jpeg_decoder.h"
@@ -163,6 +165,47 @@ private slots:
         for (std::size_t i = 0; i < shown.size(); ++i)
             for (std::size_t j = i + 1; j < shown.size(); ++j)
                 QVERIFY2(shown[i] != shown[j], qPrintable(QStringLiteral("states %1 and %2 look alike").arg(i).arg(j)));
+    }
+
+    // Any circuit's ladder: every kind of element, spaced by its labels, and
+    // drawn within the width it claims.
+    void aLabelledLadderIsAsWideAsItsLabels()
+    {
+        using rx57::circuit::ElementKind;
+        using rx57::pictures::LabelledElement;
+        const std::vector<LabelledElement> shortLabels = {
+            {ElementKind::Termination, QStringLiteral("R"), QStringLiteral("50 Ω")},
+            {ElementKind::SeriesL, QStringLiteral("L_1"), QStringLiteral("2 µH")},
+            {ElementKind::ShuntC, QStringLiteral("C_1"), QStringLiteral("5 pF")},
+            {ElementKind::Crystal, QStringLiteral("X_1"), QString()},
+            {ElementKind::SeriesC, QStringLiteral("C_S1"), QStringLiteral("5 pF")},
+            {ElementKind::ShuntL, QStringLiteral("L_2"), QStringLiteral("2 µH")},
+            {ElementKind::Termination, QStringLiteral("R"), QStringLiteral("50 Ω")},
+        };
+        std::vector<LabelledElement> longLabels = shortLabels;
+        longLabels[2].value = QStringLiteral("18 pF + 3,9 pF");
+        const rx57::pictures::LadderStyle style;
+        const double narrow = rx57::pictures::LadderWidth(shortLabels, style);
+        const double wide = rx57::pictures::LadderWidth(longLabels, style);
+        QVERIFY(wide > narrow + rx57::pictures::TextWidth(QStringLiteral("18 pF + 3,9 pF"), style.label) / 2);
+
+        QImage image(static_cast<int>(wide) + 40, 120, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            rx57::pictures::DrawLadder(painter, longLabels, 20, 20 + wide, 40, style);
+        }
+        int first = image.width();
+        int last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        QVERIFY(first >= 15);                     // the input terminal's circle, at 20
+        QVERIFY(last <= 20 + wide + 5);           // the output terminal's
+        QVERIFY(last - first > wide * 0.95);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "app/pictures/draw/style.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 
 namespace rx57::pictures {
@@ -97,6 +98,25 @@ void Resistor(QPainter& painter, QPointF centre, Qt::Orientation along, TwoPole 
     const QPointF p1 = Place(centre, along, -size.length / 2, -size.width / 2);
     const QPointF p2 = Place(centre, along, size.length / 2, size.width / 2);
     painter.drawRect(QRectF(p1, p2).normalized());
+    painter.restore();
+}
+
+void Inductor(QPainter& painter, QPointF centre, Qt::Orientation along, TwoPole size)
+{
+    constexpr int kTurns = 4;
+    const double turn = size.length / kTurns;
+    QPainterPath coil(Place(centre, along, -size.length / 2, 0));
+    for (int i = 0; i < kTurns; ++i) {
+        const double from = -size.length / 2 + i * turn;
+        // A half circle drawn as one cubic: the control points lift it to the full width.
+        const double lift = -size.width * 4 / 3;
+        coil.cubicTo(Place(centre, along, from, lift), Place(centre, along, from + turn, lift),
+                     Place(centre, along, from + turn, 0));
+    }
+    painter.save();
+    painter.setPen(InkPen(kPlate));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(coil);
     painter.restore();
 }
 

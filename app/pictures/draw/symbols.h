@@ -26,6 +26,8 @@ struct TwoPole {
 void Capacitor(QPainter& painter, QPointF centre, Qt::Orientation along, TwoPole size);
 void Crystal(QPainter& painter, QPointF centre, Qt::Orientation along, TwoPole size);
 void Resistor(QPainter& painter, QPointF centre, Qt::Orientation along, TwoPole size);
+// Four turns, bulging to the side of negative `across` (above a horizontal wire).
+void Inductor(QPainter& painter, QPointF centre, Qt::Orientation along, TwoPole size);
 
 // The two ends of a body centred at `centre`, where its wires attach.
 QPointF StartOf(QPointF centre, Qt::Orientation along, TwoPole size);

@@ -1,0 +1,46 @@
+#include "capacitor_table.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "czech_text.h"
+
+namespace rx57::app {
+
+QTableWidget* NewCapacitorTable()
+{
+    auto* table = new QTableWidget(0, 3);
+    table->setHorizontalHeaderLabels(
+        {QStringLiteral("Kondenzátor"), QStringLiteral("Vypočteno"), QStringLiteral("Použito")});
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return table;
+}
+
+void ShowCapacitors(QTableWidget& table, const std::vector<CapacitorRow>& rows)
+{
+    table.setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const CapacitorRow& capacitor = rows[static_cast<std::size_t>(row)];
+        table.setItem(row, 0, new QTableWidgetItem(capacitor.name));
+        table.setItem(row, 1, new QTableWidgetItem(Czech(capacitor.calculatedPf, 2) + QStringLiteral(" pF")));
+        table.setItem(row, 2, new QTableWidgetItem(capacitor.usedText));
+    }
+}
+
+QComboBox* NewValueChoiceBox()
+{
+    auto* box = new QComboBox;
+    box->addItems({QStringLiteral("vypočtené"), QStringLiteral("nejbližší řady E24"),
+                   QStringLiteral("nejbližší řady E12"), QStringLiteral("dvojice E12 paralelně")});
+    return box;
+}
+
+response::ValueChoice ChosenValues(const QComboBox& box)
+{
+    return static_cast<response::ValueChoice>(box.currentIndex());
+}
+
+}  // namespace rx57::app

@@ -1,0 +1,101 @@
+#include "comparison_plot.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace rx57::app {
+
+namespace {
+
+constexpr double kFloorDb = -90;
+
+QList<QPointF> InKilohertz(const std::vector<response::CurvePoint>& curve)
+{
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(curve.size()));
+    // Clipped a little below the floor, so the deep stopband reads as a line
+    // along the axis rather than leaving the plot.
+    for (const response::CurvePoint& point : curve)
+        points.append(QPointF(point.offsetHz / 1000, std::max(point.s21Db, kFloorDb - 10)));
+    return points;
+}
+
+// The span is centred on the passband, not on fs, so its ends are odd
+// numbers: widened to a round step of 1, 2 or 5, about eight of them.
+void SetRoundRange(QValueAxis& axis, double lo, double hi)
+{
+    const double rough = (hi - lo) / 8;
+    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10 * decade;
+    for (const double factor : {1.0, 2.0, 5.0})
+        if (rough <= factor * decade) {
+            step = factor * decade;
+            break;
+        }
+    const double first = std::floor(lo / step) * step;
+    const double last = std::ceil(hi / step) * step;
+    axis.setRange(first, last);
+    axis.setTickCount(static_cast<int>(std::lround((last - first) / step)) + 1);
+}
+
+}  // namespace
+
+ComparisonPlot::ComparisonPlot(QWidget* parent) : QChartView(parent)
+{
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Přenos S21"));
+    table_ = new QLineSeries;
+    table_->setName(QStringLiteral("návrh z tabulek (hlavní okno)"));
+    table_->setPen(QPen(QColor(120, 120, 120), 1.4, Qt::DashLine));
+    synthesized_ = new QLineSeries;
+    synthesized_->setName(QStringLiteral("syntéza (použité hodnoty)"));
+    synthesized_->setPen(QPen(QColor(30, 90, 180), 2));
+    chart->addSeries(table_);
+    chart->addSeries(synthesized_);
+    axisX_ = new QValueAxis;
+    axisX_->setTitleText(QStringLiteral("Odchylka od fs [kHz]"));
+    axisX_->setLabelFormat(QStringLiteral("%.1f"));
+    auto* axisY = new QValueAxis;
+    axisY->setTitleText(QStringLiteral("S21 [dB]"));
+    axisY->setRange(kFloorDb, 0);
+    axisY->setTickCount(10);
+    axisY->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(axisX_, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(axisX_);
+        series->attachAxis(axisY);
+    }
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+}
+
+void ComparisonPlot::Show(const std::vector<response::CurvePoint>& synthesized,
+                          const std::vector<response::CurvePoint>& table, double loOffsetHz, double hiOffsetHz)
+{
+    synthesized_->replace(InKilohertz(synthesized));
+    table_->replace(InKilohertz(table));
+    table_->setVisible(!table.empty());
+    SetRoundRange(*axisX_, loOffsetHz / 1000, hiOffsetHz / 1000);
+    ShowFrame(true);
+}
+
+void ComparisonPlot::Clear()
+{
+    synthesized_->clear();
+    table_->clear();
+    ShowFrame(false);
+}
+
+// Axes without a curve would show a range that belongs to nothing.
+void ComparisonPlot::ShowFrame(bool shown)
+{
+    for (QAbstractAxis* axis : chart()->axes())
+        axis->setVisible(shown);
+    chart()->legend()->setVisible(shown);
+}
+
+}  // namespace rx57::app

@@ -1,0 +1,32 @@
+// The synthesized filter's transmission beside the main window's table
+// design, both against the offset from the crystal's fs.
+#pragma once
+
+#include <QChartView>
+#include <vector>
+
+#include "calc/response/filter_response.h"
+
+class QLineSeries;
+class QValueAxis;
+
+namespace rx57::app {
+
+class ComparisonPlot : public QChartView {
+public:
+    explicit ComparisonPlot(QWidget* parent = nullptr);
+
+    // `table` may be empty: there is no table design to compare with.
+    void Show(const std::vector<response::CurvePoint>& synthesized, const std::vector<response::CurvePoint>& table,
+              double loOffsetHz, double hiOffsetHz);
+    void Clear();
+
+private:
+    void ShowFrame(bool shown);
+
+    QLineSeries* synthesized_;
+    QLineSeries* table_;
+    QValueAxis* axisX_;
+};
+
+}  // namespace rx57::app

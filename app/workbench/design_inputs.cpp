@@ -1,0 +1,121 @@
+#include "design_inputs.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QSpinBox>
+
+#include "capacitor_table.h"
+
+namespace rx57::app {
+
+namespace {
+
+using synthesis::ResponseType;
+
+// The response types in the order of the combo box; only Chebyshev has a ripple.
+const struct {
+    const char* label;
+    ResponseType type;
+} kTypes[] = {
+    {"Čebyšev", ResponseType::Chebyshev},
+    {"Butterworth", ResponseType::Butterworth},
+    {"Bessel", ResponseType::Bessel},
+    {"tabulky RX57", ResponseType::Tables},
+};
+
+const struct {
+    const char* label;
+    int edgeDb;
+} kLevels[] = {{"-6 dB", 6}, {"-3 dB", 3}};
+
+QDoubleSpinBox* NewNumberBox(double lo, double hi, int decimals, double step, double value, const char* suffix)
+{
+    auto* box = new QDoubleSpinBox;
+    box->setRange(lo, hi);
+    box->setDecimals(decimals);
+    box->setSingleStep(step);
+    box->setValue(value);
+    box->setSuffix(QString::fromUtf8(suffix));
+    return box;
+}
+
+}  // namespace
+
+DesignInputs::DesignInputs(QWidget* parent) : QWidget(parent)
+{
+    // Zero is allowed where the main window has not given a value yet: the
+    // synthesis then says what is missing.
+    edFs = NewNumberBox(0, 1'000'000, 3, 1, 0, " kHz");
+    // Eight decimals keep the main window's Lm to about 1e-7 of itself.
+    edLm = NewNumberBox(0, 1000, 8, 0.001, 0, " H");
+    edC0 = NewNumberBox(0, 100, 1, 0.5, 4, " pF");
+    edQ = NewNumberBox(100, 10'000'000, 0, 10'000, 100'000, "");
+    sbCrystals = new QSpinBox;
+    sbCrystals->setRange(synthesis::kFewestCrystals, synthesis::kMostCrystals);
+    sbCrystals->setValue(5);
+    cbType = new QComboBox;
+    for (const auto& type : kTypes)
+        cbType->addItem(QString::fromUtf8(type.label));
+    edRipple = NewNumberBox(synthesis::kLeastRippleDb, synthesis::kMostRippleDb, 2, 0.05, 0.1, " dB");
+    edB = NewNumberBox(0, 100'000, 3, 0.1, 0, " kHz");
+    cbLevel = new QComboBox;
+    for (const auto& level : kLevels)
+        cbLevel->addItem(QString::fromUtf8(level.label));
+    cbValues = NewValueChoiceBox();
+
+    auto* form = new QFormLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->addRow(QStringLiteral("Sériová rezonance fs:"), edFs);
+    form->addRow(QStringLiteral("Dynamická indukčnost Lm:"), edLm);
+    form->addRow(QStringLiteral("Kapacita držáku C0:"), edC0);
+    form->addRow(QStringLiteral("Činitel jakosti Q:"), edQ);
+    form->addRow(QStringLiteral("Počet krystalů:"), sbCrystals);
+    form->addRow(QStringLiteral("Typ průběhu:"), cbType);
+    form->addRow(QStringLiteral("Zvlnění:"), edRipple);
+    form->addRow(QStringLiteral("Šířka pásma B:"), edB);
+    form->addRow(QStringLiteral("B měřena při:"), cbLevel);
+    form->addRow(QStringLiteral("Hodnoty kondenzátorů:"), cbValues);
+
+    const auto changed = [this] {
+        if (changed_)
+            changed_();
+    };
+    for (QDoubleSpinBox* box : {edFs, edLm, edC0, edQ, edRipple, edB})
+        connect(box, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(sbCrystals, &QSpinBox::valueChanged, this, changed);
+    for (QComboBox* box : {cbLevel, cbValues})
+        connect(box, &QComboBox::currentIndexChanged, this, changed);
+    connect(cbType, &QComboBox::currentIndexChanged, this, [this, changed] {
+        edRipple->setEnabled(kTypes[cbType->currentIndex()].type == ResponseType::Chebyshev);
+        changed();
+    });
+}
+
+void DesignInputs::TakeCrystal(const WorkingValues& values)
+{
+    edFs->setValue(values.Fs);
+    edLm->setValue(values.Lm);
+    edB->setValue(values.B);
+}
+
+synthesis::SynthesisInputs DesignInputs::Inputs() const
+{
+    synthesis::SynthesisInputs inputs;
+    inputs.fsHz = edFs->value() * 1000;
+    inputs.lmH = edLm->value();
+    inputs.c0Pf = edC0->value();
+    inputs.q = edQ->value();
+    inputs.crystals = sbCrystals->value();
+    inputs.type = kTypes[cbType->currentIndex()].type;
+    inputs.rippleDb = edRipple->value();
+    inputs.bandwidthHz = edB->value() * 1000;
+    inputs.edgeDb = kLevels[cbLevel->currentIndex()].edgeDb;
+    return inputs;
+}
+
+response::ValueChoice DesignInputs::Values() const { return ChosenValues(*cbValues); }
+
+void DesignInputs::OnChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+
+}  // namespace rx57::app

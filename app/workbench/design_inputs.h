@@ -1,0 +1,46 @@
+// The inputs of the "Návrh" tab: the crystal, the filter asked for and the
+// capacitor values fitted. Reads them as the synthesis takes them, in SI.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "calc/response/filter_response.h"
+#include "calc/synthesis/synthesis.h"
+#include "calc/working_values.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QSpinBox;
+
+namespace rx57::app {
+
+class DesignInputs : public QWidget {
+public:
+    explicit DesignInputs(QWidget* parent = nullptr);
+
+    // The crystal and the bandwidth of the main window's calculation.
+    void TakeCrystal(const WorkingValues& values);
+
+    synthesis::SynthesisInputs Inputs() const;
+    response::ValueChoice Values() const;
+
+    // Called on every change of any input.
+    void OnChanged(std::function<void()> changed);
+
+    QDoubleSpinBox* edFs;  // kHz
+    QDoubleSpinBox* edLm;  // H
+    QDoubleSpinBox* edC0;  // pF
+    QDoubleSpinBox* edQ;
+    QSpinBox* sbCrystals;
+    QComboBox* cbType;
+    QDoubleSpinBox* edRipple;  // dB
+    QDoubleSpinBox* edB;       // kHz
+    QComboBox* cbLevel;
+    QComboBox* cbValues;
+
+private:
+    std::function<void()> changed_;
+};
+
+}  // namespace rx57::app

@@ -1,0 +1,222 @@
+#include "design_tab.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/message_boxes.h"
+#include "calc/circuit/chosen_values.h"
+#include "calc/circuit/circuit_response.h"
+#include "calc/circuit/ladder_csv.h"
+#include "calc/response/design_circuit.h"
+#include "capacitor_table.h"
+#include "comparison_plot.h"
+#include "czech_text.h"
+#include "design_inputs.h"
+#include "ladder_labels.h"
+#include "ladder_view.h"
+#include "whole_file.h"
+
+namespace rx57::app {
+
+namespace {
+
+constexpr int kPlotPoints = 1001;
+// Both skirts down to the floor of a steep filter, and most of a gentle one.
+constexpr double kPlotSpanInBandwidths = 6;
+
+QString Ohms(double ohms) { return Czech(ohms, 0) + QStringLiteral(" ohm"); }
+
+QString Terminations(const synthesis::SynthesizedFilter& filter)
+{
+    // Ends that differ by less than an ohm are one value to a builder.
+    const QString input = Ohms(filter.terminationOhm);
+    const QString output = Ohms(filter.loadOhm);
+    return input == output ? input : QStringLiteral("vstup %1, výstup %2").arg(input, output);
+}
+
+}  // namespace
+
+DesignTab::DesignTab(MessageBoxes& boxes, QWidget* parent) : QWidget(parent), boxes_(boxes)
+{
+    inputs = new DesignInputs;
+    auto* inputBox = new QGroupBox(QStringLiteral("Zadání"));
+    (new QVBoxLayout(inputBox))->addWidget(inputs);
+
+    figures_ = new QWidget;
+    auto* figureGrid = new QGridLayout(figures_);
+    figureGrid->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char* name;
+        QLabel** value;
+    } figureRows[] = {
+        {"Zakončení R:", &lbTermination},         {"Střed pásma:", &lbCentre},
+        {"Šířka pásma -3 dB:", &lbBandwidth3},    {"Šířka pásma -6 dB:", &lbBandwidth6},
+        {"Zvlnění v propustném pásmu:", &lbRipple}, {"Vložný útlum:", &lbLoss},
+    };
+    int row = 0;
+    for (const auto& figure : figureRows) {
+        *figure.value = new QLabel(QStringLiteral("—"));
+        (*figure.value)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        figureGrid->addWidget(new QLabel(QString::fromUtf8(figure.name)), row, 0);
+        figureGrid->addWidget(*figure.value, row++, 1);
+    }
+    figureGrid->setColumnStretch(1, 1);
+    lbMessage = new QLabel;
+    lbMessage->setWordWrap(true);
+    lbMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    result_ = new QStackedWidget;
+    result_->addWidget(figures_);
+    result_->addWidget(lbMessage);
+    // The figures are those of the computed values, as the synthesis measured them.
+    auto* resultBox = new QGroupBox(QStringLiteral("Simulace návrhu (vypočtené hodnoty)"));
+    (new QVBoxLayout(resultBox))->addWidget(result_);
+
+    btnSaveLadder = new QPushButton(QStringLiteral("Uložit zapojení…"));
+    connect(btnSaveLadder, &QPushButton::clicked, this, [this] { SaveLadderAsked(); });
+
+    tbCapacitors = NewCapacitorTable();
+    // A long ladder has forty capacitors: more of them in view.
+    tbCapacitors->verticalHeader()->setDefaultSectionSize(tbCapacitors->fontMetrics().height() + 6);
+    auto* side = new QVBoxLayout;
+    side->addWidget(inputBox);
+    side->addWidget(resultBox);
+    side->addWidget(tbCapacitors, 1);
+    side->addWidget(btnSaveLadder);
+
+    ladderView = new LadderView;
+    auto* schematic = new QScrollArea;
+    schematic->setWidget(ladderView);
+    schematic->setWidgetResizable(true);
+    schematic->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for the horizontal scroll bar of a long ladder, so it never covers the ground bars.
+    schematic->setFixedHeight(ladderView->sizeHint().height() + schematic->horizontalScrollBar()->sizeHint().height() +
+                              2 * schematic->frameWidth());
+
+    chartView = new ComparisonPlot;
+    auto* main = new QVBoxLayout;
+    main->addWidget(schematic);
+    main->addWidget(chartView, 1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(side);
+    layout->addLayout(main, 1);
+
+    synthesisTimer_ = new QTimer(this);
+    synthesisTimer_->setSingleShot(true);
+    synthesisTimer_->setInterval(0);
+    connect(synthesisTimer_, &QTimer::timeout, this, [this] { Synthesize(); });
+    inputs->OnChanged([this] { synthesisTimer_->start(); });
+    Synthesize();
+}
+
+void DesignTab::ShowDesign(const DesignValues& design, const WorkingValues& values)
+{
+    design_ = design;
+    values_ = values;
+    inputs->TakeCrystal(values);
+    // The comparison follows a new design even when the crystal stays the same.
+    synthesisTimer_->start();
+}
+
+bool DesignTab::SynthesisPending() const { return synthesisTimer_->isActive(); }
+
+void DesignTab::Synthesize()
+{
+    ++syntheses_;
+    const synthesis::SynthesisInputs in = inputs->Inputs();
+    outcome_ = synthesis::Synthesize(in);
+    if (outcome_.filter)
+        ShowFilter(*outcome_.filter, in.fsHz);
+    else
+        ShowProblem();
+}
+
+void DesignTab::ShowFilter(const synthesis::SynthesizedFilter& filter, double fsHz)
+{
+    const response::ValueChoice choice = inputs->Values();
+    used_ = circuit::WithChosenValues(filter.circuit, choice);
+    const std::vector<circuit::ChosenCapacitor> chosen = circuit::ChosenCapacitors(filter.circuit, choice);
+    std::vector<CapacitorRow> rows;
+    for (const circuit::ChosenCapacitor& capacitor : chosen)
+        rows.push_back({FromUtf8(capacitor.name), capacitor.calculatedPf, FromUtf8(capacitor.usedText)});
+    ShowCapacitors(*tbCapacitors, rows);
+    ladderView->Show(LadderLabels(filter.circuit, chosen));
+
+    const synthesis::Achieved& achieved = filter.achieved;
+    const double centreOffsetHz = achieved.centreHz - fsHz;
+    const double widthHz = achieved.bandwidth6Hz > 0 ? achieved.bandwidth6Hz : inputs->Inputs().bandwidthHz;
+    const double lo = centreOffsetHz - kPlotSpanInBandwidths / 2 * widthHz;
+    const double hi = centreOffsetHz + kPlotSpanInBandwidths / 2 * widthHz;
+    curve_ = circuit::SweepCircuit(*used_, fsHz, lo, hi, kPlotPoints);
+    tableCurve_ = TableDesignCurve(fsHz, lo, hi);
+    chartView->Show(curve_, tableCurve_, lo, hi);
+
+    lbTermination->setText(Terminations(filter));
+    lbCentre->setText(Kilohertz(achieved.centreHz));
+    lbBandwidth3->setText(Kilohertz(achieved.bandwidth3Hz));
+    lbBandwidth6->setText(Kilohertz(achieved.bandwidth6Hz));
+    lbRipple->setText(Decibels(achieved.rippleDb));
+    lbLoss->setText(Decibels(achieved.insertionLossDb));
+    result_->setCurrentWidget(figures_);
+    btnSaveLadder->setEnabled(true);
+}
+
+void DesignTab::ShowProblem()
+{
+    used_.reset();
+    curve_.clear();
+    tableCurve_.clear();
+    // The synthesis names the widest bandwidth it could reach in the message.
+    lbMessage->setText(FromUtf8(outcome_.message));
+    result_->setCurrentWidget(lbMessage);
+    tbCapacitors->setRowCount(0);
+    ladderView->Clear();
+    chartView->Clear();
+    btnSaveLadder->setEnabled(false);
+}
+
+std::vector<response::CurvePoint> DesignTab::TableDesignCurve(double fsHz, double loOffsetHz,
+                                                              double hiOffsetHz) const
+{
+    if (!design_)
+        return {};
+    const synthesis::SynthesisInputs in = inputs->Inputs();
+    const response::ResponseInputs table{in.c0Pf, in.q, inputs->Values(), response::Termination::R};
+    const std::optional<circuit::Circuit> circuit = response::DesignCircuit(*design_, values_, table);
+    if (!circuit)
+        return {};
+    return circuit::SweepCircuit(*circuit, fsHz, loOffsetHz, hiOffsetHz, kPlotPoints);
+}
+
+std::optional<QString> DesignTab::SaveLadder(const QString& path) const
+{
+    if (!used_)
+        return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
+    const std::string csv = circuit::LadderCsv(*used_);
+    return WriteWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+}
+
+void DesignTab::SaveLadderAsked()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit zapojení"),
+                                                      QStringLiteral("zapojeni.csv"),
+                                                      QStringLiteral("Data CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (const auto failure = SaveLadder(path))
+        boxes_.ShowError(this, *failure);
+}
+
+}  // namespace rx57::app

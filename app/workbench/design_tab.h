@@ -1,0 +1,84 @@
+// "Návrh": a ladder synthesized for the real crystal (its fs, Lm, C0 and Q),
+// its schematic and capacitors, what its simulation achieves, and its
+// response beside the main window's table design.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "calc/circuit/circuit.h"
+#include "calc/response/filter_response.h"
+#include "calc/synthesis/synthesis.h"
+#include "workbench_tab.h"
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+class QTimer;
+
+namespace rx57::app {
+
+class ComparisonPlot;
+class DesignInputs;
+class LadderView;
+class MessageBoxes;
+
+class DesignTab : public QWidget, public WorkbenchTab {
+public:
+    explicit DesignTab(MessageBoxes& boxes, QWidget* parent = nullptr);
+
+    // Takes the crystal and the bandwidth as the defaults of the inputs and
+    // keeps the design for the comparison.
+    void ShowDesign(const DesignValues& design, const WorkingValues& values) override;
+
+    // The ladder CSV of the circuit with the chosen capacitor values. A
+    // failure text, or nothing when the file was written.
+    std::optional<QString> SaveLadder(const QString& path) const;
+
+    // What the tab shows now, for tests.
+    const synthesis::SynthesisOutcome& Outcome() const { return outcome_; }
+    const std::optional<circuit::Circuit>& UsedCircuit() const { return used_; }
+    const std::vector<response::CurvePoint>& Curve() const { return curve_; }
+    const std::vector<response::CurvePoint>& TableCurve() const { return tableCurve_; }
+    // Input changes wait for the event loop, so a burst of them synthesizes once.
+    bool SynthesisPending() const;
+    int Syntheses() const { return syntheses_; }
+
+    DesignInputs* inputs;
+    LadderView* ladderView;
+    QTableWidget* tbCapacitors;
+    ComparisonPlot* chartView;
+    QLabel* lbMessage;
+    QLabel* lbTermination;
+    QLabel* lbCentre;
+    QLabel* lbBandwidth3;
+    QLabel* lbBandwidth6;
+    QLabel* lbRipple;
+    QLabel* lbLoss;
+    QPushButton* btnSaveLadder;
+
+private:
+    void Synthesize();
+    void ShowFilter(const synthesis::SynthesizedFilter& filter, double fsHz);
+    void ShowProblem();
+    std::vector<response::CurvePoint> TableDesignCurve(double fsHz, double loOffsetHz, double hiOffsetHz) const;
+    void SaveLadderAsked();
+
+    MessageBoxes& boxes_;
+    std::optional<DesignValues> design_;
+    WorkingValues values_;
+    synthesis::SynthesisOutcome outcome_;
+    std::optional<circuit::Circuit> used_;
+    std::vector<response::CurvePoint> curve_;
+    std::vector<response::CurvePoint> tableCurve_;
+    int syntheses_ = 0;
+
+    QTimer* synthesisTimer_;
+    QStackedWidget* result_;
+    QWidget* figures_;
+};
+
+}  // namespace rx57::app

@@ -1,0 +1,31 @@
+// The schematic of a circuit with its values, drawn at its natural size so
+// that the lettering stays legible: a long ladder is wider than the tab and
+// sits in a scroll area.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "app/pictures/draw/ladder.h"
+
+namespace rx57::app {
+
+class LadderView : public QWidget {
+public:
+    explicit LadderView(QWidget* parent = nullptr);
+
+    void Show(std::vector<pictures::LabelledElement> ladder);
+    void Clear();
+    const std::vector<pictures::LabelledElement>& Ladder() const { return ladder_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<pictures::LabelledElement> ladder_;
+    pictures::LadderStyle style_;
+};
+
+}  // namespace rx57::app

@@ -1,0 +1,76 @@
+// "Průběh": the simulated transmission of the main window's last design, its
+// figures and the capacitors it uses.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "calc/response/filter_response.h"
+#include "workbench_tab.h"
+
+class QAreaSeries;
+class QChart;
+class QChartView;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineSeries;
+class QStackedWidget;
+class QTableWidget;
+class QValueAxis;
+
+namespace rx57::app {
+
+class MessageBoxes;
+
+class ResponseTab : public QWidget, public WorkbenchTab {
+public:
+    explicit ResponseTab(MessageBoxes& boxes, QWidget* parent = nullptr);
+
+    void ShowDesign(const DesignValues& design, const WorkingValues& values) override;
+
+    // Both return a failure text, or nothing when the file was written.
+    std::optional<QString> SavePlot(const QString& path) const;  // .png or .svg
+    std::optional<QString> SaveData(const QString& path) const;  // CSV
+
+    // What the tab shows now, for tests and the benchmark.
+    const std::vector<response::CurvePoint>& Curve() const { return curve_; }
+    const response::Figures& CurrentFigures() const { return figures_; }
+    bool HasDesign() const { return design_.has_value(); }
+
+    QDoubleSpinBox* edC0;
+    QDoubleSpinBox* edQ;
+    QComboBox* cbValues;
+    QComboBox* cbVariant;
+    QTableWidget* tbCapacitors;
+    QChartView* chartView;
+
+private:
+    void Recompute();
+    void ShowFigures();
+    void ShowCapacitors(const response::Simulation& simulation);
+    void MarkEdges();
+    response::ResponseInputs Inputs() const;
+    void SavePlotAsked();
+    void SaveDataAsked();
+
+    MessageBoxes& boxes_;
+    std::optional<DesignValues> design_;
+    WorkingValues values_;
+    std::vector<response::CurvePoint> curve_;
+    response::Figures figures_;
+
+    QStackedWidget* pages_;
+    QLabel* lbState_;
+    QChart* chart_;
+    QLineSeries* s21_;
+    QAreaSeries* bandwidth_;
+    std::vector<QLineSeries*> edgeMarkers_;
+    QValueAxis* axisX_;
+    QValueAxis* axisY_;
+    std::vector<QLabel*> figureValues_;
+};
+
+}  // namespace rx57::app

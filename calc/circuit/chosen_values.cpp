@@ -1,0 +1,52 @@
+#include "chosen_values.h"
+
+#include <algorithm>
+
+#include "calc/response/capacitor_choice.h"
+
+namespace rx57::circuit {
+
+namespace {
+
+bool IsCapacitor(const Element& element)
+{
+    return element.kind == ElementKind::SeriesC || element.kind == ElementKind::ShuntC;
+}
+
+// The table designs' rule, so that a part and its text are the same
+// whichever design the capacitor belongs to. The name is only carried
+// through there, so any one will do.
+response::UsedCapacitor Choose(double calculatedPf, response::ValueChoice choice)
+{
+    return response::detail::ChooseCapacitor(Quantity::C, calculatedPf, choice);
+}
+
+}  // namespace
+
+Circuit WithChosenValues(const Circuit& exact, response::ValueChoice choice)
+{
+    Circuit used = exact;
+    for (Element& element : used.elements)
+        if (IsCapacitor(element))
+            element.value = Choose(element.value, choice).usedPf;
+    return used;
+}
+
+std::vector<ChosenCapacitor> ChosenCapacitors(const Circuit& exact, response::ValueChoice choice)
+{
+    std::vector<ChosenCapacitor> rows;
+    for (const Element& element : exact.elements) {
+        if (!IsCapacitor(element))
+            continue;
+        const bool listed = std::ranges::any_of(rows, [&](const ChosenCapacitor& row) {
+            return row.name == element.name && row.calculatedPf == element.value;
+        });
+        if (listed)
+            continue;
+        response::UsedCapacitor used = Choose(element.value, choice);
+        rows.push_back({element.name, element.value, used.usedPf, std::move(used.usedText)});
+    }
+    return rows;
+}
+
+}  // namespace rx57::circuit

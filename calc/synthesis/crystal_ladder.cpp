@@ -1,0 +1,147 @@
+#include "crystal_ladder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace rx57::synthesis {
+
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+struct Crystal {
+    double fsHz, lmH, c0F;
+
+    // The motional arm's reactance, from the offset so that it stays exact
+    // close to resonance where ωL and 1/(ωC) nearly cancel.
+    double Motional(double fHz) const { return kTwoPi * lmH * (fHz - fsHz) * (fHz + fsHz) / fHz; }
+
+    double Reactance(double fHz) const
+    {
+        const double xm = Motional(fHz);
+        return xm / (1 - kTwoPi * fHz * c0F * xm);
+    }
+
+    // (ω/2)·dX/dω: what a resonator's reactance slope is to coupled-resonator
+    // theory; the holder capacitance steepens it towards parallel resonance.
+    double Slope(double fHz) const
+    {
+        const double omega = kTwoPi * fHz;
+        const double cm = 1 / (std::pow(kTwoPi * fsHz, 2) * lmH);
+        const double xm = Motional(fHz);
+        const double dxm = lmH + 1 / (omega * omega * cm);
+        const double denominator = 1 - omega * c0F * xm;
+        return omega / 2 * (dxm + c0F * xm * xm) / (denominator * denominator);
+    }
+
+    double ParallelHz() const
+    {
+        if (c0F <= 0)
+            return INFINITY;
+        const double cm = 1 / (std::pow(kTwoPi * fsHz, 2) * lmH);
+        return fsHz * std::sqrt(1 + cm / c0F);
+    }
+
+    // Where the crystal's reactance is `ohms` (> 0): between fs and the
+    // parallel resonance, where it rises monotonically from 0 to infinity.
+    double FrequencyOfReactance(double ohms) const
+    {
+        double lo = fsHz;
+        double hi = ParallelHz();
+        if (!std::isfinite(hi)) {
+            // Without C0 the motional arm alone: ωL − 1/(ωC) = X.
+            const double cm = 1 / (std::pow(kTwoPi * fsHz, 2) * lmH);
+            const double omega = (ohms + std::sqrt(ohms * ohms + 4 * lmH / cm)) / (2 * lmH);
+            return omega / kTwoPi;
+        }
+        for (int i = 0; i < 200 && hi - lo > 1e-12 * fsHz; ++i) {
+            const double mid = (lo + hi) / 2;
+            (Reactance(mid) < ohms ? lo : hi) = mid;
+        }
+        return (lo + hi) / 2;
+    }
+};
+
+bool PositiveFinite(double value) { return value > 0 && std::isfinite(value); }
+
+}  // namespace
+
+std::optional<LadderValues> DesignCrystalLadder(const Coupling& coupling, const LadderDesignInputs& inputs)
+{
+    const Crystal crystal{inputs.fsHz, inputs.lmH, inputs.c0F};
+    const std::size_t meshes = coupling.k.size() + 1;
+    std::vector<double> loopOhms(meshes);
+    double meshHz = inputs.fsHz;
+    double slope = 0;
+    double highest = 0;
+    // The slope depends on the mesh frequency, the mesh frequency on the
+    // capacitors and they on the slope: a few passes settle all three.
+    for (int pass = 0; pass < 100; ++pass) {
+        slope = crystal.Slope(meshHz);
+        const double fraction = inputs.bandwidthHz / meshHz;
+        std::ranges::fill(loopOhms, 0.0);
+        for (std::size_t i = 0; i + 1 < meshes; ++i) {
+            const double couplingOhms = coupling.k[i] * fraction * slope;
+            loopOhms[i] += couplingOhms;
+            loopOhms[i + 1] += couplingOhms;
+        }
+        highest = *std::ranges::max_element(loopOhms);
+        const double next = crystal.FrequencyOfReactance(highest);
+        if (!PositiveFinite(next))
+            return std::nullopt;
+        const bool settled = std::abs(next - meshHz) < 1e-10 * inputs.fsHz;
+        meshHz = next;
+        if (settled)
+            break;
+    }
+
+    LadderValues values;
+    values.meshHz = meshHz;
+    const double omega = kTwoPi * meshHz;
+    const double fraction = inputs.bandwidthHz / meshHz;
+    slope = crystal.Slope(meshHz);
+    for (double k : coupling.k)
+        values.couplingF.push_back(1 / (omega * k * fraction * slope));
+    // Loops recomputed with the final slope so the trims match the
+    // capacitors actually returned.
+    std::ranges::fill(loopOhms, 0.0);
+    for (std::size_t i = 0; i + 1 < meshes; ++i) {
+        loopOhms[i] += 1 / (omega * values.couplingF[i]);
+        loopOhms[i + 1] += 1 / (omega * values.couplingF[i]);
+    }
+    const double meshOhms = crystal.Reactance(meshHz);
+    for (double loop : loopOhms) {
+        const double spare = meshOhms - loop;
+        values.trimF.push_back(spare > 1e-9 * meshOhms ? 1 / (omega * spare) : 0);
+    }
+    values.sourceOhm = inputs.terminationScale * slope * fraction / coupling.qIn;
+    values.loadOhm = inputs.terminationScale * slope * fraction / coupling.qOut;
+    if (!PositiveFinite(values.sourceOhm) || !PositiveFinite(values.loadOhm) || !std::ranges::all_of(values.couplingF, PositiveFinite))
+        return std::nullopt;
+    return values;
+}
+
+response::detail::Ladder ToLadder(const LadderValues& values, double fsHz, double lmH, double c0F, double rmOhm)
+{
+    using response::detail::Part;
+    response::detail::Ladder ladder;
+    ladder.crystal = {fsHz, lmH, rmOhm, c0F};
+    const std::size_t meshes = values.trimF.size();
+    for (std::size_t i = 0; i < meshes; ++i) {
+        const bool trimFirst = 2 * i < meshes - 1 || (meshes == 1);
+        const double trim = values.trimF[i];
+        if (trimFirst && trim > 0)
+            ladder.elements.push_back({Part::Series, trim});
+        ladder.elements.push_back({Part::Crystal, 0});
+        if (!trimFirst && trim > 0)
+            ladder.elements.push_back({Part::Series, trim});
+        if (i + 1 < meshes)
+            ladder.elements.push_back({Part::Shunt, values.couplingF[i]});
+    }
+    ladder.sourceOhms = values.sourceOhm;
+    ladder.loadOhms = values.loadOhm;
+    return ladder;
+}
+
+}  // namespace rx57::synthesis

@@ -1,0 +1,111 @@
+#include "design_point.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "prototype.h"
+#include "tables_coupling.h"
+
+namespace rx57::synthesis {
+
+namespace {
+
+constexpr double kPicofarad = 1e-12;
+
+// Where the prototype's response is `levelDb` down, found on its own power
+// gain; the design bandwidth is scaled by its inverse to put that level at B.
+double EdgeOmegaOf(const std::vector<double>& g, double levelDb)
+{
+    const double gain = std::pow(10, -levelDb / 10);
+    double lo = 0.5, hi = 1;
+    while (PrototypePowerGain(g, hi) > gain)
+        hi *= 1.5;
+    // Only the outermost crossing counts: a Chebyshev valley as deep as the
+    // level must not stop the search inside the band.
+    lo = hi / 1.5;
+    for (int i = 0; i < 100; ++i) {
+        const double mid = (lo + hi) / 2;
+        (PrototypePowerGain(g, mid) > gain ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+}  // namespace
+
+std::optional<DesignSpace> DesignSpace::For(const SynthesisInputs& inputs)
+{
+    DesignSpace space(inputs);
+    switch (inputs.type) {
+    case ResponseType::Butterworth: {
+        const std::vector<double> g = ButterworthPrototype(inputs.crystals);
+        space.fixed_ = CouplingFromPrototype(g);
+        space.fixedEdgeOmega_ = EdgeOmegaOf(g, inputs.edgeDb);
+        break;
+    }
+    case ResponseType::Bessel: {
+        const std::vector<double> g = BesselPrototype(inputs.crystals);
+        if (g.empty())
+            return std::nullopt;
+        space.fixed_ = CouplingFromPrototype(g);
+        space.fixedEdgeOmega_ = EdgeOmegaOf(g, inputs.edgeDb);
+        break;
+    }
+    case ResponseType::Tables:
+        space.fixed_ = TablesCoupling(inputs.crystals);
+        if (!space.fixed_)
+            return std::nullopt;
+        // The tables design for -6 dB; a -3 dB bandwidth starts from the
+        // same point and the refinement stretches it.
+        space.fixedEdgeOmega_ = 1;
+        break;
+    case ResponseType::Chebyshev:
+        break;
+    }
+    return space;
+}
+
+Knobs DesignSpace::Nominal() const
+{
+    return {1, inputs_.type == ResponseType::Chebyshev ? inputs_.rippleDb : 0, 1};
+}
+
+Coupling DesignSpace::CouplingFor(double rippleDb) const
+{
+    if (fixed_)
+        return *fixed_;
+    return CouplingFromPrototype(ChebyshevPrototype(inputs_.crystals, rippleDb));
+}
+
+double DesignSpace::EdgeOmega(double rippleDb) const
+{
+    if (fixed_)
+        return fixedEdgeOmega_;
+    return EdgeOmegaOf(ChebyshevPrototype(inputs_.crystals, rippleDb), inputs_.edgeDb);
+}
+
+std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss) const
+{
+    const bool chebyshev = !fixed_;
+    if (!(knobs.stretch > 0) || !(knobs.termination > 0) || !std::isfinite(knobs.stretch) ||
+        !std::isfinite(knobs.termination) || (chebyshev && !(knobs.ripple > 0 && std::isfinite(knobs.ripple))))
+        return std::nullopt;
+    LadderDesignInputs design;
+    design.fsHz = inputs_.fsHz;
+    design.lmH = inputs_.lmH;
+    design.c0F = inputs_.c0Pf * kPicofarad;
+    design.bandwidthHz = knobs.stretch * inputs_.bandwidthHz / EdgeOmega(knobs.ripple);
+    design.terminationScale = knobs.termination;
+    std::optional<LadderValues> values = DesignCrystalLadder(CouplingFor(knobs.ripple), design);
+    if (!values)
+        return std::nullopt;
+    const double rmOhm = loss == Loss::None ? 0 : 2 * std::numbers::pi * inputs_.fsHz * inputs_.lmH / inputs_.q;
+    DesignPoint point{*values, ToLadder(*values, inputs_.fsHz, inputs_.lmH, design.c0F, rmOhm), {}};
+    const std::optional<Measured> measured =
+        MeasureLadder(point.ladder, values->meshHz - inputs_.fsHz, inputs_.bandwidthHz, inputs_.crystals);
+    if (!measured)
+        return std::nullopt;
+    point.measured = *measured;
+    return point;
+}
+
+}  // namespace rx57::synthesis

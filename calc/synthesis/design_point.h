@@ -1,0 +1,52 @@
+// One candidate design of the refinement: the prototype shape chosen by the
+// response type, stretched to a design bandwidth, built around the crystal
+// and measured by simulation.
+#pragma once
+
+#include <optional>
+
+#include "crystal_ladder.h"
+#include "measure.h"
+#include "synthesis.h"
+
+namespace rx57::synthesis {
+
+// The knobs the refinement turns. `stretch` scales the design bandwidth;
+// `ripple` is the design ripple in dB (Chebyshev only); `termination`
+// scales both terminations from their textbook value.
+struct Knobs {
+    double stretch = 1;
+    double ripple = 0;
+    double termination = 1;
+};
+
+struct DesignPoint {
+    LadderValues values;
+    response::detail::Ladder ladder;
+    Measured measured;
+};
+
+// The shape is refined on the lossless crystal, where a ripple is the
+// design's own; the bandwidth at last with the crystal's loss.
+enum class Loss { Given, None };
+
+class DesignSpace {
+public:
+    // Nothing when the inputs give no prototype (a table size that does not exist).
+    static std::optional<DesignSpace> For(const SynthesisInputs& inputs);
+
+    Knobs Nominal() const;
+    std::optional<DesignPoint> At(Knobs knobs, Loss loss = Loss::Given) const;
+    const SynthesisInputs& Inputs() const { return inputs_; }
+
+private:
+    explicit DesignSpace(const SynthesisInputs& inputs) : inputs_(inputs) {}
+    Coupling CouplingFor(double rippleDb) const;
+    double EdgeOmega(double rippleDb) const;
+
+    SynthesisInputs inputs_;
+    std::optional<Coupling> fixed_;  // Butterworth, Bessel, Tables: one shape
+    double fixedEdgeOmega_ = 1;
+};
+
+}  // namespace rx57::synthesis

@@ -1,0 +1,279 @@
+#include "measure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace rx57::synthesis {
+
+namespace {
+
+using response::detail::Ladder;
+
+struct Sample {
+    double hz;
+    double db;
+};
+
+class Response {
+public:
+    explicit Response(const Ladder& ladder) : ladder_(ladder) {}
+    double operator()(double offsetHz) const { return response::detail::S21Db(ladder_, offsetHz); }
+
+private:
+    const Ladder& ladder_;
+};
+
+// Illinois regula falsi: from a bracket [inside, outside] of the level to
+// where the response crosses it.
+double Crossing(const Response& s21, double level, Sample inside, Sample outside, double toleranceHz)
+{
+    double fa = inside.db - level;
+    double fb = outside.db - level;
+    double a = inside.hz, b = outside.hz;
+    int side = 0;
+    for (int i = 0; i < 100 && std::abs(b - a) > toleranceHz; ++i) {
+        const double c = (a * fb - b * fa) / (fb - fa);
+        const double fc = s21(c) - level;
+        if (fc == 0)
+            return c;
+        if ((fc > 0) == (fa > 0)) {
+            a = c;
+            fa = fc;
+            if (side == -1)
+                fb /= 2;
+            side = -1;
+        } else {
+            b = c;
+            fb = fc;
+            if (side == 1)
+                fa /= 2;
+            side = 1;
+        }
+    }
+    return (a + b) / 2;
+}
+
+// The extremum between three samples around it, by parabolic
+// interpolation twice: the passband samples are dense enough that the
+// parabola's vertex is already exact to far below a thousandth of a dB.
+Sample Extremum(const Response& s21, Sample a, Sample b, Sample c)
+{
+    for (int step = 0; step < 2; ++step) {
+        const double p = (b.hz - a.hz) * (b.db - c.db), q = (b.hz - c.hz) * (b.db - a.db);
+        const double denominator = p - q;
+        if (denominator == 0)
+            break;
+        const double x = b.hz - ((b.hz - a.hz) * p - (b.hz - c.hz) * q) / (2 * denominator);
+        if (!(x > a.hz && x < c.hz) || x == b.hz)
+            break;
+        const Sample v{x, s21(x)};
+        // Keep the three samples around the better of b and v.
+        const bool vBetter = (v.db - b.db) * (b.db - a.db + b.db - c.db) > 0;
+        if (vBetter) {
+            if (x < b.hz)
+                c = b;
+            else
+                a = b;
+            b = v;
+        } else if (x < b.hz) {
+            a = v;
+        } else {
+            c = v;
+        }
+    }
+    return b;
+}
+
+// The deepest strict local minimum on an even grid from lo to hi. Between
+// the outermost hump and the edge the last valley of a lossy or tilted
+// response shrinks to a shoulder a hertz or two wide, which the passband
+// samples step over; these samples do not.
+std::optional<Sample> DeepestValleyOnGrid(const Response& s21, double lo, double hi, int points)
+{
+    if (!(hi > lo))
+        return std::nullopt;
+    std::optional<Sample> deepest;
+    Sample before{lo, s21(lo)};
+    Sample here{lo + (hi - lo) / (points - 1), 0};
+    here.db = s21(here.hz);
+    for (int i = 2; i < points; ++i) {
+        const double hz = lo + (hi - lo) * i / (points - 1);
+        const Sample after{hz, s21(hz)};
+        if (here.db < before.db && here.db <= after.db) {
+            const Sample refined = Extremum(s21, before, here, after);
+            if (!deepest || refined.db < deepest->db)
+                deepest = refined;
+        }
+        before = here;
+        here = after;
+    }
+    return deepest;
+}
+
+std::vector<Sample> Grid(const Response& s21, double lo, double hi, int points)
+{
+    std::vector<Sample> grid(static_cast<std::size_t>(points));
+    for (int i = 0; i < points; ++i) {
+        const double hz = lo + (hi - lo) * i / (points - 1);
+        grid[static_cast<std::size_t>(i)] = {hz, s21(hz)};
+    }
+    return grid;
+}
+
+struct Edges {
+    double low, high;
+};
+
+// Outward from the peak sample to the first sample at or below the level.
+std::optional<Edges> EdgesOnGrid(const Response& s21, const std::vector<Sample>& grid, std::size_t peak,
+                                 double level, double toleranceHz)
+{
+    std::optional<double> low, high;
+    for (std::size_t i = peak; i-- > 0;)
+        if (grid[i].db <= level) {
+            low = Crossing(s21, level, grid[i + 1], grid[i], toleranceHz);
+            break;
+        }
+    for (std::size_t i = peak + 1; i < grid.size(); ++i)
+        if (grid[i].db <= level) {
+            high = Crossing(s21, level, grid[i - 1], grid[i], toleranceHz);
+            break;
+        }
+    if (!low || !high)
+        return std::nullopt;
+    return Edges{*low, *high};
+}
+
+// The passband sampled evenly in angle across [low, high]: Chebyshev-like
+// ripples crowd towards the edges, and so do these samples.
+std::vector<Sample> PassbandGrid(const Response& s21, double low, double high, int points)
+{
+    std::vector<Sample> grid(static_cast<std::size_t>(points));
+    const double mid = (low + high) / 2, half = (high - low) / 2;
+    for (int i = 0; i < points; ++i) {
+        const double hz = mid - half * std::cos(std::numbers::pi * i / (points - 1));
+        grid[static_cast<std::size_t>(i)] = {hz, s21(hz)};
+    }
+    return grid;
+}
+
+struct Extrema {
+    Sample peak;
+    std::optional<Sample> deepestValley;
+    std::optional<double> firstMaximumHz, lastMaximumHz;  // the outermost humps
+};
+
+// Valleys count only between lowHz and highHz.
+Extrema RefinedExtrema(const Response& s21, const std::vector<Sample>& grid, double lowHz, double highHz)
+{
+    std::vector<std::size_t> maxima, minima;
+    for (std::size_t i = 1; i + 1 < grid.size(); ++i) {
+        if (grid[i].hz <= lowHz || grid[i].hz >= highHz)
+            continue;
+        if (grid[i].db >= grid[i - 1].db && grid[i].db > grid[i + 1].db)
+            maxima.push_back(i);
+        if (grid[i].db < grid[i - 1].db && grid[i].db <= grid[i + 1].db)
+            minima.push_back(i);
+    }
+    // Refine the few best candidates: two samples close in level may swap
+    // order once refined.
+    constexpr std::size_t kCandidates = 3;
+    const auto refine = [&](std::vector<std::size_t>& at, bool maximum) {
+        std::ranges::sort(at, [&](std::size_t a, std::size_t b) {
+            return maximum ? grid[a].db > grid[b].db : grid[a].db < grid[b].db;
+        });
+        std::optional<Sample> best;
+        for (std::size_t c = 0; c < std::min(kCandidates, at.size()); ++c) {
+            const Sample s = Extremum(s21, grid[at[c] - 1], grid[at[c]], grid[at[c] + 1]);
+            if (!best || (maximum ? s.db > best->db : s.db < best->db))
+                best = s;
+        }
+        return best;
+    };
+    Extrema extrema;
+    if (!maxima.empty()) {
+        extrema.firstMaximumHz = grid[maxima.front()].hz;
+        extrema.lastMaximumHz = grid[maxima.back()].hz;
+    }
+    const auto highest = std::ranges::max_element(grid, {}, &Sample::db);
+    extrema.peak = *highest;
+    if (const std::optional<Sample> peak = refine(maxima, true); peak && peak->db > extrema.peak.db)
+        extrema.peak = *peak;
+    extrema.deepestValley = refine(minima, false);
+    return extrema;
+}
+
+}  // namespace
+
+std::optional<Measured> MeasureLadder(const Ladder& ladder, double centreOffsetHz, double widthHz, int resonators)
+{
+    const Response s21(ladder);
+    const int coarsePoints = std::max(200, 20 * resonators);
+    const int passbandPoints = std::max(200, 24 * resonators);
+    double centre = centreOffsetHz, half = 1.5 * widthHz;
+    for (int attempt = 0; attempt < 6; ++attempt, half *= 2) {
+        const std::vector<Sample> grid = Grid(s21, centre - half, centre + half, coarsePoints);
+        const auto peakAt = std::ranges::max_element(grid, {}, &Sample::db);
+        const std::size_t peak = static_cast<std::size_t>(peakAt - grid.begin());
+        if (!std::isfinite(peakAt->db))
+            return std::nullopt;
+        const double tolerance = 1e-8 * half;
+        const std::optional<Edges> rough3 = EdgesOnGrid(s21, grid, peak, peakAt->db - 3, 2 * half / coarsePoints);
+        const std::optional<Edges> rough6 = EdgesOnGrid(s21, grid, peak, peakAt->db - 6, 2 * half / coarsePoints);
+        if (!rough3 || !rough6) {
+            centre = peakAt->hz;
+            continue;
+        }
+        // A little past the rough edges: a valley just inside the true -3 dB
+        // edge must not fall between the two.
+        const double spacing = 2 * half / (coarsePoints - 1);
+        const std::vector<Sample> passband =
+            PassbandGrid(s21, rough3->low - 2 * spacing, rough3->high + 2 * spacing, passbandPoints);
+        Extrema extrema = RefinedExtrema(s21, passband, rough3->low - 2 * spacing, rough3->high + 2 * spacing);
+        Measured measured;
+        measured.peakDb = std::max(extrema.peak.db, peakAt->db);
+        // The edges again from the refined peak: the levels move with it.
+        const std::optional<Edges> edges3 = EdgesOnGrid(s21, grid, peak, measured.peakDb - 3, tolerance);
+        const std::optional<Edges> edges6 = EdgesOnGrid(s21, grid, peak, measured.peakDb - 6, tolerance);
+        if (!edges3 || !edges6)
+            return std::nullopt;
+        measured.low3Hz = edges3->low;
+        measured.high3Hz = edges3->high;
+        measured.low6Hz = edges6->low;
+        measured.high6Hz = edges6->high;
+        extrema = RefinedExtrema(s21, passband, edges3->low, edges3->high);
+        constexpr int kShoulderPoints = 400;
+        for (const std::optional<Sample>& outer :
+             {DeepestValleyOnGrid(s21, edges3->low, extrema.firstMaximumHz.value_or(edges3->low), kShoulderPoints),
+              DeepestValleyOnGrid(s21, extrema.lastMaximumHz.value_or(edges3->high), edges3->high, kShoulderPoints)})
+            if (outer && (!extrema.deepestValley || outer->db < extrema.deepestValley->db))
+                extrema.deepestValley = outer;
+        if (extrema.deepestValley)
+            measured.rippleDb = std::max(0.0, measured.peakDb - extrema.deepestValley->db);
+        measured.lossDb = -s21(measured.CentreOffsetHz());
+        return measured;
+    }
+    return std::nullopt;
+}
+
+double FineRippleDb(const Ladder& ladder, const Measured& measured)
+{
+    const Response s21(ladder);
+    // Finer than any curve the workbench plots or saves across the band.
+    constexpr int kPoints = 8001;
+    const double low = measured.low3Hz, high = measured.high3Hz;
+    double deepest = measured.peakDb;
+    double before = s21(low), here = s21(low + (high - low) / (kPoints - 1));
+    for (int i = 2; i < kPoints; ++i) {
+        const double after = s21(low + (high - low) * i / (kPoints - 1));
+        if (here < before && here <= after)
+            deepest = std::min(deepest, here);
+        before = here;
+        here = after;
+    }
+    return std::max(measured.rippleDb, measured.peakDb - deepest);
+}
+
+}  // namespace rx57::synthesis

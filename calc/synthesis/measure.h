@@ -1,0 +1,38 @@
+// The figures of a simulated ladder found on the response itself rather
+// than on a sampled curve: the peak and every valley refined between
+// samples, each edge by root finding. The refinement steers on these, so
+// they must be smooth in the design parameters and accurate to far better
+// than the goal.
+#pragma once
+
+#include <optional>
+
+#include "calc/response/ladder_network.h"
+
+namespace rx57::synthesis {
+
+struct Measured {
+    double peakDb = 0;
+    double low3Hz = 0, high3Hz = 0;  // offsets from fs of the -3 dB edges (below the peak)
+    double low6Hz = 0, high6Hz = 0;
+    double rippleDb = 0;             // peak to the deepest valley inside the -3 dB edges
+    double lossDb = 0;               // at the centre of the -6 dB edges, positive
+
+    double Bandwidth3Hz() const { return high3Hz - low3Hz; }
+    double Bandwidth6Hz() const { return high6Hz - low6Hz; }
+    double Bandwidth(int edgeDb) const { return edgeDb == 3 ? Bandwidth3Hz() : Bandwidth6Hz(); }
+    double CentreOffsetHz() const { return (low6Hz + high6Hz) / 2; }
+};
+
+// `centreOffsetHz` and `widthHz` say roughly where the passband is; the
+// search widens from there. Nothing when no passband with both -6 dB
+// edges is found.
+std::optional<Measured> MeasureLadder(const response::detail::Ladder& ladder, double centreOffsetHz,
+                                      double widthHz, int resonators);
+
+// The ripple again on a fine even grid across the -3 dB band: the last
+// valley before an edge can shrink to a shoulder a hertz wide that the
+// refinement's samples step over, and a finished design must not hide it.
+double FineRippleDb(const response::detail::Ladder& ladder, const Measured& measured);
+
+}  // namespace rx57::synthesis

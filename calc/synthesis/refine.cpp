@@ -1,0 +1,295 @@
+#include "refine.h"
+
+#include <cmath>
+
+#include <nlopt.h>
+
+namespace rx57::synthesis {
+
+namespace {
+
+constexpr double kBandwidthTolerance = 2e-5;  // relative, far inside the goal of 1 %
+// The ripple moves in small jumps as valleys enter and leave the -3 dB band
+// of a response the holder capacitance tilts, so it is met to this, well
+// inside the goal of ±0.1 dB, rather than exactly.
+constexpr double kRippleToleranceDb = 0.01;
+// Butterworth and Bessel want no dip: below this one is invisible, and the
+// response is left as the prototype makes it.
+constexpr double kFlatRippleDb = 0.02;
+// Beyond these the shape is not the type asked for (goal: ±0.1 dB of the
+// ripple, no dip over 0.05 dB); kept inside with room for the measurement.
+constexpr double kShapeLimitDb = 0.08;
+constexpr double kFlatLimitDb = 0.03;
+// Below this loss at the centre the crystal is as good as lossless: its
+// loss is no excuse for a shape missed.
+constexpr double kLowLossDb = 0.5;
+
+struct Attempt {
+    Knobs knobs;
+    DesignPoint point;
+};
+
+double BandwidthError(const DesignSpace& space, const DesignPoint& point)
+{
+    const SynthesisInputs& in = space.Inputs();
+    return std::log(point.measured.Bandwidth(in.edgeDb) / in.bandwidthHz);
+}
+
+// A start that has no design (the crystal's limit lies below it) moves
+// towards narrower designs until one exists.
+std::optional<Attempt> FirstDesign(const DesignSpace& space, Knobs start, Loss loss)
+{
+    for (int i = 0; i < 20; ++i, start.stretch *= 0.85)
+        if (std::optional<DesignPoint> point = space.At(start, loss))
+            return Attempt{start, std::move(*point)};
+    return std::nullopt;
+}
+
+// The stretch that puts the simulated bandwidth on B, by the secant method
+// on logarithms, where the bandwidth is close to proportional to the
+// stretch; a step past the crystal's limit is halved back.
+std::optional<Attempt> SolveStretch(const DesignSpace& space, Knobs start, Loss loss)
+{
+    std::optional<Attempt> a = FirstDesign(space, start, loss);
+    if (!a)
+        return std::nullopt;
+    double ea = BandwidthError(space, a->point);
+    if (std::abs(ea) < kBandwidthTolerance)
+        return a;
+    double slope = 1;
+    Knobs next = a->knobs;
+    next.stretch = a->knobs.stretch * std::exp(-ea / slope);
+    for (int i = 0; i < 40; ++i) {
+        std::optional<DesignPoint> point = space.At(next, loss);
+        if (!point) {
+            next.stretch = std::sqrt(a->knobs.stretch * next.stretch);
+            if (std::abs(std::log(next.stretch / a->knobs.stretch)) < 1e-7)
+                return std::nullopt;
+            continue;
+        }
+        Attempt b{next, std::move(*point)};
+        const double eb = BandwidthError(space, b.point);
+        if (std::abs(eb) < kBandwidthTolerance)
+            return b;
+        slope = (eb - ea) / (std::log(b.knobs.stretch) - std::log(a->knobs.stretch));
+        // A flat or falling bandwidth: the crystal cannot go any wider.
+        if (!(slope > 0.05))
+            return std::nullopt;
+        a = std::move(b);
+        ea = eb;
+        next.stretch = a->knobs.stretch * std::exp(-ea / slope);
+    }
+    return std::nullopt;
+}
+
+struct Scored {
+    Attempt attempt;
+    double error;  // signed distance from the ripple aimed at
+};
+
+class ShapeSearch {
+public:
+    ShapeSearch(const DesignSpace& space, double targetDb, Loss loss) : space_(space), target_(targetDb), loss_(loss) {}
+
+    // `knob` picks which of the knobs `logValue` sets.
+    std::optional<Scored> At(double Knobs::*knob, double logValue, const Knobs& from)
+    {
+        Knobs knobs = from;
+        knobs.*knob = std::exp(logValue);
+        return At(knobs);
+    }
+
+    std::optional<Scored> At(const Knobs& knobs)
+    {
+        std::optional<Attempt> attempt = SolveStretch(space_, knobs, loss_);
+        if (!attempt)
+            return std::nullopt;
+        Scored scored{std::move(*attempt), 0};
+        scored.error = scored.attempt.point.measured.rippleDb - target_;
+        if (!best_ || std::abs(scored.error) < std::abs(best_->error))
+            best_ = scored;
+        return scored;
+    }
+
+    const std::optional<Scored>& Best() const { return best_; }
+
+private:
+    const DesignSpace& space_;
+    double target_;
+    Loss loss_;
+    std::optional<Scored> best_;
+};
+
+// Chebyshev: the design ripple that gives the simulated ripple asked for.
+// It rises with the design ripple, in steps: bracket it, then bisect.
+void SolveDesignRipple(ShapeSearch& search, const Scored& start)
+{
+    double lo = std::log(start.attempt.knobs.ripple), hi = lo;
+    double errorLo = start.error, errorHi = start.error;
+    const Knobs from = start.attempt.knobs;
+    const double step = start.error > 0 ? -0.4 : 0.4;
+    for (int i = 0; i < 12 && (errorLo > 0) == (errorHi > 0); ++i) {
+        const double probe = (step < 0 ? lo : hi) + step;
+        const std::optional<Scored> s = search.At(&Knobs::ripple, probe, from);
+        if (!s)
+            return;
+        if (std::abs(s->error) < kRippleToleranceDb)
+            return;
+        (step < 0 ? lo : hi) = probe;
+        (step < 0 ? errorLo : errorHi) = s->error;
+    }
+    if ((errorLo > 0) == (errorHi > 0))
+        return;
+    for (int i = 0; i < 14; ++i) {
+        const double mid = (lo + hi) / 2;
+        const std::optional<Scored> s = search.At(&Knobs::ripple, mid, from);
+        if (!s || std::abs(s->error) < kRippleToleranceDb)
+            return;
+        (s->error > 0 ? hi : lo) = mid;
+    }
+}
+
+// The termination that brings the ripple closest to its aim, by golden
+// section about the textbook value: all the shape the types with a fixed
+// prototype can turn, and what evens out a Chebyshev response that the
+// holder capacitance tilts beyond what the design ripple alone can mend.
+void SolveTermination(ShapeSearch& search, const Knobs& from)
+{
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    double lo = std::log(0.6), hi = std::log(1.6);
+    const auto score = [&](double x) {
+        const std::optional<Scored> s = search.At(&Knobs::termination, x, from);
+        return s ? std::abs(s->error) : INFINITY;
+    };
+    double x1 = hi - ratio * (hi - lo), x2 = lo + ratio * (hi - lo);
+    double f1 = score(x1), f2 = score(x2);
+    for (int i = 0; i < 14; ++i) {
+        if (std::abs(search.Best()->error) < kRippleToleranceDb / 2)
+            return;
+        if (f1 < f2) {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - ratio * (hi - lo);
+            f1 = score(x1);
+        } else {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + ratio * (hi - lo);
+            f2 = score(x2);
+        }
+    }
+}
+
+// Chebyshev, where the two searches above each alone cannot reach the
+// ripple: a lossy or tilted response jumps as its last valley shrinks to a
+// shoulder, and the aim may lie only along that ridge, which a search of
+// both knobs at once can follow. NLopt's Nelder-Mead, since the score is
+// not smooth.
+void SolveBothKnobs(ShapeSearch& search, const Knobs& from)
+{
+    struct Objective {
+        ShapeSearch* search;
+        Knobs from;
+    } objective{&search, from};
+    const auto score = [](unsigned, const double* x, double*, void* data) {
+        auto* o = static_cast<Objective*>(data);
+        Knobs knobs = o->from;
+        knobs.ripple = std::exp(x[0]);
+        knobs.termination = std::exp(x[1]);
+        const std::optional<Scored> s = o->search->At(knobs);
+        return s ? std::abs(s->error) : 1e3;
+    };
+    nlopt_opt optimiser = nlopt_create(NLOPT_LN_NELDERMEAD, 2);
+    if (!optimiser)
+        return;
+    double x[2] = {std::log(from.ripple), std::log(from.termination)};
+    const double lower[2] = {std::log(kLeastRippleDb / 10), std::log(0.4)};
+    const double upper[2] = {std::log(2 * kMostRippleDb), std::log(2.5)};
+    const double step[2] = {0.4, 0.15};
+    nlopt_set_lower_bounds(optimiser, lower);
+    nlopt_set_upper_bounds(optimiser, upper);
+    nlopt_set_initial_step(optimiser, step);
+    nlopt_set_min_objective(optimiser, score, &objective);
+    nlopt_set_stopval(optimiser, kRippleToleranceDb);
+    nlopt_set_maxeval(optimiser, 80);
+    double best = 0;
+    nlopt_optimize(optimiser, x, &best);  // the search keeps the best it saw
+    nlopt_destroy(optimiser);
+}
+
+// The knobs that bring the ripple closest to its aim, with or without the
+// crystal's loss.
+std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss loss)
+{
+    ShapeSearch search(space, target, loss);
+    const Knobs nominal = space.Nominal();
+    const std::optional<Scored> start = search.At(&Knobs::termination, 0, nominal);
+    if (!start)
+        return std::nullopt;
+    const bool flatEnough = target == 0 && start->error <= kFlatRippleDb;
+    if (!flatEnough && std::abs(start->error) >= kRippleToleranceDb) {
+        if (space.Inputs().type == ResponseType::Chebyshev)
+            SolveDesignRipple(search, *start);
+        if (std::abs(search.Best()->error) >= kRippleToleranceDb)
+            SolveTermination(search, search.Best()->attempt.knobs);
+        if (space.Inputs().type == ResponseType::Chebyshev && std::abs(search.Best()->error) >= kRippleToleranceDb)
+            SolveBothKnobs(search, search.Best()->attempt.knobs);
+    }
+    return search.Best();
+}
+
+}  // namespace
+
+double TargetRippleDb(const DesignSpace& space)
+{
+    const SynthesisInputs& in = space.Inputs();
+    switch (in.type) {
+    case ResponseType::Chebyshev:
+        return in.rippleDb;
+    case ResponseType::Tables: {
+        // The table design's own ripple, without holder capacitance or loss.
+        SynthesisInputs ideal = in;
+        ideal.c0Pf = 0;
+        const std::optional<DesignSpace> plain = DesignSpace::For(ideal);
+        const std::optional<DesignPoint> point = plain ? plain->At(plain->Nominal(), Loss::None) : std::nullopt;
+        return point ? point->measured.rippleDb : 0;
+    }
+    case ResponseType::Butterworth:
+    case ResponseType::Bessel:
+        break;
+    }
+    return 0;
+}
+
+std::optional<Refined> Refine(const DesignSpace& space)
+{
+    const double target = TargetRippleDb(space);
+    const ResponseType type = space.Inputs().type;
+    const auto held = [&](Scored& scored) {
+        DesignPoint& point = scored.attempt.point;
+        point.measured.rippleDb = FineRippleDb(point.ladder, point.measured);
+        scored.error = point.measured.rippleDb - target;
+        return type == ResponseType::Tables || (type == ResponseType::Chebyshev ? std::abs(scored.error) <= kShapeLimitDb
+                                                                                : scored.error <= kFlatLimitDb);
+    };
+    std::optional<Scored> best = BestShape(space, target, Loss::Given);
+    if (!best)
+        return std::nullopt;
+    // A shape missed with the crystal's loss may still be the design's: the
+    // loss rounds a narrow passband whatever the design does, and such a
+    // filter is given as the closest the loss allows. A shape missed by a
+    // filter with little loss, or without loss too, means the bandwidth is
+    // beyond what the crystal gives with this response.
+    if (!held(*best)) {
+        if (best->attempt.point.measured.lossDb <= kLowLossDb)
+            return std::nullopt;
+        std::optional<Scored> lossless = BestShape(space, target, Loss::None);
+        if (!lossless || !held(*lossless))
+            return std::nullopt;
+    }
+    return Refined{best->attempt.knobs, std::move(best->attempt.point)};
+}
+
+}  // namespace rx57::synthesis

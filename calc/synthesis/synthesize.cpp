@@ -1,0 +1,135 @@
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "refine.h"
+#include "synthesis.h"
+#include "widest.h"
+
+namespace rx57::synthesis {
+
+namespace {
+
+bool Finite(double value) { return std::isfinite(value); }
+
+std::string Kilohertz(double hz)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", hz / 1000);
+    std::string result(text);
+    for (char& c : result)
+        if (c == '.')
+            c = ',';
+    return result;
+}
+
+std::string InputProblem(const SynthesisInputs& in)
+{
+    if (!(in.fsHz > 0) || !Finite(in.fsHz))
+        return "Kmitočet sériové rezonance krystalu musí být kladný.";
+    if (!(in.lmH > 0) || !Finite(in.lmH))
+        return "Dynamická indukčnost krystalu Lm musí být kladná (zkontrolujte pořadí zadaných kmitočtů).";
+    if (!(in.c0Pf >= 0) || !Finite(in.c0Pf))
+        return "Kapacita držáku C0 nesmí být záporná.";
+    if (!(in.q > 0) || !Finite(in.q))
+        return "Činitel jakosti krystalu Q musí být kladný.";
+    if (in.crystals < kFewestCrystals || in.crystals > kMostCrystals)
+        return "Počet krystalů musí být 2 až 20.";
+    if (in.type == ResponseType::Chebyshev && !(in.rippleDb >= kLeastRippleDb && in.rippleDb <= kMostRippleDb))
+        return "Zvlnění musí být 0,01 až 3 dB.";
+    if (in.edgeDb != 3 && in.edgeDb != 6)
+        return "Šířka pásma se měří při -3 nebo -6 dB.";
+    if (!(in.bandwidthHz > 0) || !Finite(in.bandwidthHz))
+        return "Šířka pásma musí být kladná.";
+    if (in.bandwidthHz >= in.fsHz / 10)
+        return "Šířka pásma je na krystalový filtr příliš velká (zadává se v kHz).";
+    return {};
+}
+
+std::string Numbered(const char* prefix, std::size_t index) { return prefix + std::to_string(index + 1); }
+
+circuit::Circuit CircuitOf(const DesignPoint& point, const SynthesisInputs& in)
+{
+    using circuit::ElementKind;
+    circuit::Circuit result;
+    const response::detail::Ladder& ladder = point.ladder;
+    const circuit::CrystalParameters crystal{in.fsHz, in.lmH, in.c0Pf, ladder.crystal.rmOhm};
+    // Equal terminations are both R, as in the tables; unequal ones (Bessel)
+    // are told apart.
+    const bool equal = std::abs(ladder.sourceOhms - ladder.loadOhms) <= 1e-9 * ladder.sourceOhms;
+    result.elements.push_back({ElementKind::Termination, equal ? "R" : "R1", ladder.sourceOhms, 0, {}});
+    // The ladder lists the trims and couplings in order; name them after
+    // the mesh they tune and the pair of crystals they couple.
+    std::size_t mesh = 0;
+    for (const response::detail::Element& element : ladder.elements) {
+        switch (element.part) {
+        case response::detail::Part::Crystal:
+            result.elements.push_back({ElementKind::Crystal, Numbered("X", mesh), 0, 0, crystal});
+            break;
+        case response::detail::Part::Series:
+            result.elements.push_back({ElementKind::SeriesC, Numbered("CS", mesh), element.farads * 1e12, 0, {}});
+            break;
+        case response::detail::Part::Shunt:
+            result.elements.push_back({ElementKind::ShuntC, Numbered("C", mesh), element.farads * 1e12, 0, {}});
+            ++mesh;
+            break;
+        }
+    }
+    result.elements.push_back({ElementKind::Termination, equal ? "R" : "R2", ladder.loadOhms, 0, {}});
+    return result;
+}
+
+SynthesizedFilter FilterOf(const DesignPoint& point, const SynthesisInputs& in)
+{
+    SynthesizedFilter filter;
+    filter.circuit = CircuitOf(point, in);
+    filter.terminationOhm = point.values.sourceOhm;
+    filter.loadOhm = point.values.loadOhm;
+    filter.meshHz = point.values.meshHz;
+    const Measured& m = point.measured;
+    filter.achieved = {m.Bandwidth3Hz(), m.Bandwidth6Hz(), m.rippleDb, m.lossDb, in.fsHz + m.CentreOffsetHz()};
+    return filter;
+}
+
+}  // namespace
+
+std::optional<SynthesizedFilter> SynthesizeFilter(const SynthesisInputs& inputs)
+{
+    if (!InputProblem(inputs).empty())
+        return std::nullopt;
+    const std::optional<DesignSpace> space = DesignSpace::For(inputs);
+    if (!space)
+        return std::nullopt;
+    const std::optional<Refined> refined = Refine(*space);
+    if (!refined)
+        return std::nullopt;
+    return FilterOf(refined->point, inputs);
+}
+
+SynthesisOutcome Synthesize(const SynthesisInputs& inputs)
+{
+    SynthesisOutcome outcome;
+    if (const std::string problem = InputProblem(inputs); !problem.empty()) {
+        outcome.problem = SynthesisProblem::BadInput;
+        outcome.message = problem;
+        return outcome;
+    }
+    if (inputs.type == ResponseType::Tables && !DesignSpace::For(inputs)) {
+        outcome.problem = SynthesisProblem::BadInput;
+        outcome.message = "Tabulky RX57 mají filtry o 2, 3, 4, 5, 6, 7, 8 a 10 krystalech.";
+        return outcome;
+    }
+    outcome.filter = SynthesizeFilter(inputs);
+    if (outcome.filter)
+        return outcome;
+    outcome.problem = SynthesisProblem::TooWide;
+    outcome.widestHz = WidestBandwidthHz(inputs);
+    outcome.message = "Takový filtr s tímto krystalem nelze postavit: šířka pásma je pro poměr C0 ku dynamické "
+                      "kapacitě krystalu příliš velká.";
+    if (outcome.widestHz)
+        outcome.message += " Nejširší navrhnutelné pásmo při -" + std::to_string(inputs.edgeDb) +
+                           " dB je " + Kilohertz(*outcome.widestHz) + " kHz.";
+    return outcome;
+}
+
+}  // namespace rx57::synthesis

@@ -1,0 +1,92 @@
+#include "synthesis_options.h"
+
+#include <array>
+#include <optional>
+
+#include "calc/designs.h"
+#include "option_values.h"
+
+namespace rx57::cli {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kNames{"--type", "--ripple", "--edge"};
+
+std::optional<synthesis::ResponseType> TypeNamed(std::string_view text)
+{
+    using enum synthesis::ResponseType;
+    if (text == "butterworth")
+        return Butterworth;
+    if (text == "chebyshev")
+        return Chebyshev;
+    if (text == "bessel")
+        return Bessel;
+    if (text == "tables")
+        return Tables;
+    return std::nullopt;
+}
+
+// Plain digits only, as the table sizes are read: "+5" and " 5" are not sizes.
+std::optional<int> Count(std::string_view text)
+{
+    if (text.empty() || text.size() > 2)
+        return std::nullopt;
+    int count = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        count = count * 10 + (c - '0');
+    }
+    return count;
+}
+
+}  // namespace
+
+bool IsSynthesisOption(std::string_view name)
+{
+    for (std::string_view known : kNames)
+        if (name == known)
+            return true;
+    return false;
+}
+
+std::string ReadSynthesisOption(std::string_view name, std::string_view value, SynthesisOptions& options)
+{
+    if (name == "--type") {
+        const std::optional<synthesis::ResponseType> type = TypeNamed(value);
+        if (!type)
+            return "--type must be butterworth, chebyshev, bessel or tables";
+        options.type = *type;
+    } else if (name == "--ripple") {
+        const std::optional<double> ripple = OptionNumber(value);
+        if (!ripple || *ripple < synthesis::kLeastRippleDb || *ripple > synthesis::kMostRippleDb)
+            return "--ripple needs a passband ripple in dB from 0.01 to 3";
+        options.rippleDb = *ripple;
+        options.rippleGiven = true;
+    } else if (name == "--edge") {
+        if (value != "3" && value != "6")
+            return "--edge must be 3 or 6";
+        options.edgeDb = value == "3" ? 3 : 6;
+    }
+    return {};
+}
+
+std::string ReadSynthesisCrystals(std::string_view value, SynthesisOptions& options)
+{
+    const std::optional<int> crystals = Count(value);
+    if (!crystals || *crystals < synthesis::kFewestCrystals || *crystals > synthesis::kMostCrystals)
+        return "with --synthesize the number of crystals must be 2 to 20";
+    options.crystals = *crystals;
+    return {};
+}
+
+std::string SynthesisOptionsConflict(const SynthesisOptions& options)
+{
+    if (options.rippleGiven && options.type != synthesis::ResponseType::Chebyshev)
+        return "--ripple works only with --type chebyshev";
+    if (options.type == synthesis::ResponseType::Tables && !DesignForCrystals(options.crystals))
+        return "with --type tables the number of crystals must be 2, 3, 4, 5, 6, 7, 8 or 10";
+    return {};
+}
+
+}  // namespace rx57::cli

@@ -1,0 +1,69 @@
+#include "synthesis_output.h"
+
+#include "calc/circuit/chosen_values.h"
+#include "calc/circuit/circuit_response.h"
+#include "calc/circuit/ladder_csv.h"
+#include "calc/response/curve_csv.h"
+#include "calc/synthesis/synthesis_report.h"
+
+namespace rx57::cli {
+
+namespace {
+
+// Shown should the synthesis ever fail without saying why.
+constexpr std::string_view kNoFilter = "Filtr nelze navrhnout.";
+
+synthesis::SynthesisInputs Inputs(const WorkingValues& values, const ResponseOptions& design,
+                                  const SynthesisOptions& options)
+{
+    synthesis::SynthesisInputs inputs;
+    inputs.fsHz = values.Fs * 1000;
+    inputs.lmH = values.Lm;
+    inputs.c0Pf = design.inputs.c0Pf;
+    inputs.q = design.inputs.q;
+    inputs.crystals = options.crystals;
+    inputs.type = options.type;
+    inputs.rippleDb = options.rippleDb;
+    inputs.bandwidthHz = values.B * 1000;
+    inputs.edgeDb = options.edgeDb;
+    return inputs;
+}
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return text;
+}
+
+}  // namespace
+
+ModeOutput RenderSynthesis(const RunOutcome& outcome, const ResponseOptions& design,
+                           const SynthesisOptions& options)
+{
+    ModeOutput output;
+    const synthesis::SynthesisInputs inputs = Inputs(outcome.values, design, options);
+    const synthesis::SynthesisOutcome synthesized = synthesis::Synthesize(inputs);
+    if (!synthesized.filter) {
+        output.problem = synthesized.message.empty() ? std::string(kNoFilter) : synthesized.message;
+        return output;
+    }
+    const circuit::Circuit used = circuit::WithChosenValues(synthesized.filter->circuit, design.inputs.values);
+    switch (options.output) {
+    case SynthesisOutput::Report:
+        output.text = Lines(synthesis::SynthesisReport(inputs, *synthesized.filter, used));
+        break;
+    case SynthesisOutput::Ladder:
+        output.text = circuit::LadderCsv(used);
+        break;
+    case SynthesisOutput::Response: {
+        const auto [loHz, hiHz] = SpanHz(design, inputs.bandwidthHz);
+        output.text = response::CurveCsv(circuit::SweepCircuit(used, inputs.fsHz, loHz, hiHz, design.points));
+        break;
+    }
+    }
+    return output;
+}
+
+}  // namespace rx57::cli

@@ -1,0 +1,270 @@
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/frm_filtr.h"
+#include "app/response_window.h"
+#include "app/workbench/design_inputs.h"
+#include "app/workbench/ladder_view.h"
+#include "calc/calculation.h"
+#include "calc/captions.h"
+#include "calc/circuit/chosen_values.h"
+#include "calc/circuit/circuit_response.h"
+#include "calc/circuit/ladder_csv.h"
+#include "calc/response/design_circuit.h"
+#include "calc/synthesis/synthesis.h"
+#include "recording_boxes.h"
+
+using rx57::app::DesignTab;
+using rx57::app::RecordingBoxes;
+using rx57::app::ResponseWindow;
+using rx57::app::TfrmFiltr;
+namespace synthesis = rx57::synthesis;
+
+namespace {
+
+// Written independently of the window's own formatting.
+QString KilohertzText(double hz)
+{
+    return QString::number(hz / 1000, 'f', 3).replace(u'.', u',') + QStringLiteral(" kHz");
+}
+
+void Type(QAbstractSpinBox* box, const QString& text)
+{
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// The input changes wait for the event loop; run it once.
+void Settle(const DesignTab& tab)
+{
+    QCoreApplication::processEvents();
+    if (tab.SynthesisPending())
+        qFatal("the synthesis did not run");
+}
+
+}  // namespace
+
+class DesignTabTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir configHome_;
+    QTemporaryDir files_;
+    RecordingBoxes boxes_;
+    std::unique_ptr<TfrmFiltr> form_;
+    ResponseWindow* window_ = nullptr;
+
+    DesignTab& OpenDesignTab()
+    {
+        QTest::mouseClick(form_->btnPrubeh, Qt::LeftButton);
+        if (!window_)
+            qFatal("no workbench window");
+        window_->tabs->setCurrentWidget(window_->designTab);
+        return *window_->designTab;
+    }
+
+    // Čebyšev 0.5 dB with 8 crystals of C0 4 pF for the main window's
+    // crystal and B (4432.19 kHz, 2.4 kHz at -6 dB).
+    DesignTab& EightCrystalChebyshev()
+    {
+        DesignTab& tab = OpenDesignTab();
+        QTest::mouseClick(form_->btnVypocet, Qt::LeftButton);
+        Settle(tab);
+        tab.inputs->cbType->setCurrentIndex(0);
+        Type(tab.inputs->edRipple, QStringLiteral("0.5"));
+        Type(tab.inputs->sbCrystals, QStringLiteral("8"));
+        Type(tab.inputs->edC0, QStringLiteral("4"));
+        Settle(tab);
+        return tab;
+    }
+
+private slots:
+    void init()
+    {
+        qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
+        QFile::remove(configHome_.filePath(QStringLiteral("rx57/RX57.INI")));
+        boxes_.Clear();
+        window_ = nullptr;
+        form_ = std::make_unique<TfrmFiltr>(boxes_, [this](rx57::app::MessageBoxes& boxes, QWidget* parent) {
+            window_ = new ResponseWindow(boxes, parent);
+            return window_;
+        });
+        form_->show();
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void theWorkbenchShowsTheResponseFirstAndTheDesignBesideIt()
+    {
+        QTest::mouseClick(form_->btnPrubeh, Qt::LeftButton);
+        QVERIFY(window_);
+        QCOMPARE(window_->tabs->count(), 2);
+        QCOMPARE(window_->tabs->tabText(0), QStringLiteral("Průběh"));
+        QCOMPARE(window_->tabs->tabText(1), QStringLiteral("Návrh"));
+        QCOMPARE(window_->tabs->currentWidget(), window_->responseTab);
+    }
+
+    void theMainWindowsCrystalAndBandwidthAreTheDefaults()
+    {
+        DesignTab& tab = OpenDesignTab();
+        QVERIFY(!tab.Outcome().filter);  // no crystal yet
+        QTest::mouseClick(form_->btnVypocet, Qt::LeftButton);
+        Settle(tab);
+        const synthesis::SynthesisInputs in = tab.inputs->Inputs();
+        QCOMPARE(in.fsHz, form_->Values().Fs * 1000);
+        QCOMPARE(in.bandwidthHz, form_->Values().B * 1000);
+        QVERIFY(std::abs(in.lmH / form_->Values().Lm - 1) < 1e-7);
+        QVERIFY(tab.Outcome().filter.has_value());
+    }
+
+    void showsWhatTheSynthesisGives()
+    {
+        DesignTab& tab = EightCrystalChebyshev();
+        const synthesis::SynthesisInputs in = tab.inputs->Inputs();
+        QCOMPARE(in.crystals, 8);
+        QCOMPARE(in.type, synthesis::ResponseType::Chebyshev);
+        QCOMPARE(in.rippleDb, 0.5);
+        QCOMPARE(in.c0Pf, 4.0);
+        QCOMPARE(in.edgeDb, 6);
+        const synthesis::SynthesisOutcome expected = synthesis::Synthesize(in);
+        QVERIFY(expected.filter.has_value());
+        const synthesis::Achieved& achieved = expected.filter->achieved;
+
+        QVERIFY(tab.lbBandwidth6->isVisible());
+        QCOMPARE(tab.lbBandwidth6->text(), KilohertzText(achieved.bandwidth6Hz));
+        QCOMPARE(tab.lbBandwidth3->text(), KilohertzText(achieved.bandwidth3Hz));
+        QCOMPARE(tab.lbCentre->text(), KilohertzText(achieved.centreHz));
+        QVERIFY(!tab.lbMessage->isVisible());
+
+        const auto rows = rx57::circuit::ChosenCapacitors(expected.filter->circuit, rx57::response::ValueChoice::Exact);
+        QCOMPARE(tab.tbCapacitors->rowCount(), static_cast<int>(rows.size()));
+        for (int row = 0; row < tab.tbCapacitors->rowCount(); ++row) {
+            const auto& capacitor = rows[static_cast<std::size_t>(row)];
+            QCOMPARE(tab.tbCapacitors->item(row, 0)->text(), QString::fromStdString(capacitor.name));
+            QCOMPARE(tab.tbCapacitors->item(row, 2)->text(), QString::fromStdString(capacitor.usedText));
+        }
+        QCOMPARE(tab.ladderView->Ladder().size(), expected.filter->circuit.elements.size());
+        QCOMPARE(tab.Curve().size(), std::size_t{1001});
+        QVERIFY(tab.btnSaveLadder->isEnabled());
+    }
+
+    void savesTheLadderWithTheChosenValues()
+    {
+        DesignTab& tab = EightCrystalChebyshev();
+        tab.inputs->cbValues->setCurrentIndex(3);  // E12 pairs
+        Settle(tab);
+        const synthesis::SynthesisOutcome expected = synthesis::Synthesize(tab.inputs->Inputs());
+        QVERIFY(expected.filter.has_value());
+        const rx57::circuit::Circuit used =
+            rx57::circuit::WithChosenValues(expected.filter->circuit, rx57::response::ValueChoice::E12Pair);
+
+        const QString path = files_.filePath(QStringLiteral("ladder.csv"));
+        QCOMPARE(tab.SaveLadder(path), std::optional<QString>());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray::fromStdString(rx57::circuit::LadderCsv(used)));
+        // The plot shows the same circuit the file holds.
+        const auto& point = tab.Curve()[500];
+        QCOMPARE(point.s21Db, rx57::circuit::S21Db(used, tab.inputs->Inputs().fsHz, point.offsetHz));
+
+        const QString missing = files_.filePath(QStringLiteral("missing/ladder.csv"));
+        const std::optional<QString> failure = tab.SaveLadder(missing);
+        QVERIFY(failure.has_value());
+        QVERIFY(failure->contains(missing));
+    }
+
+    void anImpossibleFilterShowsWhyAndCannotBeSaved()
+    {
+        DesignTab& tab = EightCrystalChebyshev();
+        QVERIFY(tab.Outcome().filter.has_value());
+        tab.inputs->cbType->setCurrentIndex(1);  // Butterworth
+        QVERIFY(!tab.inputs->edRipple->isEnabled());
+        Type(tab.inputs->sbCrystals, QStringLiteral("20"));
+        Type(tab.inputs->edB, QStringLiteral("4"));
+        Type(tab.inputs->edC0, QStringLiteral("6"));
+        Settle(tab);
+
+        const synthesis::SynthesisOutcome expected = synthesis::Synthesize(tab.inputs->Inputs());
+        QCOMPARE(expected.problem, synthesis::SynthesisProblem::TooWide);
+        QVERIFY(expected.widestHz.has_value());
+        QVERIFY(tab.lbMessage->isVisible());
+        QCOMPARE(tab.lbMessage->text(), QString::fromStdString(expected.message));
+        QVERIFY(tab.lbMessage->text().contains(QString::number(*expected.widestHz / 1000, 'f', 3).replace(u'.', u',')));
+        QVERIFY(!tab.lbBandwidth6->isVisible());
+        QVERIFY(!tab.btnSaveLadder->isEnabled());
+        QCOMPARE(tab.tbCapacitors->rowCount(), 0);
+        QVERIFY(tab.ladderView->Ladder().empty());
+        QVERIFY(tab.Curve().empty());
+        QVERIFY(tab.TableCurve().empty());
+        QVERIFY(tab.SaveLadder(files_.filePath(QStringLiteral("none.csv"))).has_value());
+        QVERIFY(!QFile::exists(files_.filePath(QStringLiteral("none.csv"))));
+    }
+
+    void theTablesHaveOnlyTheMainWindowsSizes()
+    {
+        DesignTab& tab = EightCrystalChebyshev();
+        tab.inputs->cbType->setCurrentIndex(3);  // tabulky RX57
+        Type(tab.inputs->sbCrystals, QStringLiteral("9"));
+        Settle(tab);
+        QCOMPARE(tab.Outcome().problem, synthesis::SynthesisProblem::BadInput);
+        QCOMPARE(tab.lbMessage->text(), QString::fromStdString(tab.Outcome().message));
+        Type(tab.inputs->sbCrystals, QStringLiteral("10"));
+        Settle(tab);
+        QVERIFY(tab.Outcome().filter.has_value());
+        QVERIFY(tab.btnSaveLadder->isEnabled());
+    }
+
+    void aBurstOfChangesSynthesizesOnce()
+    {
+        DesignTab& tab = EightCrystalChebyshev();
+        const int before = tab.Syntheses();
+        Type(tab.inputs->edB, QStringLiteral("2.1"));
+        Type(tab.inputs->edQ, QStringLiteral("50000"));
+        tab.inputs->cbLevel->setCurrentIndex(1);  // -3 dB
+        QVERIFY(tab.SynthesisPending());
+        Settle(tab);
+        QCOMPARE(tab.Syntheses(), before + 1);
+        QCOMPARE(tab.inputs->Inputs().edgeDb, 3);
+        QCOMPARE(tab.lbBandwidth3->text(), KilohertzText(tab.Outcome().filter->achieved.bandwidth3Hz));
+    }
+
+    void theTableDesignIsComparedWithTheSameC0AndQ()
+    {
+        ResponseWindow window(boxes_);
+        rx57::WorkingValues values;
+        const rx57::RunOutcome run = rx57::Calculate(
+            {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
+            [] { return 8; }, values);
+        QVERIFY(run.design.has_value());
+        window.ShowDesign(*run.design, run.values);
+        DesignTab& tab = *window.designTab;
+        Type(tab.inputs->edQ, QStringLiteral("30000"));
+        Type(tab.inputs->edC0, QStringLiteral("5"));
+        Settle(tab);
+
+        const auto table = rx57::response::DesignCircuit(*run.design, run.values,
+                                                         {5, 30000, rx57::response::ValueChoice::Exact,
+                                                          rx57::response::Termination::R});
+        QVERIFY(table.has_value());
+        QCOMPARE(tab.TableCurve().size(), tab.Curve().size());
+        for (std::size_t i : {std::size_t{0}, std::size_t{250}, std::size_t{500}, std::size_t{1000}}) {
+            const auto& point = tab.TableCurve()[i];
+            QCOMPARE(point.offsetHz, tab.Curve()[i].offsetHz);
+            QCOMPARE(point.s21Db, rx57::circuit::S21Db(*table, run.values.Fs * 1000, point.offsetHz));
+        }
+    }
+};
+
+QTEST_MAIN(DesignTabTest)
+#include "design_tab_test.moc"

@@ -1,0 +1,169 @@
+// rx57-report --synthesize and the option combinations of every mode: which
+// option a usage error names, and that the synthesized filter comes out in
+// each of its three forms.
+#include "tests/support/run_process.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace rx57 {
+namespace {
+
+using test::ProcessResult;
+using test::RunProcess;
+
+const std::vector<std::string> kDefaults{"4432.19", "4433.33", "4433.00", "2.4", "10"};
+
+ProcessResult Invoke(std::vector<std::string> options, const std::vector<std::string>& fields = kDefaults)
+{
+    options.insert(options.end(), fields.begin(), fields.end());
+    return RunProcess(RX57_REPORT_PATH, options);
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::string problem;
+};
+
+class WrongCombination : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(WrongCombination, IsAUsageErrorNamingTheOption)
+{
+    const UsageCase& c = GetParam();
+    const ProcessResult result = Invoke(c.options);
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(FirstLine(result.err), "rx57-report: " + c.problem);
+    EXPECT_NE(result.err.find("\nUsage: rx57-report"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WrongCombination,
+    testing::Values(
+        UsageCase{"LadderWithResponse", {"--ladder", "--response"}, "--response and --ladder cannot be used together"},
+        UsageCase{"SynthesisToBothForms",
+                  {"--synthesize", "--response", "--ladder"},
+                  "--response and --ladder cannot be used together"},
+        UsageCase{"PointsWithLadder", {"--ladder", "--points", "5"}, "--points works only with --response"},
+        UsageCase{"SpanWithSynthesisReport", {"--synthesize", "--span", "-1:1"}, "--span works only with --response"},
+        UsageCase{"C0WithoutAMode", {"--c0", "3"}, "--c0 works only with --response, --ladder or --synthesize"},
+        UsageCase{"VariantWithSynthesis", {"--synthesize", "--variant", "r"}, "--variant does not apply to --synthesize"},
+        UsageCase{"TypeWithoutSynthesis", {"--ladder", "--type", "bessel"}, "--type works only with --synthesize"},
+        UsageCase{"RippleWithoutSynthesis", {"--ripple=0.5"}, "--ripple works only with --synthesize"},
+        UsageCase{"EdgeWithResponse", {"--response", "--edge", "3"}, "--edge works only with --synthesize"},
+        UsageCase{"RippleWithBessel",
+                  {"--synthesize", "--ripple", "0.5", "--type", "bessel"},
+                  "--ripple works only with --type chebyshev"},
+        UsageCase{"UnknownType", {"--synthesize", "--type", "elliptic"},
+                  "--type must be butterworth, chebyshev, bessel or tables"},
+        UsageCase{"RippleBelowTheLeast", {"--synthesize", "--ripple", "0.0099"},
+                  "--ripple needs a passband ripple in dB from 0.01 to 3"},
+        UsageCase{"RippleAboveTheMost", {"--synthesize", "--ripple", "3.001"},
+                  "--ripple needs a passband ripple in dB from 0.01 to 3"},
+        UsageCase{"RippleWithDecimalComma", {"--synthesize", "--ripple", "0,5"},
+                  "--ripple needs a passband ripple in dB from 0.01 to 3"},
+        UsageCase{"EdgeOfFour", {"--synthesize", "--edge", "4"}, "--edge must be 3 or 6"},
+        UsageCase{"OneCrystalSynthesized", {"--synthesize", "--crystals", "1"},
+                  "with --synthesize the number of crystals must be 2 to 20"},
+        UsageCase{"TwentyOneCrystalsSynthesized", {"--crystals=21", "--synthesize"},
+                  "with --synthesize the number of crystals must be 2 to 20"},
+        UsageCase{"NineCrystalsFromTheTables", {"--synthesize", "--type", "tables", "--crystals", "9"},
+                  "with --type tables the number of crystals must be 2, 3, 4, 5, 6, 7, 8 or 10"},
+        UsageCase{"TwelveCrystalsWithoutSynthesis", {"--ladder", "--crystals", "12"},
+                  "the number of crystals must be 2, 3, 4, 5, 6, 7, 8 or 10"},
+        // "--synthesize" is the value of --q here, not the mode.
+        UsageCase{"SynthesizeAsAValue", {"--q", "--synthesize", "--crystals", "12"},
+                  "--q needs a crystal Q greater than 0"},
+        UsageCase{"SynthesizeAfterTheFields", {"--crystals", "12", "--", "--synthesize"},
+                  "the number of crystals must be 2, 3, 4, 5, 6, 7, 8 or 10"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+
+struct AcceptedCase {
+    const char* name;
+    std::vector<std::string> options;
+};
+
+class AcceptedSynthesis : public testing::TestWithParam<AcceptedCase> {};
+
+// At the edges of every range the options are taken; whether such a filter
+// exists is the synthesis's answer, not a usage error.
+TEST_P(AcceptedSynthesis, IsNotAUsageError)
+{
+    const ProcessResult result = Invoke(GetParam().options);
+    EXPECT_TRUE(result.exitStatus == 0 || result.exitStatus == 3) << result.exitStatus << '\n' << result.err;
+    EXPECT_EQ(result.err.find("Usage:"), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, AcceptedSynthesis,
+    testing::Values(AcceptedCase{"LeastRipple", {"--synthesize", "--ripple", "0.01"}},
+                    AcceptedCase{"MostRipple", {"--synthesize", "--ripple=3", "--type", "chebyshev"}},
+                    AcceptedCase{"TwoCrystals", {"--synthesize", "--crystals", "2"}},
+                    AcceptedCase{"TwentyCrystalsBeforeTheMode", {"--crystals", "20", "--synthesize"}},
+                    AcceptedCase{"TenFromTheTables", {"--synthesize", "--type=tables", "--crystals", "10"}},
+                    AcceptedCase{"BesselAtMinusThree", {"--synthesize", "--type", "bessel", "--edge", "3"}}),
+    [](const testing::TestParamInfo<AcceptedCase>& info) { return info.param.name; });
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(SynthesisCommand, LadderHasTheCrystalsAskedForBetweenTwoTerminations)
+{
+    const ProcessResult result = Invoke({"--synthesize", "--crystals", "6", "--ladder"});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[0], "element,name,c_pf,l_uh,r_ohm,fs_hz,lm_h,c0_pf,rm_ohm");
+    EXPECT_TRUE(lines[1].starts_with("termination,")) << lines[1];
+    EXPECT_TRUE(lines.back().starts_with("termination,")) << lines.back();
+    int crystals = 0;
+    for (const std::string& line : lines)
+        crystals += line.starts_with("crystal,") ? 1 : 0;
+    EXPECT_EQ(crystals, 6);
+}
+
+TEST(SynthesisCommand, ReportNamesTheTypeAndListsEveryElement)
+{
+    const ProcessResult report = Invoke({"--synthesize", "--ripple", "0.5", "--crystals", "4"});
+    ASSERT_EQ(report.exitStatus, 0) << report.err;
+    const std::vector<std::string> lines = Lines(report.out);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], " Syntéza: Čebyšev 0.5 dB, 4 krystaly");
+    const ProcessResult ladder = Invoke({"--synthesize", "--ripple", "0.5", "--crystals", "4", "--ladder"});
+    for (const std::string& row : Lines(ladder.out)) {
+        if (row.starts_with("element,"))
+            continue;
+        const std::size_t nameAt = row.find(',') + 1;
+        const std::string name = row.substr(nameAt, row.find(',', nameAt) - nameAt);
+        bool listed = false;
+        for (const std::string& line : lines)
+            listed = listed || line.starts_with(" " + name + " ");
+        EXPECT_TRUE(listed) << name;
+    }
+}
+
+TEST(SynthesisCommand, CurveSpansThreeBandwidthsFromFs)
+{
+    const ProcessResult result = Invoke({"--synthesize", "--response", "--points", "3"});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "offset_hz,s21_db");
+    EXPECT_TRUE(lines[1].starts_with("-7200,"));
+    EXPECT_TRUE(lines[2].starts_with("0,"));
+    EXPECT_TRUE(lines[3].starts_with("7200,"));
+}
+
+}  // namespace
+}  // namespace rx57
