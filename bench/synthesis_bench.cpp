@@ -1,6 +1,6 @@
 // A whole synthesis with its refinement on the simulation, for the crystal
 // of the main window's defaults (Lm from 4432.19 / 4433.33 / 4433.00 kHz and
-// 10 pF) and 2.4 kHz at -6 dB, C0 = 4 pF: the time the "Návrh" tab and
+// 10 pF), C0 = 4 pF, Q = 100 000, at -6 dB: the time the "Návrh" tab and
 // `rx57-report --synthesize` wait for.
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 using rx57::synthesis::ResponseType;
 
-rx57::synthesis::SynthesisInputs Inputs(int crystals, ResponseType type)
+rx57::synthesis::SynthesisInputs Inputs(int crystals, ResponseType type, double bandwidthHz)
 {
     rx57::synthesis::SynthesisInputs inputs;
     inputs.fsHz = 4432190;
@@ -20,14 +20,15 @@ rx57::synthesis::SynthesisInputs Inputs(int crystals, ResponseType type)
     inputs.crystals = crystals;
     inputs.type = type;
     inputs.rippleDb = 0.1;
-    inputs.bandwidthHz = 2400;
+    inputs.bandwidthHz = bandwidthHz;
     inputs.edgeDb = 6;
     return inputs;
 }
 
 void Synthesis(benchmark::State& state)
 {
-    const auto inputs = Inputs(static_cast<int>(state.range(0)), static_cast<ResponseType>(state.range(1)));
+    const auto inputs = Inputs(static_cast<int>(state.range(0)), static_cast<ResponseType>(state.range(1)),
+                               static_cast<double>(state.range(2)));
     for (auto _ : state) {
         auto outcome = rx57::synthesis::Synthesize(inputs);
         if (!outcome.filter)
@@ -35,15 +36,28 @@ void Synthesis(benchmark::State& state)
         benchmark::DoNotOptimize(outcome);
     }
 }
-// Chebyshev 0.1 dB (the slowest type to refine), then Butterworth, Bessel
-// and the corrected tables at 10 crystals.
+// Chebyshev 0.1 dB at 2.4 kHz with 10 and 20 crystals, then Butterworth,
+// Bessel and the corrected tables with 10, each at a bandwidth this crystal
+// gives with that response (Butterworth reaches 1.43 kHz, Bessel 0.41).
+constexpr int kChebyshev = static_cast<int>(ResponseType::Chebyshev);
 BENCHMARK(Synthesis)
-    ->ArgNames({"crystals", "type"})
-    ->Args({10, static_cast<int>(ResponseType::Chebyshev)})
-    ->Args({20, static_cast<int>(ResponseType::Chebyshev)})
-    ->Args({10, static_cast<int>(ResponseType::Butterworth)})
-    ->Args({10, static_cast<int>(ResponseType::Bessel)})
-    ->Args({10, static_cast<int>(ResponseType::Tables)})
+    ->ArgNames({"crystals", "type", "hz"})
+    ->Args({10, kChebyshev, 2400})
+    ->Args({20, kChebyshev, 2400})
+    ->Args({10, static_cast<int>(ResponseType::Butterworth), 1200})
+    ->Args({10, static_cast<int>(ResponseType::Bessel), 350})
+    ->Args({10, static_cast<int>(ResponseType::Tables), 2400})
     ->Unit(benchmark::kMillisecond);
+
+// A bandwidth beyond the crystal: the search for the widest one it gives.
+void TooWide(benchmark::State& state)
+{
+    const auto inputs = Inputs(static_cast<int>(state.range(0)), ResponseType::Butterworth, 4000);
+    for (auto _ : state) {
+        auto outcome = rx57::synthesis::Synthesize(inputs);
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK(TooWide)->ArgName("crystals")->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -59,12 +59,15 @@ std::optional<Attempt> SolveStretch(const DesignSpace& space, Knobs start, Loss 
     double slope = 1;
     Knobs next = a->knobs;
     next.stretch = a->knobs.stretch * std::exp(-ea / slope);
+    // Steps past the limit are halved back a few times only: a bandwidth
+    // that needs the design this close to the limit is not one to build.
+    int pastLimit = 0;
     for (int i = 0; i < 40; ++i) {
         std::optional<DesignPoint> point = space.At(next, loss);
         if (!point) {
-            next.stretch = std::sqrt(a->knobs.stretch * next.stretch);
-            if (std::abs(std::log(next.stretch / a->knobs.stretch)) < 1e-7)
+            if (++pastLimit > 12)
                 return std::nullopt;
+            next.stretch = std::sqrt(a->knobs.stretch * next.stretch);
             continue;
         }
         Attempt b{next, std::move(*point)};

@@ -10,9 +10,9 @@ std::optional<double> WidestBandwidthHz(const SynthesisInputs& inputs)
     double good = 0;
     double bad = inputs.bandwidthHz;
     // A narrow filter is always possible unless the crystal itself is
-    // unusable; start from a tenth and halve until one is found.
-    double probe = inputs.bandwidthHz / 2;
-    for (int i = 0; i < 12 && good == 0; ++i, probe /= 2) {
+    // unusable; step down until one is found.
+    double probe = inputs.bandwidthHz / 1.5;
+    for (int i = 0; i < 20 && good == 0; ++i, probe /= 1.5) {
         trial.bandwidthHz = probe;
         if (SynthesizeFilter(trial))
             good = probe;
@@ -21,8 +21,8 @@ std::optional<double> WidestBandwidthHz(const SynthesisInputs& inputs)
     }
     if (good == 0)
         return std::nullopt;
-    // To 0.5 %: the message names the bandwidth in tenths of a per cent at best.
-    while (bad / good > 1.005) {
+    // To 1 %: enough to choose a bandwidth by, and each step is a synthesis.
+    while (bad / good > 1.01) {
         trial.bandwidthHz = std::sqrt(good * bad);
         (SynthesizeFilter(trial) ? good : bad) = trial.bandwidthHz;
     }
