@@ -38,7 +38,7 @@ void Synthesis(benchmark::State& state)
 }
 // Chebyshev 0.1 dB at 2.4 kHz with 10 and 20 crystals, then Butterworth,
 // Bessel and the corrected tables with 10, each at a bandwidth this crystal
-// gives with that response (Butterworth reaches 1.43 kHz, Bessel 0.41).
+// gives with that response (Butterworth reaches about 1.4 kHz, Bessel 0.39).
 constexpr int kChebyshev = static_cast<int>(ResponseType::Chebyshev);
 BENCHMARK(Synthesis)
     ->ArgNames({"crystals", "type", "hz"})

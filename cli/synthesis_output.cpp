@@ -58,7 +58,14 @@ ModeOutput RenderSynthesis(const RunOutcome& outcome, const ResponseOptions& des
         output.text = circuit::LadderCsv(used);
         break;
     case SynthesisOutput::Response: {
-        const auto [loHz, hiHz] = SpanHz(design, inputs.bandwidthHz);
+        // A ladder's passband lies above FS, by up to a bandwidth and more:
+        // by default the curve is centred on the filter, offsets still from FS.
+        const double centreHz = synthesized.filter->achieved.centreHz - inputs.fsHz;
+        auto [loHz, hiHz] = SpanHz(design, inputs.bandwidthHz);
+        if (!design.spanKhz) {
+            loHz += centreHz;
+            hiHz += centreHz;
+        }
         output.text = response::CurveCsv(circuit::SweepCircuit(used, inputs.fsHz, loHz, hiHz, design.points));
         break;
     }

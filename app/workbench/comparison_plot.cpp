@@ -69,7 +69,10 @@ ComparisonPlot::ComparisonPlot(QWidget* parent) : QChartView(parent)
         series->attachAxis(axisX_);
         series->attachAxis(axisY);
     }
+    // The view made a chart of its own, and setChart() hands it back to us.
+    QChart* const placeholder = this->chart();
     setChart(chart);
+    delete placeholder;
     setRenderHint(QPainter::Antialiasing);
 }
 

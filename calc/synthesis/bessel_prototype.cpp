@@ -317,6 +317,8 @@ Poly UnitDelayLadder(int n)
     }
     Poly twoDown = UnitDelayLadder(kLargestDarlingtonStart - 1);
     Poly oneDown = UnitDelayLadder(kLargestDarlingtonStart);
+    if (twoDown.empty())
+        return {};
     for (int order = kLargestDarlingtonStart + 1; order <= n && !oneDown.empty(); ++order) {
         Poly next = RefineLadder(ExtrapolatedLadder(twoDown, oneDown), BesselDenominator(order));
         twoDown = std::move(oneDown);

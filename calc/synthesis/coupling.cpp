@@ -7,6 +7,8 @@ namespace rx57::synthesis {
 Coupling CouplingFromPrototype(const std::vector<double>& g)
 {
     Coupling coupling;
+    if (g.size() < 3)
+        return coupling;  // no resonator: nothing a caller can build
     const std::size_t n = g.size() - 2;
     for (std::size_t i = 1; i < n; ++i)
         coupling.k.push_back(1 / std::sqrt(g[i] * g[i + 1]));

@@ -75,9 +75,11 @@ std::optional<LadderValues> DesignCrystalLadder(const Coupling& coupling, const 
     double meshHz = inputs.fsHz;
     double slope = 0;
     double highest = 0;
+    bool settled = false;
+    double lastStepHz = 0;
     // The slope depends on the mesh frequency, the mesh frequency on the
     // capacitors and they on the slope: a few passes settle all three.
-    for (int pass = 0; pass < 100; ++pass) {
+    for (int pass = 0; pass < 200 && !settled; ++pass) {
         slope = crystal.Slope(meshHz);
         const double fraction = inputs.bandwidthHz / meshHz;
         std::ranges::fill(loopOhms, 0.0);
@@ -90,11 +92,16 @@ std::optional<LadderValues> DesignCrystalLadder(const Coupling& coupling, const 
         const double next = crystal.FrequencyOfReactance(highest);
         if (!PositiveFinite(next))
             return std::nullopt;
-        const bool settled = std::abs(next - meshHz) < 1e-10 * inputs.fsHz;
+        lastStepHz = std::abs(next - meshHz);
+        settled = lastStepHz < 1e-10 * inputs.fsHz;
         meshHz = next;
-        if (settled)
-            break;
     }
+    // Close to the crystal's limit the passes converge slowly; a mesh
+    // frequency still moving by a thousandth of the bandwidth is as good,
+    // since the refinement measures the response it gives. One moving more
+    // has no design.
+    if ((!settled && lastStepHz > 1e-3 * inputs.bandwidthHz) || coupling.k.empty())
+        return std::nullopt;
 
     LadderValues values;
     values.meshHz = meshHz;
@@ -113,6 +120,9 @@ std::optional<LadderValues> DesignCrystalLadder(const Coupling& coupling, const 
     const double meshOhms = crystal.Reactance(meshHz);
     for (double loop : loopOhms) {
         const double spare = meshOhms - loop;
+        // A mesh that would need an inductor to tune is no ladder of these parts.
+        if (spare < -1e-6 * meshOhms)
+            return std::nullopt;
         values.trimF.push_back(spare > 1e-9 * meshOhms ? 1 / (omega * spare) : 0);
     }
     values.sourceOhm = inputs.terminationScale * slope * fraction / coupling.qIn;

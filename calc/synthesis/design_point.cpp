@@ -17,15 +17,23 @@ constexpr double kPicofarad = 1e-12;
 double EdgeOmegaOf(const std::vector<double>& g, double levelDb)
 {
     const double gain = std::pow(10, -levelDb / 10);
-    double lo = 0.5, hi = 1;
-    while (PrototypePowerGain(g, hi) > gain)
-        hi *= 1.5;
+    const auto above = [&](double omega) { return PrototypePowerGain(g, omega) > gain; };
     // Only the outermost crossing counts: a Chebyshev valley as deep as the
-    // level must not stop the search inside the band.
-    lo = hi / 1.5;
+    // level must not stop the search inside the band. Past ω = 1 the gain
+    // only falls; inside, step down from the band edge to the last point
+    // above the level.
+    double lo = 1, hi = 1;
+    if (above(1)) {
+        while (above(hi))
+            hi *= 1.5;
+        lo = hi / 1.5;
+    } else {
+        while (lo > 1e-3 && !above(lo))
+            lo -= 1e-3;
+    }
     for (int i = 0; i < 100; ++i) {
         const double mid = (lo + hi) / 2;
-        (PrototypePowerGain(g, mid) > gain ? lo : hi) = mid;
+        (above(mid) ? lo : hi) = mid;
     }
     return (lo + hi) / 2;
 }

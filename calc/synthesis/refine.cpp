@@ -1,5 +1,6 @@
 #include "refine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlopt.h>
@@ -207,18 +208,24 @@ void SolveBothKnobs(ShapeSearch& search, const Knobs& from)
     nlopt_opt optimiser = nlopt_create(NLOPT_LN_NELDERMEAD, 2);
     if (!optimiser)
         return;
-    double x[2] = {std::log(from.ripple), std::log(from.termination)};
     const double lower[2] = {std::log(kLeastRippleDb / 10), std::log(0.4)};
     const double upper[2] = {std::log(2 * kMostRippleDb), std::log(2.5)};
+    // NLopt refuses to start outside its bounds, and the searches before
+    // may have left the knobs there.
+    double x[2] = {std::clamp(std::log(from.ripple), lower[0], upper[0]),
+                   std::clamp(std::log(from.termination), lower[1], upper[1])};
     const double step[2] = {0.4, 0.15};
-    nlopt_set_lower_bounds(optimiser, lower);
-    nlopt_set_upper_bounds(optimiser, upper);
-    nlopt_set_initial_step(optimiser, step);
-    nlopt_set_min_objective(optimiser, score, &objective);
-    nlopt_set_stopval(optimiser, kRippleToleranceDb);
-    nlopt_set_maxeval(optimiser, 80);
+    const bool ready = nlopt_set_lower_bounds(optimiser, lower) == NLOPT_SUCCESS &&
+                       nlopt_set_upper_bounds(optimiser, upper) == NLOPT_SUCCESS &&
+                       nlopt_set_initial_step(optimiser, step) == NLOPT_SUCCESS &&
+                       nlopt_set_min_objective(optimiser, score, &objective) == NLOPT_SUCCESS &&
+                       nlopt_set_stopval(optimiser, kRippleToleranceDb) == NLOPT_SUCCESS &&
+                       nlopt_set_maxeval(optimiser, 60) == NLOPT_SUCCESS;
     double best = 0;
-    nlopt_optimize(optimiser, x, &best);  // the search keeps the best it saw
+    // Whatever NLopt answers, the search has kept the best design it saw;
+    // a failure to start only leaves the searches before as they were.
+    if (ready)
+        nlopt_optimize(optimiser, x, &best);
     nlopt_destroy(optimiser);
 }
 

@@ -112,6 +112,9 @@ std::vector<std::string> SynthesisReport(const SynthesisInputs& inputs, const Sy
     } else {
         lines.push_back(" Impedance R = " + Ohms(filter.terminationOhm));
     }
+    // The figures are the design's own; with standard values fitted the
+    // curve (--response, the tab's plot) is that of the parts listed.
+    lines.push_back(" Simulace s vypočtenými hodnotami:");
     lines.push_back(" Střed pásma = " + Kilohertz(achieved.centreHz));
     lines.push_back(" Šířka pásma -3 dB = " + Kilohertz(achieved.bandwidth3Hz));
     lines.push_back(" Šířka pásma -6 dB = " + Kilohertz(achieved.bandwidth6Hz));

@@ -23,6 +23,21 @@ std::string Kilohertz(double hz)
     return result;
 }
 
+// Past this the filter is no use however well shaped: the crystals are too
+// lossy for so narrow a passband.
+constexpr double kMostLossDb = 20;
+
+std::string Decibels(double db)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f dB", db);
+    std::string result(text);
+    for (char& c : result)
+        if (c == '.')
+            c = ',';
+    return result;
+}
+
 std::string InputProblem(const SynthesisInputs& in)
 {
     if (!(in.fsHz > 0) || !Finite(in.fsHz))
@@ -120,15 +135,27 @@ SynthesisOutcome Synthesize(const SynthesisInputs& inputs)
         return outcome;
     }
     outcome.filter = SynthesizeFilter(inputs);
+    if (outcome.filter && outcome.filter->achieved.insertionLossDb > kMostLossDb) {
+        outcome.problem = SynthesisProblem::NotReached;
+        outcome.message = "Filtr by měl vložný útlum " + Decibels(outcome.filter->achieved.insertionLossDb) +
+                          ": krystaly s tímto Q jsou pro tak úzké pásmo příliš ztrátové (zvyšte Q nebo šířku "
+                          "pásma, nebo použijte méně krystalů).";
+        outcome.filter.reset();
+        return outcome;
+    }
     if (outcome.filter)
         return outcome;
-    outcome.problem = SynthesisProblem::TooWide;
     outcome.widestHz = WidestBandwidthHz(inputs);
-    outcome.message = "Takový filtr s tímto krystalem nelze postavit: šířka pásma je pro poměr C0 ku dynamické "
-                      "kapacitě krystalu příliš velká.";
-    if (outcome.widestHz)
-        outcome.message += " Nejširší navrhnutelné pásmo při -" + std::to_string(inputs.edgeDb) +
-                           " dB je " + Kilohertz(*outcome.widestHz) + " kHz.";
+    if (!outcome.widestHz) {
+        outcome.problem = SynthesisProblem::NotReached;
+        outcome.message = "Filtr se nepodařilo navrhnout ani pro užší pásmo: krystaly jsou pro něj příliš ztrátové "
+                          "(malé Q), nebo zkontrolujte Lm a C0 krystalu.";
+        return outcome;
+    }
+    outcome.problem = SynthesisProblem::TooWide;
+    outcome.message = "Takový filtr s tímto krystalem nelze postavit: šířka pásma je pro poměr C0 k dynamické "
+                      "kapacitě krystalu příliš velká. Nejširší pásmo, které lze navrhnout při -" +
+                      std::to_string(inputs.edgeDb) + " dB, je " + Kilohertz(*outcome.widestHz) + " kHz.";
     return outcome;
 }
 

@@ -70,6 +70,7 @@ TEST(SynthesisReport, ListsTheUsedPartsAndWhatTheDesignAchieves)
                   " R = 975 ohm",
                   "",
                   " Impedance R = 975 ohm",
+                  " Simulace s vypočtenými hodnotami:",
                   " Střed pásma = 4433.412 kHz",
                   " Šířka pásma -3 dB = 2.012 kHz",
                   " Šířka pásma -6 dB = 2.400 kHz",

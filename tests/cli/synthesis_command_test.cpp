@@ -153,16 +153,20 @@ TEST(SynthesisCommand, ReportNamesTheTypeAndListsEveryElement)
     }
 }
 
-TEST(SynthesisCommand, CurveSpansThreeBandwidthsFromFs)
+// Offsets stay from FS, but the default span is centred on the filter,
+// whose passband lies above FS.
+TEST(SynthesisCommand, CurveSpansThreeBandwidthsAboutTheFilter)
 {
     const ProcessResult result = Invoke({"--synthesize", "--response", "--points", "3"});
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     const std::vector<std::string> lines = Lines(result.out);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "offset_hz,s21_db");
-    EXPECT_TRUE(lines[1].starts_with("-7200,"));
-    EXPECT_TRUE(lines[2].starts_with("0,"));
-    EXPECT_TRUE(lines[3].starts_with("7200,"));
+    const auto offset = [&](std::size_t line) { return std::stod(lines[line].substr(0, lines[line].find(','))); };
+    EXPECT_NEAR(offset(3) - offset(1), 6 * 2400, 1e-6);
+    EXPECT_NEAR((offset(1) + offset(3)) / 2, offset(2), 1e-6);
+    EXPECT_GT(offset(2), 100);
+    EXPECT_LT(offset(2), 2400);
 }
 
 }  // namespace

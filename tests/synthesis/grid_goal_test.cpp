@@ -2,8 +2,8 @@
 // from 2 to 20 in steps, C0 from 0 to 6 pF, B from 0.2 to 4 kHz, fs from 3.5
 // to 20 MHz, each type. Where the synthesis gives a filter, the exported
 // circuit's own simulation, measured by the tests' curve reader, must meet
-// the goal; where it gives none, the bandwidth must lie beyond the limit it
-// names. Prints the worst errors found.
+// the goal; the filters it refuses are counted. Prints the worst errors
+// found.
 #include <gtest/gtest.h>
 
 #include <algorithm>

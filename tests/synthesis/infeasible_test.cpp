@@ -3,6 +3,8 @@
 // while a little more than that it does not.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calc/synthesis/synthesis.h"
 
 namespace {
@@ -30,7 +32,8 @@ TEST(Infeasible, NamesTheWidestBandwidthInCzech)
     ASSERT_TRUE(outcome.widestHz);
     EXPECT_LT(*outcome.widestHz, 4000);
     EXPECT_NE(outcome.message.find("nelze"), std::string::npos) << outcome.message;
-    EXPECT_NE(outcome.message.find("Nejširší navrhnutelné pásmo při -6 dB je"), std::string::npos) << outcome.message;
+    EXPECT_NE(outcome.message.find("Nejširší pásmo, které lze navrhnout při -6 dB, je"), std::string::npos)
+        << outcome.message;
 }
 
 TEST(Infeasible, WidestIsTheLimitOfTheSynthesisItself)
@@ -42,6 +45,19 @@ TEST(Infeasible, WidestIsTheLimitOfTheSynthesisItself)
     EXPECT_TRUE(rx57::synthesis::Synthesize(inputs).filter);
     inputs.bandwidthHz = *outcome.widestHz * 1.03;
     EXPECT_FALSE(rx57::synthesis::Synthesize(inputs).filter);
+}
+
+TEST(Infeasible, CrystalsTooLossyForTheBandAreNoDesign)
+{
+    auto inputs = TooWide();
+    inputs.type = ResponseType::Chebyshev;
+    inputs.bandwidthHz = 300;
+    inputs.q = 300;
+    const auto outcome = rx57::synthesis::Synthesize(inputs);
+    EXPECT_FALSE(outcome.filter);
+    EXPECT_EQ(outcome.problem, SynthesisProblem::NotReached);
+    EXPECT_NE(outcome.message.find(" Q"), std::string::npos) << outcome.message;
+    EXPECT_FALSE(outcome.widestHz);
 }
 
 struct BadInput {
@@ -65,6 +81,10 @@ TEST_P(RejectedInput, NamesTheFieldAndGivesNoDesign)
 
 const BadInput kBadInputs[] = {
     {"NegativeLm", [](auto& in) { in.lmH = -0.1; }, "Lm"},
+    {"ZeroFs", [](auto& in) { in.fsHz = 0; }, "sériové rezonance"},
+    {"NotANumberQ", [](auto& in) { in.q = std::nan(""); }, "Q"},
+    {"InfiniteBandwidth", [](auto& in) { in.bandwidthHz = INFINITY; }, "Šířka pásma"},
+    {"EdgeAtFourDb", [](auto& in) { in.edgeDb = 4; }, "-3 nebo -6 dB"},
     {"NegativeC0", [](auto& in) { in.c0Pf = -1; }, "C0"},
     {"OneCrystal", [](auto& in) { in.crystals = 1; }, "krystalů"},
     {"TwentyOneCrystals", [](auto& in) { in.crystals = 21; }, "krystalů"},

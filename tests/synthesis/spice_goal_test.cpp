@@ -54,7 +54,7 @@ const GoalCase kCases[] = {
     {"Butterworth_N20_C6_800_20MHz", 20, kLm20M, 6, 20, ResponseType::Butterworth, 0, 800, 6},
     {"Butterworth_N3_C0_200_3M5", 3.5, 0.3, 0, 3, ResponseType::Butterworth, 0, 200, 6},
     {"Bessel_N4_C4_1k_at6", 4.43219, kLm4M, 4, 4, ResponseType::Bessel, 0, 1000, 6},
-    {"Bessel_N10_C4_400_near_limit", 4.43219, kLm4M, 4, 10, ResponseType::Bessel, 0, 400, 6},
+    {"Bessel_N10_C4_370_near_limit", 4.43219, kLm4M, 4, 10, ResponseType::Bessel, 0, 370, 6},
     {"Bessel_N8_C2_500_at3", 4.43219, kLm4M, 2, 8, ResponseType::Bessel, 0, 500, 3},
     {"Bessel_N20_C6_150_20MHz", 20, kLm20M, 6, 20, ResponseType::Bessel, 0, 150, 6},
     {"Bessel_N2_C0_300_3M5", 3.5, 0.3, 0, 2, ResponseType::Bessel, 0, 300, 6},
@@ -92,10 +92,12 @@ TEST_P(SynthesisGoal, NgspiceFindsTheBandwidthAndRippleAsked)
 
     const double bandwidth = c.edgeDb == 3 ? figures->minus3Db.WidthHz() : figures->minus6Db.WidthHz();
     EXPECT_NEAR(bandwidth / c.bandwidthHz, 1, 0.01) << "bandwidth " << bandwidth << " Hz";
-    if (c.type == ResponseType::Chebyshev)
+    if (c.type == ResponseType::Chebyshev) {
         EXPECT_NEAR(figures->rippleDb, c.rippleDb, 0.1);
-    if (c.type == ResponseType::Butterworth || c.type == ResponseType::Bessel)
+    }
+    if (c.type == ResponseType::Butterworth || c.type == ResponseType::Bessel) {
         EXPECT_LE(figures->rippleDb, 0.05);
+    }
     // What the design reports of itself is what the simulator measures.
     EXPECT_NEAR(outcome.filter->achieved.bandwidth6Hz, figures->minus6Db.WidthHz(), 1e-3 * c.bandwidthHz);
     EXPECT_NEAR(outcome.filter->achieved.centreHz, figures->centreHz, 1e-3 * c.bandwidthHz);
