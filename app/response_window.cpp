@@ -22,13 +22,6 @@ ResponseWindow::ResponseWindow(MessageBoxes& boxes, QWidget* parent) : QWidget(p
     designTab = AddTab(new DesignTab(boxes), QStringLiteral("Návrh"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
-
-    edC0 = responseTab->edC0;
-    edQ = responseTab->edQ;
-    cbValues = responseTab->cbValues;
-    cbVariant = responseTab->cbVariant;
-    tbCapacitors = responseTab->tbCapacitors;
-    chartView = responseTab->chartView;
 }
 
 void ResponseWindow::ShowDesign(const DesignValues& design, const WorkingValues& values)

@@ -28,19 +28,6 @@ public:
     ResponseTab* responseTab;  // "Průběh"
     DesignTab* designTab;      // "Návrh"
 
-    // The "Průběh" tab's, where tests and the benchmark have always reached them.
-    std::optional<QString> SavePlot(const QString& path) const { return responseTab->SavePlot(path); }
-    std::optional<QString> SaveData(const QString& path) const { return responseTab->SaveData(path); }
-    const std::vector<response::CurvePoint>& Curve() const { return responseTab->Curve(); }
-    const response::Figures& CurrentFigures() const { return responseTab->CurrentFigures(); }
-    bool HasDesign() const { return responseTab->HasDesign(); }
-    QDoubleSpinBox* edC0;
-    QDoubleSpinBox* edQ;
-    QComboBox* cbValues;
-    QComboBox* cbVariant;
-    QTableWidget* tbCapacitors;
-    QChartView* chartView;
-
 private:
     template <class Tab>
     Tab* AddTab(Tab* tab, const QString& title);

@@ -18,7 +18,7 @@ public:
     void ShowError(QWidget*, const QString&) override {}
 };
 
-rx57::app::ResponseWindow* window = nullptr;
+rx57::app::ResponseTab* window = nullptr;  // the workbench's "Průběh" tab
 
 void Redraw(benchmark::State& state, QDoubleSpinBox* input, double a, double b)
 {
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     SilentBoxes boxes;
     rx57::app::ResponseWindow responseWindow(boxes);
-    window = &responseWindow;
+    window = responseWindow.responseTab;
     rx57::WorkingValues values;
     const rx57::RunOutcome outcome = rx57::Calculate(
         {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},

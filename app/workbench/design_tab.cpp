@@ -39,10 +39,10 @@ QString Ohms(double ohms) { return Czech(ohms, 0) + QStringLiteral(" ohm"); }
 
 QString Terminations(const synthesis::SynthesizedFilter& filter)
 {
-    // Ends that differ by less than an ohm are one value to a builder.
     const QString input = Ohms(filter.terminationOhm);
-    const QString output = Ohms(filter.loadOhm);
-    return input == output ? input : QStringLiteral("vstup %1, výstup %2").arg(input, output);
+    if (filter.EqualTerminations())
+        return input;
+    return QStringLiteral("vstup %1, výstup %2").arg(input, Ohms(filter.loadOhm));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // meets the bandwidth (and the ripple) asked for. Standard library and NLopt.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ struct SynthesizedFilter {
     circuit::Circuit circuit;        // exact values, from input to output
     double terminationOhm = 0;       // R at the input end
     double loadOhm = 0;              // R at the output end; differs only for Bessel
+
+    // One R for both ends, as the report, the schematic and the window name it.
+    bool EqualTerminations() const { return std::abs(loadOhm - terminationOhm) <= 1e-9 * terminationOhm; }
     double meshHz = 0;               // the frequency every mesh is tuned to
     Achieved achieved;
 };

@@ -106,7 +106,7 @@ std::vector<std::string> SynthesisReport(const SynthesisInputs& inputs, const Sy
         lines.push_back(ElementLine(element));
     const Achieved& achieved = filter.achieved;
     lines.push_back(std::string());
-    if (filter.loadOhm > 0 && filter.loadOhm != filter.terminationOhm) {
+    if (!filter.EqualTerminations()) {
         lines.push_back(" Impedance R1 na vstupu = " + Ohms(filter.terminationOhm));
         lines.push_back(" Impedance R2 na výstupu = " + Ohms(filter.loadOhm));
     } else {

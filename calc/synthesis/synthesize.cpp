@@ -63,7 +63,7 @@ std::string InputProblem(const SynthesisInputs& in)
 
 std::string Numbered(const char* prefix, std::size_t index) { return prefix + std::to_string(index + 1); }
 
-circuit::Circuit CircuitOf(const DesignPoint& point, const SynthesisInputs& in)
+circuit::Circuit CircuitOf(const DesignPoint& point, const SynthesisInputs& in, bool equalEnds)
 {
     using circuit::ElementKind;
     circuit::Circuit result;
@@ -71,8 +71,7 @@ circuit::Circuit CircuitOf(const DesignPoint& point, const SynthesisInputs& in)
     const circuit::CrystalParameters crystal{in.fsHz, in.lmH, in.c0Pf, ladder.crystal.rmOhm};
     // Equal terminations are both R, as in the tables; unequal ones (Bessel)
     // are told apart.
-    const bool equal = std::abs(ladder.sourceOhms - ladder.loadOhms) <= 1e-9 * ladder.sourceOhms;
-    result.elements.push_back({ElementKind::Termination, equal ? "R" : "R1", ladder.sourceOhms, 0, {}});
+    result.elements.push_back({ElementKind::Termination, equalEnds ? "R" : "R1", ladder.sourceOhms, 0, {}});
     // The ladder lists the trims and couplings in order; name them after
     // the mesh they tune and the pair of crystals they couple.
     std::size_t mesh = 0;
@@ -90,16 +89,16 @@ circuit::Circuit CircuitOf(const DesignPoint& point, const SynthesisInputs& in)
             break;
         }
     }
-    result.elements.push_back({ElementKind::Termination, equal ? "R" : "R2", ladder.loadOhms, 0, {}});
+    result.elements.push_back({ElementKind::Termination, equalEnds ? "R" : "R2", ladder.loadOhms, 0, {}});
     return result;
 }
 
 SynthesizedFilter FilterOf(const DesignPoint& point, const SynthesisInputs& in)
 {
     SynthesizedFilter filter;
-    filter.circuit = CircuitOf(point, in);
     filter.terminationOhm = point.values.sourceOhm;
     filter.loadOhm = point.values.loadOhm;
+    filter.circuit = CircuitOf(point, in, filter.EqualTerminations());
     filter.meshHz = point.values.meshHz;
     const Measured& m = point.measured;
     filter.achieved = {m.Bandwidth3Hz(), m.Bandwidth6Hz(), m.rippleDb, m.lossDb, in.fsHz + m.CentreOffsetHz()};

@@ -18,6 +18,7 @@
 #include "tests/support/run_process.h"
 
 using rx57::app::RecordingBoxes;
+using rx57::app::ResponseTab;
 using rx57::app::ResponseWindow;
 using rx57::app::TfrmFiltr;
 
@@ -44,12 +45,13 @@ private:
 
     ResponseWindow* created_ = nullptr;
 
-    ResponseWindow& OpenResponse()
+    // The "Průběh" tab of the workbench that "Průběh filtru" opens.
+    ResponseTab& OpenResponse()
     {
         QTest::mouseClick(form_->btnPrubeh, Qt::LeftButton);
         if (!created_ || form_->Response() != created_)
             qFatal("no response window");
-        return *created_;
+        return *created_->responseTab;
     }
 
     void ClickCalculate() { QTest::mouseClick(form_->btnVypocet, Qt::LeftButton); }
@@ -80,9 +82,9 @@ private slots:
 
     void beforeTheFirstCalculationItSaysSo()
     {
-        ResponseWindow& window = OpenResponse();
-        QVERIFY(window.isVisible());
-        QVERIFY(window.windowTitle().contains(QStringLiteral("RX57")));
+        ResponseTab& window = OpenResponse();
+        QVERIFY(created_->isVisible());
+        QVERIFY(created_->windowTitle().contains(QStringLiteral("RX57")));
         QVERIFY(!window.HasDesign());
         QVERIFY(window.Curve().empty());
         QVERIFY(!window.chartView->isVisible());
@@ -90,7 +92,7 @@ private slots:
 
     void oneWindowFollowsEveryCompleteCalculation()
     {
-        ResponseWindow& window = OpenResponse();
+        ResponseTab& window = OpenResponse();
         ClickCalculate();
         QCOMPARE(window.Curve().size(), std::size_t{1001});
         QVERIFY(window.chartView->isVisible());
@@ -120,7 +122,7 @@ private slots:
 
     void everyInputRedrawsTheCurve()
     {
-        ResponseWindow& window = OpenResponse();
+        ResponseTab& window = OpenResponse();
         ClickCalculate();
         QList<QPointF> previous = AsPoints(window.Curve());
         const auto changed = [&] {
@@ -141,7 +143,7 @@ private slots:
 
     void savedDataEqualTheCommandLinesCsv()
     {
-        ResponseWindow& window = OpenResponse();
+        ResponseTab& window = OpenResponse();
         ClickCalculate();
         const QString path = files_.filePath(QStringLiteral("curve.csv"));
         QCOMPARE(window.SaveData(path), std::optional<QString>());
@@ -155,7 +157,7 @@ private slots:
 
     void savesThePlotAsPngAndSvg()
     {
-        ResponseWindow& window = OpenResponse();
+        ResponseTab& window = OpenResponse();
         ClickCalculate();
         const QString png = files_.filePath(QStringLiteral("plot.png"));
         const QString svg = files_.filePath(QStringLiteral("plot.svg"));
@@ -171,7 +173,7 @@ private slots:
 
     void outOfOrderFrequenciesCannotBeSimulated()
     {
-        ResponseWindow& window = OpenResponse();
+        ResponseTab& window = OpenResponse();
         form_->edfs1->setText(QStringLiteral("4433.00"));
         form_->edfs2->setText(QStringLiteral("4433.33"));
         ClickCalculate();

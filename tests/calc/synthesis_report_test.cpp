@@ -35,6 +35,7 @@ SynthesizedFilter TwoCrystalFilter()
                                x1, Make(ElementKind::ShuntC, "C1", 27.35), x2,
                                Make(ElementKind::SeriesC, "CS2", 27.349), Make(ElementKind::Termination, "R", 974.5)};
     filter.terminationOhm = 974.5;
+    filter.loadOhm = 974.5;
     filter.achieved = {2012.3456, 2400.0004, 0.005, 1.2349, 4433412.3456};
     return filter;
 }
