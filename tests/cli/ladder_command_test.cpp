@@ -1,6 +1,6 @@
 // rx57-report --ladder: the table design as the ladder CSV, with the same
 // capacitors and terminations as the report prints.
-#include "tests/support/run_process.h"
+#include "tests/cli/invoke_report.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -8,20 +8,19 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rx57 {
 namespace {
 
 using test::ProcessResult;
-using test::RunProcess;
 
-const std::vector<std::string> kDefaults{"4432.19", "4433.33", "4433.00", "2.4", "10"};
+const std::vector<std::string>& kDefaults = test::kDefaultFields;
 
 ProcessResult Invoke(std::vector<std::string> options, const std::vector<std::string>& fields = kDefaults)
 {
-    options.insert(options.end(), fields.begin(), fields.end());
-    return RunProcess(RX57_REPORT_PATH, options);
+    return test::InvokeReport(std::move(options), fields);
 }
 
 using Row = std::vector<std::string>;

@@ -1,25 +1,24 @@
 // rx57-report --synthesize and the option combinations of every mode: which
 // option a usage error names, and that the synthesized filter comes out in
 // each of its three forms.
-#include "tests/support/run_process.h"
+#include "tests/cli/invoke_report.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rx57 {
 namespace {
 
 using test::ProcessResult;
-using test::RunProcess;
 
-const std::vector<std::string> kDefaults{"4432.19", "4433.33", "4433.00", "2.4", "10"};
+const std::vector<std::string>& kDefaults = test::kDefaultFields;
 
 ProcessResult Invoke(std::vector<std::string> options, const std::vector<std::string>& fields = kDefaults)
 {
-    options.insert(options.end(), fields.begin(), fields.end());
-    return RunProcess(RX57_REPORT_PATH, options);
+    return test::InvokeReport(std::move(options), fields);
 }
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
