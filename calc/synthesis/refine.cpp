@@ -167,7 +167,7 @@ void SolveTermination(ShapeSearch& search, const Knobs& from)
     };
     double x1 = hi - ratio * (hi - lo), x2 = lo + ratio * (hi - lo);
     double f1 = score(x1), f2 = score(x2);
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 10; ++i) {  // to a hundredth of the range: far finer than the ripple needs
         if (std::abs(search.Best()->error) < kRippleToleranceDb / 2)
             return;
         if (f1 < f2) {
