@@ -6,6 +6,7 @@
 #include <QSpinBox>
 
 #include "capacitor_table.h"
+#include "workbench_memory.h"
 
 namespace rx57::app {
 
@@ -112,6 +113,17 @@ synthesis::SynthesisInputs DesignInputs::Inputs() const
     inputs.bandwidthHz = edB->value() * 1000;
     inputs.edgeDb = kLevels[cbLevel->currentIndex()].edgeDb;
     return inputs;
+}
+
+void DesignInputs::Remember(WorkbenchMemory& memory)
+{
+    memory.Bind(edC0, "design.c0Pf");
+    memory.Bind(edQ, "design.q");
+    memory.Bind(sbCrystals, "design.crystals");
+    memory.Bind(cbType, "design.type");
+    memory.Bind(edRipple, "design.rippleDb");
+    memory.Bind(cbLevel, "design.edge");
+    memory.Bind(cbValues, "design.values");
 }
 
 response::ValueChoice DesignInputs::Values() const { return ChosenValues(*cbValues); }

@@ -15,6 +15,8 @@ class QSpinBox;
 
 namespace rx57::app {
 
+class WorkbenchMemory;
+
 class DesignInputs : public QWidget {
 public:
     explicit DesignInputs(QWidget* parent = nullptr);
@@ -24,6 +26,10 @@ public:
 
     synthesis::SynthesisInputs Inputs() const;
     response::ValueChoice Values() const;
+
+    // Restores and then stores the inputs that are the user's own: fs, Lm
+    // and B come from the main window's calculation and are not kept.
+    void Remember(WorkbenchMemory& memory);
 
     // Called on every change of any input.
     void OnChanged(std::function<void()> changed);

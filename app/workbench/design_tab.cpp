@@ -26,6 +26,7 @@
 #include "ladder_labels.h"
 #include "ladder_view.h"
 #include "whole_file.h"
+#include "workbench_memory.h"
 
 namespace rx57::app {
 
@@ -47,9 +48,11 @@ QString Terminations(const synthesis::SynthesizedFilter& filter)
 
 }  // namespace
 
-DesignTab::DesignTab(MessageBoxes& boxes, QWidget* parent) : QWidget(parent), boxes_(boxes)
+DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* parent) : QWidget(parent), boxes_(boxes)
 {
     inputs = new DesignInputs;
+    if (memory)
+        inputs->Remember(*memory);
     auto* inputBox = new QGroupBox(QStringLiteral("Zadání"));
     (new QVBoxLayout(inputBox))->addWidget(inputs);
 

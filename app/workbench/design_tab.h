@@ -25,10 +25,13 @@ class ComparisonPlot;
 class DesignInputs;
 class LadderView;
 class MessageBoxes;
+class WorkbenchMemory;
 
 class DesignTab : public QWidget, public WorkbenchTab {
 public:
-    explicit DesignTab(MessageBoxes& boxes, QWidget* parent = nullptr);
+    // With a memory, the inputs the main window does not give start as the
+    // user last left them and every change of them is stored.
+    explicit DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory = nullptr, QWidget* parent = nullptr);
 
     // Takes the crystal and the bandwidth as the defaults of the inputs and
     // keeps the design for the comparison.

@@ -26,6 +26,7 @@
 #include "capacitor_table.h"
 #include "czech_text.h"
 #include "whole_file.h"
+#include "workbench_memory.h"
 
 namespace rx57::app {
 
@@ -40,7 +41,7 @@ constexpr int kAnalysisPoints = 6001;
 
 }  // namespace
 
-ResponseTab::ResponseTab(MessageBoxes& boxes, QWidget* parent)
+ResponseTab::ResponseTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* parent)
     : QWidget(parent), boxes_(boxes)
 {
 
@@ -154,6 +155,12 @@ ResponseTab::ResponseTab(MessageBoxes& boxes, QWidget* parent)
     layout->addWidget(pages_, 3);
     layout->addLayout(side, 2);
 
+    if (memory) {
+        memory->Bind(edC0, "response.c0Pf");
+        memory->Bind(edQ, "response.q");
+        memory->Bind(cbValues, "response.values");
+        memory->Bind(cbVariant, "response.termination");
+    }
     const auto recompute = [this] { Recompute(); };
     connect(edC0, &QDoubleSpinBox::valueChanged, this, recompute);
     connect(edQ, &QDoubleSpinBox::valueChanged, this, recompute);

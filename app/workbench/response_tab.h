@@ -24,10 +24,13 @@ class QValueAxis;
 namespace rx57::app {
 
 class MessageBoxes;
+class WorkbenchMemory;
 
 class ResponseTab : public QWidget, public WorkbenchTab {
 public:
-    explicit ResponseTab(MessageBoxes& boxes, QWidget* parent = nullptr);
+    // With a memory, the inputs start as the user last left them and every
+    // change is stored.
+    explicit ResponseTab(MessageBoxes& boxes, WorkbenchMemory* memory = nullptr, QWidget* parent = nullptr);
 
     void ShowDesign(const DesignValues& design, const WorkingValues& values) override;
 

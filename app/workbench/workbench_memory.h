@@ -1,0 +1,55 @@
+// The workbench's inputs as the user last left them: each bound box takes its
+// stored value when bound and stores every change. Both tabs share one
+// memory, since they share one file.
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <filesystem>
+#include <string_view>
+
+#include "settings/workbench_settings.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QSpinBox;
+class QWidget;
+
+namespace rx57::app {
+
+class MessageBoxes;
+
+class WorkbenchMemory {
+public:
+    // Reads `path` now. Failures are shown in boxes parented to `window`.
+    WorkbenchMemory(MessageBoxes& boxes, QWidget* window, std::filesystem::path path);
+    // Stores a change still waiting for the event loop.
+    ~WorkbenchMemory();
+    WorkbenchMemory(const WorkbenchMemory&) = delete;
+    WorkbenchMemory& operator=(const WorkbenchMemory&) = delete;
+
+    // A stored value the box cannot show is left out: a spin box clamps it
+    // to its range, a combo box keeps its choice for an index it lacks. Bind
+    // before connecting the box elsewhere, or the restore looks like a change.
+    void Bind(QDoubleSpinBox* box, std::string_view key);
+    void Bind(QSpinBox* box, std::string_view key);
+    void Bind(QComboBox* box, std::string_view key);
+
+    // For tests: a store is waiting for the event loop.
+    bool StorePending() const { return timer_.isActive(); }
+
+private:
+    void Changed(bool differs);
+    // A burst of changes (typing a number) is written once.
+    void Store();
+
+    MessageBoxes& boxes_;
+    QWidget* window_;
+    settings::WorkbenchSettings settings_;
+    QTimer timer_;
+    // One box per session: the same failure on every keystroke would make
+    // the workbench unusable.
+    bool failureShown_ = false;
+};
+
+}  // namespace rx57::app

@@ -1,0 +1,64 @@
+// The workbench's last choices, kept in their own file beside RX57.INI so
+// that RX57.INI stays exactly the file the main window writes. UTF-8 text,
+// one key=value a line, "." as the decimal separator.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rx57::settings {
+
+inline constexpr std::string_view kWorkbenchFileName = "workbench.ini";
+
+// workbench.ini in the folder of RX57.INI (see DefaultSettingsPath).
+std::filesystem::path DefaultWorkbenchPath();
+
+struct WorkbenchWriteFailure {
+    enum class Cause {
+        // Something is at the path that could not be read: replacing it
+        // would destroy content this store never saw.
+        ExistingUnreadable,
+        FolderNotWritable,
+        FileNotWritable,
+        // The folder and the file allowed it, and still it failed: a full
+        // disk or an I/O error.
+        WriteFailed,
+    };
+    Cause cause;
+    std::filesystem::path path;
+};
+
+class WorkbenchSettings {
+public:
+    // Reads the file; a missing, unreadable or binary one reads as empty.
+    // This never fails.
+    explicit WorkbenchSettings(std::filesystem::path path);
+
+    // Nothing when the key is missing or its value is not a finite number
+    // written whole (blanks around it allowed). The first line of a key
+    // counts.
+    std::optional<double> Number(std::string_view key) const;
+    std::optional<int> WholeNumber(std::string_view key) const;
+
+    // In memory only. True when the stored text changed, so a caller writes
+    // only what is new.
+    bool SetNumber(std::string_view key, double value);
+    bool SetWholeNumber(std::string_view key, int value);
+
+    // The whole file, replaced atomically: on failure the old file stays.
+    std::optional<WorkbenchWriteFailure> Write() const;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::optional<std::string_view> Text(std::string_view key) const;
+    bool SetText(std::string_view key, const std::string& text);
+
+    std::filesystem::path path_;
+    std::string bytes_;
+    bool replaceable_ = true;
+};
+
+}  // namespace rx57::settings

@@ -1,0 +1,178 @@
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <memory>
+
+#include "app/frm_filtr.h"
+#include "app/response_window.h"
+#include "app/workbench/design_inputs.h"
+#include "calc/synthesis/synthesis.h"
+#include "recording_boxes.h"
+#include "settings/workbench_settings.h"
+#include "settings_folder.h"
+
+using rx57::app::DesignInputs;
+using rx57::app::RecordingBoxes;
+using rx57::app::ResponseTab;
+using rx57::app::ResponseWindow;
+using rx57::app::SettingsFolder;
+using rx57::app::TfrmFiltr;
+
+namespace {
+
+// Differs from what the window would write, so a store there would show.
+const QByteArray kMainSettings = QByteArrayLiteral("; mine\r\n[DATA]\r\n1=4432.5\r\n6=2\r\n[OTHER]\r\nx=y\r\n");
+
+void Type(QAbstractSpinBox* box, const QString& text)
+{
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+}  // namespace
+
+class WorkbenchMemoryTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SettingsFolder> folder_;
+    RecordingBoxes boxes_;
+    std::unique_ptr<TfrmFiltr> form_;
+    ResponseWindow* window_ = nullptr;
+
+    // A new session: the main window and, on its button, the workbench.
+    ResponseWindow& OpenWorkbench()
+    {
+        form_.reset();
+        window_ = nullptr;
+        form_ = std::make_unique<TfrmFiltr>(boxes_, [this](rx57::app::MessageBoxes& boxes, QWidget* parent) {
+            // As the program's module makes it.
+            window_ = new ResponseWindow(boxes, parent, rx57::settings::DefaultWorkbenchPath());
+            return window_;
+        });
+        form_->show();
+        QTest::mouseClick(form_->btnPrubeh, Qt::LeftButton);
+        if (!window_)
+            qFatal("no workbench window");
+        return *window_;
+    }
+
+    QString WorkbenchPath() const { return folder_->Folder() + QStringLiteral("/workbench.ini"); }
+
+    QByteArray WorkbenchBytes() const
+    {
+        QFile file(WorkbenchPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        folder_ = std::make_unique<SettingsFolder>();
+        QVERIFY(folder_->IsValid());
+        QVERIFY(folder_->Write(kMainSettings));
+        boxes_.Clear();
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        window_ = nullptr;
+        folder_.reset();
+    }
+
+    void theInputsComeBackInTheNextSession()
+    {
+        ResponseWindow& first = OpenWorkbench();
+        ResponseTab& response = *first.responseTab;
+        Type(response.edC0, QStringLiteral("6.5"));
+        Type(response.edQ, QStringLiteral("40000"));
+        response.cbValues->setCurrentIndex(2);
+        response.cbVariant->setCurrentIndex(1);
+        DesignInputs& design = *first.designTab->inputs;
+        Type(design.edC0, QStringLiteral("3.5"));
+        Type(design.edQ, QStringLiteral("250000"));
+        Type(design.sbCrystals, QStringLiteral("9"));
+        Type(design.edRipple, QStringLiteral("0.35"));
+        design.cbType->setCurrentIndex(2);  // Bessel
+        design.cbLevel->setCurrentIndex(1);  // -3 dB
+        design.cbValues->setCurrentIndex(3);
+        // The main window's crystal and bandwidth are its own, not the workbench's.
+        Type(design.edFs, QStringLiteral("9000"));
+        Type(design.edB, QStringLiteral("3.3"));
+        QCoreApplication::processEvents();
+        // The last change waits for the event loop when the window goes.
+        design.cbValues->setCurrentIndex(1);
+
+        ResponseWindow& second = OpenWorkbench();
+        QCOMPARE(second.responseTab->edC0->value(), 6.5);
+        QCOMPARE(second.responseTab->edQ->value(), 40000.0);
+        QCOMPARE(second.responseTab->cbValues->currentIndex(), 2);
+        QCOMPARE(second.responseTab->cbVariant->currentIndex(), 1);
+        const DesignInputs& again = *second.designTab->inputs;
+        QCOMPARE(again.edC0->value(), 3.5);
+        QCOMPARE(again.edQ->value(), 250000.0);
+        QCOMPARE(again.sbCrystals->value(), 9);
+        QCOMPARE(again.edRipple->value(), 0.35);
+        QCOMPARE(again.cbType->currentIndex(), 2);
+        QVERIFY(!again.edRipple->isEnabled());
+        QCOMPARE(again.cbLevel->currentIndex(), 1);
+        QCOMPARE(again.cbValues->currentIndex(), 1);
+        QCOMPARE(again.edFs->value(), 0.0);
+        QCOMPARE(again.edB->value(), 0.0);
+
+        QVERIFY(!WorkbenchBytes().contains("9000"));
+        QCOMPARE(folder_->Read(), kMainSettings);
+        QCOMPARE(boxes_.errors, QStringList());
+    }
+
+    void unusableValuesGiveTheDefaultsOrTheNearestAllowed()
+    {
+        const QByteArray stored = QByteArrayLiteral("response.c0Pf=4,5\nresponse.q=1e99\nresponse.termination=7\n"
+                                                    "design.crystals=99\ndesign.type=-1\ndesign.q=50\n");
+        QFile file(WorkbenchPath());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size() && file.flush());
+        file.close();
+
+        ResponseWindow& window = OpenWorkbench();
+        QCOMPARE(window.responseTab->edC0->value(), 4.0);
+        QCOMPARE(window.responseTab->edQ->value(), 10'000'000.0);
+        QCOMPARE(window.responseTab->cbVariant->currentIndex(), 0);
+        const DesignInputs& design = *window.designTab->inputs;
+        QCOMPARE(design.sbCrystals->value(), rx57::synthesis::kMostCrystals);
+        QCOMPARE(design.cbType->currentIndex(), 0);
+        QCOMPARE(design.edQ->value(), 100.0);
+        // Opening the window is no change of the user's: the file stays.
+        QCoreApplication::processEvents();
+        QCOMPARE(WorkbenchBytes(), stored);
+    }
+
+    void aStoreThatFailsIsReportedOncePerSession()
+    {
+        // A folder where the file belongs cannot be read, so it is not replaced,
+        // whoever runs the test.
+        QVERIFY(QDir().mkpath(WorkbenchPath()));
+        ResponseWindow& window = OpenWorkbench();
+        Type(window.responseTab->edC0, QStringLiteral("7"));
+        QCoreApplication::processEvents();
+        Type(window.designTab->inputs->edQ, QStringLiteral("30000"));
+        QCoreApplication::processEvents();
+        window.designTab->inputs->cbLevel->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+
+        const QString expected = QStringLiteral("Nastavení pracovního stolu nelze uložit do souboru ") + WorkbenchPath()
+            + QStringLiteral(": stávající soubor nelze přečíst, a proto ani bezpečně přepsat.");
+        QCOMPARE(boxes_.errors, QStringList{expected});
+        QVERIFY(QFileInfo(WorkbenchPath()).isDir());
+        QCOMPARE(folder_->Read(), kMainSettings);
+    }
+};
+
+QTEST_MAIN(WorkbenchMemoryTest)
+#include "workbench_memory_test.moc"
