@@ -26,6 +26,8 @@
 #include "capacitor_table.h"
 #include "czech_text.h"
 #include "whole_file.h"
+#include "calc/circuit/ladder_csv.h"
+#include "calc/response/design_circuit.h"
 #include "workbench_memory.h"
 
 namespace rx57::app {
@@ -81,11 +83,14 @@ ResponseTab::ResponseTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* 
 
     auto* savePlot = new QPushButton(QStringLiteral("Uložit graf…"));
     auto* saveData = new QPushButton(QStringLiteral("Uložit data…"));
+    auto* saveLadder = new QPushButton(QStringLiteral("Uložit zapojení…"));
     connect(savePlot, &QPushButton::clicked, this, [this] { SavePlotAsked(); });
     connect(saveData, &QPushButton::clicked, this, [this] { SaveDataAsked(); });
+    connect(saveLadder, &QPushButton::clicked, this, [this] { SaveLadderAsked(); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(savePlot);
     buttons->addWidget(saveData);
+    buttons->addWidget(saveLadder);
 
     auto* side = new QVBoxLayout;
     side->addLayout(inputs);
@@ -284,6 +289,17 @@ std::optional<QString> ResponseTab::SaveData(const QString& path) const
     return WriteWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 
+std::optional<QString> ResponseTab::SaveLadder(const QString& path) const
+{
+    std::optional<circuit::Circuit> circuit;
+    if (design_)
+        circuit = response::DesignCircuit(*design_, values_, Inputs());
+    if (!circuit)
+        return QStringLiteral("Soubor %1 nebyl uložen: není vypočten filtr, který lze simulovat.").arg(path);
+    const std::string csv = circuit::LadderCsv(*circuit);
+    return WriteWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+}
+
 void ResponseTab::SavePlotAsked()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit graf"), QStringLiteral("prubeh.png"),
@@ -301,6 +317,17 @@ void ResponseTab::SaveDataAsked()
     if (path.isEmpty())
         return;
     if (const auto failure = SaveData(path))
+        boxes_.ShowError(this, *failure);
+}
+
+void ResponseTab::SaveLadderAsked()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit zapojení"),
+                                                      QStringLiteral("zapojeni.csv"),
+                                                      QStringLiteral("Zapojení CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (const auto failure = SaveLadder(path))
         boxes_.ShowError(this, *failure);
 }
 

@@ -37,6 +37,9 @@ public:
     // Both return a failure text, or nothing when the file was written.
     std::optional<QString> SavePlot(const QString& path) const;  // .png or .svg
     std::optional<QString> SaveData(const QString& path) const;  // CSV
+    // The design as the ladder CSV of `rx57-report --ladder`, with the
+    // tab's C0, Q, values and terminations.
+    std::optional<QString> SaveLadder(const QString& path) const;
 
     // What the tab shows now, for tests and the benchmark.
     const std::vector<response::CurvePoint>& Curve() const { return curve_; }
@@ -58,6 +61,7 @@ private:
     response::ResponseInputs Inputs() const;
     void SavePlotAsked();
     void SaveDataAsked();
+    void SaveLadderAsked();
 
     MessageBoxes& boxes_;
     std::optional<DesignValues> design_;

@@ -155,6 +155,26 @@ private slots:
         QCOMPARE(saved.readAll(), QByteArray::fromStdString(cli.out));
     }
 
+    void savedLadderEqualsTheCommandLinesLadder()
+    {
+        ResponseTab& window = OpenResponse();
+        const QString path = files_.filePath(QStringLiteral("ladder.csv"));
+        QVERIFY(window.SaveLadder(path).has_value());  // nothing calculated yet
+        QVERIFY(!QFile::exists(path));
+        ClickCalculate();
+        window.edC0->setValue(2.5);
+        window.cbValues->setCurrentIndex(1);  // E24
+        window.cbVariant->setCurrentIndex(1);  // CG with RG
+        QCOMPARE(window.SaveLadder(path), std::optional<QString>());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const rx57::test::ProcessResult cli = rx57::test::RunProcess(
+            RX57_REPORT_PATH,
+            {"--ladder", "--c0", "2.5", "--values", "e24", "--variant", "cg", "4432.19", "4433.33", "4433.00", "2.4", "10"});
+        QCOMPARE(cli.exitStatus, 0);
+        QCOMPARE(saved.readAll(), QByteArray::fromStdString(cli.out));
+    }
+
     void savesThePlotAsPngAndSvg()
     {
         ResponseTab& window = OpenResponse();
