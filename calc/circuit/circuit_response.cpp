@@ -1,5 +1,7 @@
 #include "circuit_response.h"
 
+#include "calc/response/ladder_network.h"
+
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -14,9 +16,7 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kPicofarad = 1e-12;
 constexpr double kMicrohenry = 1e-6;
 
-struct Abcd {
-    Complex a{1}, b{0}, c{0}, d{1};
-};
+using response::detail::Abcd;
 
 Complex CrystalImpedance(const CrystalParameters& crystal, double hz, double detuningHz)
 {
@@ -34,16 +34,8 @@ Abcd ChainMatrix(const Circuit& circuit, double referenceHz, double offsetHz)
     const double hz = referenceHz + offsetHz;
     const double omega = kTwoPi * hz;
     Abcd m;
-    // Multiplying on the right by [[1 Z][0 1]] or [[1 0][Y 1]] touches only
-    // half of the matrix.
-    const auto series = [&m](Complex z) {
-        m.b += m.a * z;
-        m.d += m.c * z;
-    };
-    const auto shunt = [&m](Complex y) {
-        m.a += m.b * y;
-        m.c += m.d * y;
-    };
+    const auto series = [&m](Complex z) { response::detail::AppendSeries(m, z); };
+    const auto shunt = [&m](Complex y) { response::detail::AppendShunt(m, y); };
     const std::vector<Element>& elements = circuit.elements;
     for (std::size_t i = 1; i + 1 < elements.size(); ++i) {
         const Element& e = elements[i];

@@ -31,16 +31,8 @@ Abcd ChainMatrix(const Ladder& ladder, double offsetHz)
     const double omega = kTwoPi * (ladder.crystal.fsHz + offsetHz);
     const Complex crystal = CrystalImpedance(ladder.crystal, offsetHz);
     Abcd m;
-    // Multiplying on the right by [[1 Z][0 1]] or [[1 0][Y 1]] touches only
-    // half of the matrix, which keeps a long sweep cheap.
-    const auto series = [&m](Complex z) {
-        m.b += m.a * z;
-        m.d += m.c * z;
-    };
-    const auto shunt = [&m](Complex y) {
-        m.a += m.b * y;
-        m.c += m.d * y;
-    };
+    const auto series = [&m](Complex z) { AppendSeries(m, z); };
+    const auto shunt = [&m](Complex y) { AppendShunt(m, y); };
     for (const Element& element : ladder.elements) {
         switch (element.part) {
         case Part::Crystal:

@@ -33,6 +33,21 @@ struct Abcd {
     std::complex<double> a{1}, b{0}, c{0}, d{1};
 };
 
+// The chain multiplied on the right by a series impedance [[1 Z][0 1]] or a
+// shunt admittance [[1 0][Y 1]]: each touches only half of the matrix, which
+// keeps a long sweep cheap.
+inline void AppendSeries(Abcd& m, std::complex<double> z)
+{
+    m.b += m.a * z;
+    m.d += m.c * z;
+}
+
+inline void AppendShunt(Abcd& m, std::complex<double> y)
+{
+    m.a += m.b * y;
+    m.c += m.d * y;
+}
+
 std::complex<double> CrystalImpedance(const CrystalModel& crystal, double offsetHz);
 
 // The chain matrix of the elements alone, without the terminations.

@@ -6,17 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/calc/named_element.h"
+
 namespace rx57::circuit {
 namespace {
 
-Element Make(ElementKind kind, std::string name, double value)
-{
-    Element element;
-    element.kind = kind;
-    element.name = std::move(name);
-    element.value = value;
-    return element;
-}
+constexpr auto Make = test::NamedElement;
 
 Circuit Ladder()
 {

@@ -7,20 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/calc/named_element.h"
+
 namespace rx57::synthesis {
 namespace {
 
 using circuit::Element;
 using circuit::ElementKind;
 
-Element Make(ElementKind kind, std::string name, double value)
-{
-    Element element;
-    element.kind = kind;
-    element.name = std::move(name);
-    element.value = value;
-    return element;
-}
+constexpr auto Make = test::NamedElement;
 
 SynthesizedFilter TwoCrystalFilter()
 {
