@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "prototype.h"
 #include "tables_coupling.h"
@@ -46,26 +47,25 @@ std::optional<DesignSpace> DesignSpace::For(const SynthesisInputs& inputs)
     switch (inputs.type) {
     case ResponseType::Butterworth: {
         const std::vector<double> g = ButterworthPrototype(inputs.crystals);
-        space.fixed_ = CouplingFromPrototype(g);
-        space.fixedEdgeOmega_ = EdgeOmegaOf(g, inputs.edgeDb);
+        space.fixed_ = Shape{CouplingFromPrototype(g), EdgeOmegaOf(g, inputs.edgeDb)};
         break;
     }
     case ResponseType::Bessel: {
         const std::vector<double> g = BesselPrototype(inputs.crystals);
         if (g.empty())
             return std::nullopt;
-        space.fixed_ = CouplingFromPrototype(g);
-        space.fixedEdgeOmega_ = EdgeOmegaOf(g, inputs.edgeDb);
+        space.fixed_ = Shape{CouplingFromPrototype(g), EdgeOmegaOf(g, inputs.edgeDb)};
         break;
     }
-    case ResponseType::Tables:
-        space.fixed_ = TablesCoupling(inputs.crystals);
-        if (!space.fixed_)
+    case ResponseType::Tables: {
+        std::optional<Coupling> coupling = TablesCoupling(inputs.crystals);
+        if (!coupling)
             return std::nullopt;
         // The tables design for -6 dB; a -3 dB bandwidth starts from the
         // same point and the refinement stretches it.
-        space.fixedEdgeOmega_ = 1;
+        space.fixed_ = Shape{std::move(*coupling), 1};
         break;
+    }
     case ResponseType::Chebyshev:
         break;
     }
@@ -77,18 +77,12 @@ Knobs DesignSpace::Nominal() const
     return {1, inputs_.type == ResponseType::Chebyshev ? inputs_.rippleDb : 0, 1};
 }
 
-Coupling DesignSpace::CouplingFor(double rippleDb) const
+DesignSpace::Shape DesignSpace::ShapeFor(double rippleDb) const
 {
     if (fixed_)
         return *fixed_;
-    return CouplingFromPrototype(ChebyshevPrototype(inputs_.crystals, rippleDb));
-}
-
-double DesignSpace::EdgeOmega(double rippleDb) const
-{
-    if (fixed_)
-        return fixedEdgeOmega_;
-    return EdgeOmegaOf(ChebyshevPrototype(inputs_.crystals, rippleDb), inputs_.edgeDb);
+    const std::vector<double> g = ChebyshevPrototype(inputs_.crystals, rippleDb);
+    return {CouplingFromPrototype(g), EdgeOmegaOf(g, inputs_.edgeDb)};
 }
 
 std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss) const
@@ -101,9 +95,10 @@ std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss) const
     design.fsHz = inputs_.fsHz;
     design.lmH = inputs_.lmH;
     design.c0F = inputs_.c0Pf * kPicofarad;
-    design.bandwidthHz = knobs.stretch * inputs_.bandwidthHz / EdgeOmega(knobs.ripple);
+    const Shape shape = ShapeFor(knobs.ripple);
+    design.bandwidthHz = knobs.stretch * inputs_.bandwidthHz / shape.edgeOmega;
     design.terminationScale = knobs.termination;
-    std::optional<LadderValues> values = DesignCrystalLadder(CouplingFor(knobs.ripple), design);
+    std::optional<LadderValues> values = DesignCrystalLadder(shape.coupling, design);
     if (!values)
         return std::nullopt;
     const double rmOhm = loss == Loss::None ? 0 : 2 * std::numbers::pi * inputs_.fsHz * inputs_.lmH / inputs_.q;

@@ -40,13 +40,18 @@ public:
     const SynthesisInputs& Inputs() const { return inputs_; }
 
 private:
+    // The prototype as coupling, and where its response is the edge level
+    // down (the design bandwidth is B over that).
+    struct Shape {
+        Coupling coupling;
+        double edgeOmega = 1;
+    };
+
     explicit DesignSpace(const SynthesisInputs& inputs) : inputs_(inputs) {}
-    Coupling CouplingFor(double rippleDb) const;
-    double EdgeOmega(double rippleDb) const;
+    Shape ShapeFor(double rippleDb) const;
 
     SynthesisInputs inputs_;
-    std::optional<Coupling> fixed_;  // Butterworth, Bessel, Tables: one shape
-    double fixedEdgeOmega_ = 1;
+    std::optional<Shape> fixed_;  // Butterworth, Bessel, Tables: one shape
 };
 
 }  // namespace rx57::synthesis

@@ -159,50 +159,43 @@ std::vector<Sample> PassbandGrid(const Response& s21, double low, double high, i
     return grid;
 }
 
-struct Extrema {
-    Sample peak;
-    std::optional<Sample> deepestValley;
-    std::optional<double> firstMaximumHz, lastMaximumHz;  // the outermost humps
+// Sample indices of the humps and the valleys between lowHz and highHz, in
+// order of frequency.
+struct LocalExtrema {
+    std::vector<std::size_t> maxima, minima;
 };
 
-// Valleys count only between lowHz and highHz.
-Extrema RefinedExtrema(const Response& s21, const std::vector<Sample>& grid, double lowHz, double highHz)
+LocalExtrema FindLocalExtrema(const std::vector<Sample>& grid, double lowHz, double highHz)
 {
-    std::vector<std::size_t> maxima, minima;
+    LocalExtrema found;
     for (std::size_t i = 1; i + 1 < grid.size(); ++i) {
         if (grid[i].hz <= lowHz || grid[i].hz >= highHz)
             continue;
         if (grid[i].db >= grid[i - 1].db && grid[i].db > grid[i + 1].db)
-            maxima.push_back(i);
+            found.maxima.push_back(i);
         if (grid[i].db < grid[i - 1].db && grid[i].db <= grid[i + 1].db)
-            minima.push_back(i);
+            found.minima.push_back(i);
     }
-    // Refine the few best candidates: two samples close in level may swap
-    // order once refined.
+    return found;
+}
+
+// The highest hump or the deepest valley between samples. Only the few best
+// candidates are refined: two samples close in level may swap order once
+// refined.
+std::optional<Sample> RefineBest(const Response& s21, const std::vector<Sample>& grid, std::vector<std::size_t> at,
+                                 bool maximum)
+{
     constexpr std::size_t kCandidates = 3;
-    const auto refine = [&](std::vector<std::size_t>& at, bool maximum) {
-        std::ranges::sort(at, [&](std::size_t a, std::size_t b) {
-            return maximum ? grid[a].db > grid[b].db : grid[a].db < grid[b].db;
-        });
-        std::optional<Sample> best;
-        for (std::size_t c = 0; c < std::min(kCandidates, at.size()); ++c) {
-            const Sample s = Extremum(s21, grid[at[c] - 1], grid[at[c]], grid[at[c] + 1]);
-            if (!best || (maximum ? s.db > best->db : s.db < best->db))
-                best = s;
-        }
-        return best;
-    };
-    Extrema extrema;
-    if (!maxima.empty()) {
-        extrema.firstMaximumHz = grid[maxima.front()].hz;
-        extrema.lastMaximumHz = grid[maxima.back()].hz;
+    std::ranges::sort(at, [&](std::size_t a, std::size_t b) {
+        return maximum ? grid[a].db > grid[b].db : grid[a].db < grid[b].db;
+    });
+    std::optional<Sample> best;
+    for (std::size_t c = 0; c < std::min(kCandidates, at.size()); ++c) {
+        const Sample s = Extremum(s21, grid[at[c] - 1], grid[at[c]], grid[at[c] + 1]);
+        if (!best || (maximum ? s.db > best->db : s.db < best->db))
+            best = s;
     }
-    const auto highest = std::ranges::max_element(grid, {}, &Sample::db);
-    extrema.peak = *highest;
-    if (const std::optional<Sample> peak = refine(maxima, true); peak && peak->db > extrema.peak.db)
-        extrema.peak = *peak;
-    extrema.deepestValley = refine(minima, false);
-    return extrema;
+    return best;
 }
 
 }  // namespace
@@ -231,9 +224,12 @@ std::optional<Measured> MeasureLadder(const Ladder& ladder, double centreOffsetH
         const double spacing = 2 * half / (coarsePoints - 1);
         const std::vector<Sample> passband =
             PassbandGrid(s21, rough3->low - 2 * spacing, rough3->high + 2 * spacing, passbandPoints);
-        Extrema extrema = RefinedExtrema(s21, passband, rough3->low - 2 * spacing, rough3->high + 2 * spacing);
+        const LocalExtrema around =
+            FindLocalExtrema(passband, rough3->low - 2 * spacing, rough3->high + 2 * spacing);
         Measured measured;
-        measured.peakDb = std::max(extrema.peak.db, peakAt->db);
+        measured.peakDb = std::max(std::ranges::max_element(passband, {}, &Sample::db)->db, peakAt->db);
+        if (const std::optional<Sample> hump = RefineBest(s21, passband, around.maxima, true))
+            measured.peakDb = std::max(measured.peakDb, hump->db);
         // The edges again from the refined peak: the levels move with it.
         const std::optional<Edges> edges3 = EdgesOnGrid(s21, grid, peak, measured.peakDb - 3, tolerance);
         const std::optional<Edges> edges6 = EdgesOnGrid(s21, grid, peak, measured.peakDb - 6, tolerance);
@@ -243,15 +239,17 @@ std::optional<Measured> MeasureLadder(const Ladder& ladder, double centreOffsetH
         measured.high3Hz = edges3->high;
         measured.low6Hz = edges6->low;
         measured.high6Hz = edges6->high;
-        extrema = RefinedExtrema(s21, passband, edges3->low, edges3->high);
+        const LocalExtrema inside = FindLocalExtrema(passband, edges3->low, edges3->high);
+        std::optional<Sample> deepest = RefineBest(s21, passband, inside.minima, false);
+        const double firstHumpHz = inside.maxima.empty() ? edges3->low : passband[inside.maxima.front()].hz;
+        const double lastHumpHz = inside.maxima.empty() ? edges3->high : passband[inside.maxima.back()].hz;
         constexpr int kShoulderPoints = 400;
-        for (const std::optional<Sample>& outer :
-             {DeepestValleyOnGrid(s21, edges3->low, extrema.firstMaximumHz.value_or(edges3->low), kShoulderPoints),
-              DeepestValleyOnGrid(s21, extrema.lastMaximumHz.value_or(edges3->high), edges3->high, kShoulderPoints)})
-            if (outer && (!extrema.deepestValley || outer->db < extrema.deepestValley->db))
-                extrema.deepestValley = outer;
-        if (extrema.deepestValley)
-            measured.rippleDb = std::max(0.0, measured.peakDb - extrema.deepestValley->db);
+        for (const std::optional<Sample>& outer : {DeepestValleyOnGrid(s21, edges3->low, firstHumpHz, kShoulderPoints),
+                                                   DeepestValleyOnGrid(s21, lastHumpHz, edges3->high, kShoulderPoints)})
+            if (outer && (!deepest || outer->db < deepest->db))
+                deepest = outer;
+        if (deepest)
+            measured.rippleDb = std::max(0.0, measured.peakDb - deepest->db);
         measured.lossDb = -s21(measured.CentreOffsetHz());
         return measured;
     }
@@ -260,20 +258,11 @@ std::optional<Measured> MeasureLadder(const Ladder& ladder, double centreOffsetH
 
 double FineRippleDb(const Ladder& ladder, const Measured& measured)
 {
-    const Response s21(ladder);
     // Finer than any curve the workbench plots or saves across the band.
     constexpr int kPoints = 8001;
-    const double low = measured.low3Hz, high = measured.high3Hz;
-    double deepest = measured.peakDb;
-    double before = s21(low), here = s21(low + (high - low) / (kPoints - 1));
-    for (int i = 2; i < kPoints; ++i) {
-        const double after = s21(low + (high - low) * i / (kPoints - 1));
-        if (here < before && here <= after)
-            deepest = std::min(deepest, here);
-        before = here;
-        here = after;
-    }
-    return std::max(measured.rippleDb, measured.peakDb - deepest);
+    const std::optional<Sample> deepest =
+        DeepestValleyOnGrid(Response(ladder), measured.low3Hz, measured.high3Hz, kPoints);
+    return deepest ? std::max(measured.rippleDb, measured.peakDb - deepest->db) : measured.rippleDb;
 }
 
 }  // namespace rx57::synthesis

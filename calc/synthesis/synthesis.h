@@ -74,4 +74,8 @@ struct SynthesisOutcome {
 
 SynthesisOutcome Synthesize(const SynthesisInputs& inputs);
 
+// The filter alone, or nothing when the synthesis cannot reach the goal:
+// no message and no search for the widest bandwidth.
+std::optional<SynthesizedFilter> SynthesizeFilter(const SynthesisInputs& inputs);
+
 }  // namespace rx57::synthesis

@@ -12,10 +12,11 @@ namespace {
 
 bool Finite(double value) { return std::isfinite(value); }
 
-std::string Kilohertz(double hz)
+// A number in a Czech sentence: a decimal comma.
+std::string CzechFixed(double value, int decimals)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%.3f", hz / 1000);
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
     std::string result(text);
     for (char& c : result)
         if (c == '.')
@@ -26,17 +27,6 @@ std::string Kilohertz(double hz)
 // Past this the filter is no use however well shaped: the crystals are too
 // lossy for so narrow a passband.
 constexpr double kMostLossDb = 20;
-
-std::string Decibels(double db)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f dB", db);
-    std::string result(text);
-    for (char& c : result)
-        if (c == '.')
-            c = ',';
-    return result;
-}
 
 std::string InputProblem(const SynthesisInputs& in)
 {
@@ -136,8 +126,8 @@ SynthesisOutcome Synthesize(const SynthesisInputs& inputs)
     outcome.filter = SynthesizeFilter(inputs);
     if (outcome.filter && outcome.filter->achieved.insertionLossDb > kMostLossDb) {
         outcome.problem = SynthesisProblem::NotReached;
-        outcome.message = "Filtr by měl vložný útlum " + Decibels(outcome.filter->achieved.insertionLossDb) +
-                          ": krystaly s tímto Q jsou pro tak úzké pásmo příliš ztrátové (zvyšte Q nebo šířku "
+        outcome.message = "Filtr by měl vložný útlum " + CzechFixed(outcome.filter->achieved.insertionLossDb, 1) +
+                          " dB: krystaly s tímto Q jsou pro tak úzké pásmo příliš ztrátové (zvyšte Q nebo šířku "
                           "pásma, nebo použijte méně krystalů).";
         outcome.filter.reset();
         return outcome;
@@ -154,7 +144,7 @@ SynthesisOutcome Synthesize(const SynthesisInputs& inputs)
     outcome.problem = SynthesisProblem::TooWide;
     outcome.message = "Takový filtr s tímto krystalem nelze postavit: šířka pásma je pro poměr C0 k dynamické "
                       "kapacitě krystalu příliš velká. Nejširší pásmo, které lze navrhnout při -" +
-                      std::to_string(inputs.edgeDb) + " dB, je " + Kilohertz(*outcome.widestHz) + " kHz.";
+                      std::to_string(inputs.edgeDb) + " dB, je " + CzechFixed(*outcome.widestHz / 1000, 3) + " kHz.";
     return outcome;
 }
 

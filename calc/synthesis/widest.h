@@ -8,9 +8,6 @@
 
 namespace rx57::synthesis {
 
-// The filter itself, or nothing when the synthesis cannot reach the goal.
-std::optional<SynthesizedFilter> SynthesizeFilter(const SynthesisInputs& inputs);
-
 // Found by bisection on the synthesis itself, so a bandwidth at or below it
 // is one that the synthesis designs. Nothing when not even a narrow filter
 // can be designed.

@@ -11,7 +11,6 @@
 
 #include "calc/circuit/circuit_response.h"
 #include "calc/synthesis/synthesis.h"
-#include "calc/synthesis/widest.h"
 #include "tests/support/curve_figures.h"
 
 namespace {
