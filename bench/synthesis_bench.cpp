@@ -10,7 +10,7 @@ namespace {
 
 using rx57::synthesis::ResponseType;
 
-rx57::synthesis::SynthesisInputs Inputs(int crystals, ResponseType type, double bandwidthHz)
+rx57::synthesis::SynthesisInputs Inputs(int crystals, ResponseType type, double bandwidthHz, double rippleDb = 0.1)
 {
     rx57::synthesis::SynthesisInputs inputs;
     inputs.fsHz = 4432190;
@@ -19,7 +19,7 @@ rx57::synthesis::SynthesisInputs Inputs(int crystals, ResponseType type, double 
     inputs.q = 100000;
     inputs.crystals = crystals;
     inputs.type = type;
-    inputs.rippleDb = 0.1;
+    inputs.rippleDb = rippleDb;
     inputs.bandwidthHz = bandwidthHz;
     inputs.edgeDb = 6;
     return inputs;
@@ -28,7 +28,7 @@ rx57::synthesis::SynthesisInputs Inputs(int crystals, ResponseType type, double 
 void Synthesis(benchmark::State& state)
 {
     const auto inputs = Inputs(static_cast<int>(state.range(0)), static_cast<ResponseType>(state.range(1)),
-                               static_cast<double>(state.range(2)));
+                               static_cast<double>(state.range(2)), static_cast<double>(state.range(3)) / 100);
     for (auto _ : state) {
         auto outcome = rx57::synthesis::Synthesize(inputs);
         if (!outcome.filter)
@@ -36,17 +36,19 @@ void Synthesis(benchmark::State& state)
         benchmark::DoNotOptimize(outcome);
     }
 }
-// Chebyshev 0.1 dB at 2.4 kHz with 10 and 20 crystals, then Butterworth,
+// Chebyshev 0.1 dB at 2.4 kHz with 10 and 20 crystals; Chebyshev 0.5 dB
+// with 8, which needs the crystal's loss designed in; then Butterworth,
 // Bessel and the corrected tables with 10, each at a bandwidth this crystal
 // gives with that response (Butterworth reaches about 1.4 kHz, Bessel 0.39).
 constexpr int kChebyshev = static_cast<int>(ResponseType::Chebyshev);
 BENCHMARK(Synthesis)
-    ->ArgNames({"crystals", "type", "hz"})
-    ->Args({10, kChebyshev, 2400})
-    ->Args({20, kChebyshev, 2400})
-    ->Args({10, static_cast<int>(ResponseType::Butterworth), 1200})
-    ->Args({10, static_cast<int>(ResponseType::Bessel), 350})
-    ->Args({10, static_cast<int>(ResponseType::Tables), 2400})
+    ->ArgNames({"crystals", "type", "hz", "ripple_cdb"})
+    ->Args({10, kChebyshev, 2400, 10})
+    ->Args({20, kChebyshev, 2400, 10})
+    ->Args({8, kChebyshev, 2400, 50})
+    ->Args({10, static_cast<int>(ResponseType::Butterworth), 1200, 0})
+    ->Args({10, static_cast<int>(ResponseType::Bessel), 350, 0})
+    ->Args({10, static_cast<int>(ResponseType::Tables), 2400, 0})
     ->Unit(benchmark::kMillisecond);
 
 // A bandwidth beyond the crystal: the search for the widest one it gives.

@@ -108,6 +108,7 @@ std::optional<LadderValues> DesignCrystalLadder(const Coupling& coupling, const 
     const double omega = kTwoPi * meshHz;
     const double fraction = inputs.bandwidthHz / meshHz;
     slope = crystal.Slope(meshHz);
+    values.slopeOhms = slope;
     for (double k : coupling.k)
         values.couplingF.push_back(1 / (omega * k * fraction * slope));
     // Loops recomputed with the final slope so the trims match the

@@ -25,6 +25,7 @@ struct LadderValues {
     double sourceOhm = 0;  // the external Q at each end sets its own termination
     double loadOhm = 0;
     double meshHz = 0;              // every mesh resonates here
+    double slopeOhms = 0;           // the crystal's reactance slope there, (ω/2)·dX/dω
 };
 
 // Nothing when the design has no solution (no mesh frequency below the

@@ -13,6 +13,11 @@ namespace {
 
 constexpr double kPicofarad = 1e-12;
 
+double MotionalResistance(const SynthesisInputs& inputs)
+{
+    return 2 * std::numbers::pi * inputs.fsHz * inputs.lmH / inputs.q;
+}
+
 // Where the prototype's response is `levelDb` down, found on its own power
 // gain; the design bandwidth is scaled by its inverse to put that level at B.
 double EdgeOmegaOf(const std::vector<double>& g, double levelDb)
@@ -85,6 +90,27 @@ DesignSpace::Shape DesignSpace::ShapeFor(double rippleDb) const
     return {CouplingFromPrototype(g), EdgeOmegaOf(g, inputs_.edgeDb)};
 }
 
+// The crystal's loss in units of half the design bandwidth is Rm over its
+// reactance slope, times f/B; the slope (and so the loss) depends on the
+// mesh frequency the coupling gives, so the design is made twice.
+std::optional<LadderValues> DesignSpace::Predistorted(const LadderValues& plain, const Knobs& knobs,
+                                                      const LadderDesignInputs& design) const
+{
+    std::optional<LadderValues> values = plain;
+    for (int pass = 0; pass < 2 && values; ++pass) {
+        const double delta =
+            knobs.predistortion * MotionalResistance(inputs_) / values->slopeOhms * values->meshHz / design.bandwidthHz;
+        const bool sameShare = lastPredistortion_ && lastPredistortion_->share == knobs.predistortion;
+        std::optional<Predistortion> solved = PredistortChebyshev(inputs_.crystals, knobs.ripple, delta,
+                                                                  sameShare ? &lastPredistortion_->solved : nullptr);
+        if (!solved)
+            return std::nullopt;
+        values = DesignCrystalLadder(solved->coupling, design);
+        lastPredistortion_ = LastPredistortion{knobs.predistortion, std::move(*solved)};
+    }
+    return values;
+}
+
 std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss) const
 {
     const bool chebyshev = !fixed_;
@@ -99,9 +125,11 @@ std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss) const
     design.bandwidthHz = knobs.stretch * inputs_.bandwidthHz / shape.edgeOmega;
     design.terminationScale = knobs.termination;
     std::optional<LadderValues> values = DesignCrystalLadder(shape.coupling, design);
+    if (values && chebyshev && knobs.predistortion > 0 && loss == Loss::Given)
+        values = Predistorted(*values, knobs, design);
     if (!values)
         return std::nullopt;
-    const double rmOhm = loss == Loss::None ? 0 : 2 * std::numbers::pi * inputs_.fsHz * inputs_.lmH / inputs_.q;
+    const double rmOhm = loss == Loss::None ? 0 : MotionalResistance(inputs_);
     DesignPoint point{*values, ToLadder(*values, inputs_.fsHz, inputs_.lmH, design.c0F, rmOhm), {}};
     const std::optional<Measured> measured =
         MeasureLadder(point.ladder, values->meshHz - inputs_.fsHz, inputs_.bandwidthHz, inputs_.crystals);

@@ -7,17 +7,20 @@
 
 #include "crystal_ladder.h"
 #include "measure.h"
+#include "predistortion.h"
 #include "synthesis.h"
 
 namespace rx57::synthesis {
 
 // The knobs the refinement turns. `stretch` scales the design bandwidth;
 // `ripple` is the design ripple in dB (Chebyshev only); `termination`
-// scales both terminations from their textbook value.
+// scales both terminations from their textbook value; `predistortion` is
+// the share of the crystal's loss designed into a Chebyshev shape (0: none).
 struct Knobs {
     double stretch = 1;
     double ripple = 0;
     double termination = 1;
+    double predistortion = 0;
 };
 
 struct DesignPoint {
@@ -49,9 +52,19 @@ private:
 
     explicit DesignSpace(const SynthesisInputs& inputs) : inputs_(inputs) {}
     Shape ShapeFor(double rippleDb) const;
+    std::optional<LadderValues> Predistorted(const LadderValues& plain, const Knobs& knobs,
+                                             const LadderDesignInputs& design) const;
 
     SynthesisInputs inputs_;
     std::optional<Shape> fixed_;  // Butterworth, Bessel, Tables: one shape
+    // The refinement asks for designs close to each other: each
+    // predistortion starts from the one before with the same share, so that
+    // what one share gives does not depend on the shares tried before it.
+    struct LastPredistortion {
+        double share;
+        Predistortion solved;
+    };
+    mutable std::optional<LastPredistortion> lastPredistortion_;
 };
 
 }  // namespace rx57::synthesis

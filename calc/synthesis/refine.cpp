@@ -24,6 +24,8 @@ constexpr double kFlatLimitDb = 0.03;
 // Below this loss at the centre the crystal is as good as lossless: its
 // loss is no excuse for a shape missed.
 constexpr double kLowLossDb = 0.5;
+// Shares of the crystal's loss designed into a Chebyshev shape, tried in turn.
+constexpr double kPredistortionShares[] = {0.25, 0.5, 0.75, 1};
 
 struct Attempt {
     Knobs knobs;
@@ -230,11 +232,10 @@ void SolveBothKnobs(ShapeSearch& search, const Knobs& from)
 }
 
 // The knobs that bring the ripple closest to its aim, with or without the
-// crystal's loss.
-std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss loss)
+// crystal's loss, from `nominal`.
+std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss loss, const Knobs& nominal)
 {
     ShapeSearch search(space, target, loss);
-    const Knobs nominal = space.Nominal();
     const std::optional<Scored> start = search.At(&Knobs::termination, 0, nominal);
     if (!start)
         return std::nullopt;
@@ -248,6 +249,29 @@ std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss lo
             SolveBothKnobs(search, search.Best()->attempt.knobs);
     }
     return search.Best();
+}
+
+// A Chebyshev shape the loss rounds beyond its ripple: the least share of
+// the loss designed in that meets the ripple, since each share costs flat
+// loss; failing that, the share that comes closest while holding the shape.
+template <typename Held>
+std::optional<Scored> PredistortedShape(const DesignSpace& space, double target, const Held& held)
+{
+    if (space.Inputs().type != ResponseType::Chebyshev)
+        return std::nullopt;
+    std::optional<Scored> closest;
+    for (double share : kPredistortionShares) {
+        Knobs start = space.Nominal();
+        start.predistortion = share;
+        std::optional<Scored> best = BestShape(space, target, Loss::Given, start);
+        if (!best || !held(*best))
+            continue;
+        if (std::abs(best->error) < kRippleToleranceDb)
+            return best;
+        if (!closest || std::abs(best->error) < std::abs(closest->error))
+            closest = std::move(best);
+    }
+    return closest;
 }
 
 }  // namespace
@@ -284,7 +308,7 @@ std::optional<Refined> Refine(const DesignSpace& space)
         return type == ResponseType::Tables || (type == ResponseType::Chebyshev ? std::abs(scored.error) <= kShapeLimitDb
                                                                                 : scored.error <= kFlatLimitDb);
     };
-    std::optional<Scored> best = BestShape(space, target, Loss::Given);
+    std::optional<Scored> best = BestShape(space, target, Loss::Given, space.Nominal());
     if (!best)
         return std::nullopt;
     // A shape missed with the crystal's loss may still be the design's: the
@@ -295,7 +319,9 @@ std::optional<Refined> Refine(const DesignSpace& space)
     if (!held(*best)) {
         if (best->attempt.point.measured.lossDb <= kLowLossDb)
             return std::nullopt;
-        std::optional<Scored> lossless = BestShape(space, target, Loss::None);
+        if (std::optional<Scored> predistorted = PredistortedShape(space, target, held))
+            return Refined{predistorted->attempt.knobs, std::move(predistorted->attempt.point)};
+        std::optional<Scored> lossless = BestShape(space, target, Loss::None, space.Nominal());
         if (!lossless || !held(*lossless))
             return std::nullopt;
     }

@@ -50,7 +50,7 @@ struct Achieved {
 struct SynthesizedFilter {
     circuit::Circuit circuit;        // exact values, from input to output
     double terminationOhm = 0;       // R at the input end
-    double loadOhm = 0;              // R at the output end; differs only for Bessel
+    double loadOhm = 0;              // R at the output end; differs for Bessel and where the loss is designed in
 
     // One R for both ends, as the report, the schematic and the window name it.
     bool EqualTerminations() const { return std::abs(loadOhm - terminationOhm) <= 1e-9 * terminationOhm; }

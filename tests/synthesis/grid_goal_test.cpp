@@ -21,7 +21,7 @@ constexpr double kNearlyLosslessDb = 0.5;
 
 struct Worst {
     double bandwidth = 0, chebyshevRipple = 0, flatRipple = 0;
-    int designed = 0, infeasible = 0, lossy = 0;
+    int designed = 0, infeasible = 0, lossy = 0, lossyMissed = 0;
 };
 
 std::vector<rx57::test::CurvePoint> Curve(const rx57::circuit::Circuit& circuit, double centreHz, double halfHz)
@@ -78,6 +78,11 @@ TEST(GridGoal, EveryDesignableFilterMeetsTheGoal)
                             // loss rounds the passband the ripple is not the design's.
                             if (figures->insertionLossDb > kNearlyLosslessDb) {
                                 ++worst.lossy;
+                                // Not part of the goal; counted to show what the
+                                // loss designed in still leaves.
+                                if (type.type == ResponseType::Chebyshev &&
+                                    std::abs(figures->rippleDb - type.rippleDb) > 0.1)
+                                    ++worst.lossyMissed;
                                 continue;
                             }
                             if (type.type == ResponseType::Chebyshev) {
@@ -96,6 +101,7 @@ TEST(GridGoal, EveryDesignableFilterMeetsTheGoal)
     std::printf("designed %d (%d with more than %.1f dB loss at Q = 10^6), beyond the crystal's limit %d; worst bandwidth error %.4f %%, worst Chebyshev ripple "
                 "error %.4f dB, deepest Butterworth/Bessel dip %.4f dB\n",
                 worst.designed, worst.lossy, kNearlyLosslessDb, worst.infeasible, 100 * worst.bandwidth, worst.chebyshevRipple, worst.flatRipple);
+    std::printf("of the lossy ones, %d Chebyshev filters more than 0.1 dB off their ripple\n", worst.lossyMissed);
     EXPECT_GT(worst.designed, worst.infeasible);
 }
 

@@ -1,9 +1,11 @@
 // The goal of the synthesis, checked by ngspice on the exported ladder: the
 // bandwidth at the chosen level within 1 % of B, Chebyshev ripple within
 // ±0.1 dB of the one asked, Butterworth and Bessel without a dip deeper than
-// 0.05 dB, all at Q = 10^6; cases across sizes, holder capacitances,
+// 0.05 dB, at Q = 10^6; cases across sizes, holder capacitances,
 // bandwidths and crystal frequencies, clustered where designs get hard
-// (many crystals, large C0, a bandwidth near the crystal's limit).
+// (many crystals, large C0, a bandwidth near the crystal's limit). A few
+// Chebyshev cases at the default Q = 10^5 too, where the loss would round
+// the passband unless it is designed in; the ripple goal is the same.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,6 +30,7 @@ struct GoalCase {
     double rippleDb;
     double bandwidthHz;
     int edgeDb;
+    double q = 1e6;
 };
 
 std::ostream& operator<<(std::ostream& out, const GoalCase& c) { return out << c.name; }
@@ -39,6 +42,9 @@ constexpr double kLm20M = 0.012;
 
 const GoalCase kCases[] = {
     {"Chebyshev05_N8_C4_2k4_at6_default", 4.43219, kLm4M, 4, 8, ResponseType::Chebyshev, 0.5, 2400, 6},
+    {"Chebyshev05_N8_C4_2k4_at6_Q1e5", 4.43219, kLm4M, 4, 8, ResponseType::Chebyshev, 0.5, 2400, 6, 1e5},
+    {"Chebyshev1_N6_C2_500_at6_Q1e5", 4.43219, kLm4M, 2, 6, ResponseType::Chebyshev, 1, 500, 6, 1e5},
+    {"Chebyshev05_N16_C4_2k4_at6_Q1e5", 4.43219, kLm4M, 4, 16, ResponseType::Chebyshev, 0.5, 2400, 6, 1e5},
     {"Chebyshev01_N4_C4_2k4_at3", 4.43219, kLm4M, 4, 4, ResponseType::Chebyshev, 0.1, 2400, 3},
     {"Chebyshev1_N3_C6_1k4_at6", 4.43219, kLm4M, 6, 3, ResponseType::Chebyshev, 1, 1400, 6},
     {"Chebyshev02_N14_C6_1k2_at6", 4.43219, kLm4M, 6, 14, ResponseType::Chebyshev, 0.2, 1200, 6},
@@ -72,7 +78,7 @@ TEST_P(SynthesisGoal, NgspiceFindsTheBandwidthAndRippleAsked)
     inputs.fsHz = c.fsMhz * 1e6;
     inputs.lmH = c.lmH;
     inputs.c0Pf = c.c0Pf;
-    inputs.q = 1e6;
+    inputs.q = c.q;
     inputs.crystals = c.crystals;
     inputs.type = c.type;
     inputs.rippleDb = c.rippleDb;
