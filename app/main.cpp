@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "after_first_paint.h"
+#include "czech_qt_texts.h"
 #include "first_paint_probe.h"
 #include "frm_filtr.h"
 #include "message_boxes.h"
@@ -20,8 +21,10 @@ int main(int argc, char** argv)
     rx57::app::ModalMessageBoxes boxes;
     rx57::app::TfrmFiltr frmFiltr(boxes, rx57::app::ModuleResponseFactory());
     // Decoding the three icon sizes costs about a tenth of the start-up's
-    // instructions; nothing on the first sight of the window needs them.
-    rx57::app::AfterFirstPaint::Run(frmFiltr, [] {
+    // instructions, and no text of Qt's own is on the first sight of the
+    // window: both wait for it.
+    rx57::app::AfterFirstPaint::Run(frmFiltr, [&application] {
+        rx57::app::InstallCzechQtTexts(application);
         QIcon icon;
         for (const char* size : {"48", "128", "256"})
             icon.addFile(QStringLiteral(":/icon/") + QLatin1StringView(size) + QStringLiteral(".png"));

@@ -8,8 +8,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <system_error>
-#include <unistd.h>
 #include <utility>
 
 namespace rx57::settings {
@@ -65,28 +63,6 @@ std::string Format(Number value)
     std::array<char, 64> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return error == std::errc() ? std::string(buffer.data(), end) : std::string();
-}
-
-bool Writable(const fs::path& path) { return ::access(path.c_str(), W_OK) == 0; }
-
-// The atomic replacement says only that it failed; the folder and the file
-// tell the user which of them to fix.
-WorkbenchWriteFailure::Cause WhyNotWritten(const fs::path& path)
-{
-    std::error_code error;
-    const fs::path target = fs::weakly_canonical(path, error);
-    const fs::path& file = error ? path : target;
-    fs::path folder = file.parent_path();
-    while (!folder.empty() && !fs::exists(folder, error) && folder != folder.parent_path()) {
-        folder = folder.parent_path();  // the first folder that exists is the one that must take a new one
-    }
-    if (!fs::is_directory(folder, error) || !Writable(folder)) {
-        return WorkbenchWriteFailure::Cause::FolderNotWritable;
-    }
-    if (fs::exists(file, error) && (!fs::is_regular_file(file, error) || !Writable(file))) {
-        return WorkbenchWriteFailure::Cause::FileNotWritable;
-    }
-    return WorkbenchWriteFailure::Cause::WriteFailed;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/write_failure.h"
+
 namespace rx57::settings {
 
 inline constexpr std::string_view kWorkbenchFileName = "workbench.ini";
@@ -16,16 +18,7 @@ inline constexpr std::string_view kWorkbenchFileName = "workbench.ini";
 std::filesystem::path DefaultWorkbenchPath();
 
 struct WorkbenchWriteFailure {
-    enum class Cause {
-        // Something is at the path that could not be read: replacing it
-        // would destroy content this store never saw.
-        ExistingUnreadable,
-        FolderNotWritable,
-        FileNotWritable,
-        // The folder and the file allowed it, and still it failed: a full
-        // disk or an I/O error.
-        WriteFailed,
-    };
+    using Cause = WriteCause;
     Cause cause;
     std::filesystem::path path;
 };

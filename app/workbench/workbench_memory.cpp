@@ -15,27 +15,10 @@ namespace rx57::app {
 
 namespace {
 
-using Cause = settings::WorkbenchWriteFailure::Cause;
-
-QString Reason(Cause cause)
-{
-    switch (cause) {
-    case Cause::ExistingUnreadable:
-        return QStringLiteral("stávající soubor nelze přečíst, a proto ani bezpečně přepsat");
-    case Cause::FolderNotWritable:
-        return QStringLiteral("do složky nelze zapisovat");
-    case Cause::FileNotWritable:
-        return QStringLiteral("soubor nelze přepsat");
-    case Cause::WriteFailed:
-        break;
-    }
-    return QStringLiteral("zápis se nezdařil (plný disk nebo chyba zařízení)");
-}
-
 QString FailureText(const settings::WorkbenchWriteFailure& failure)
 {
     return QStringLiteral("Nastavení pracovního stolu nelze uložit do souboru %1: %2.")
-        .arg(QFile::decodeName(failure.path.c_str()), Reason(failure.cause));
+        .arg(QFile::decodeName(failure.path.c_str()), settings::WriteCauseText(failure.cause, failure.path));
 }
 
 }  // namespace
