@@ -1,6 +1,7 @@
 #include "circuit_response.h"
 
 #include "calc/response/ladder_network.h"
+#include "chain.h"
 
 #include <cmath>
 #include <limits>
@@ -18,49 +19,79 @@ constexpr double kMicrohenry = 1e-6;
 
 using response::detail::Abcd;
 
-Complex CrystalImpedance(const CrystalParameters& crystal, double hz, double detuningHz)
-{
-    // w L - 1/(w Cm) = L (w - ws)(w + ws) / w with ws^2 = 1/(L Cm): from the
-    // detuning itself, the reactance stays exact a few hertz from resonance,
-    // where the two terms nearly cancel.
-    const double motionalReactance = kTwoPi * crystal.lmH * detuningHz * (2 * crystal.fsHz + detuningHz) / hz;
-    const Complex motional{crystal.rmOhm, motionalReactance};
-    return motional / (1.0 + Complex{0, kTwoPi * hz * crystal.c0Pf * kPicofarad} * motional);
-}
+}  // namespace
 
-// The chain matrix of everything between the two end terminations.
-Abcd ChainMatrix(const Circuit& circuit, double referenceHz, double offsetHz)
+namespace detail {
+
+Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz, bool withSlope)
 {
     const double hz = referenceHz + offsetHz;
     const double omega = kTwoPi * hz;
-    Abcd m;
-    const auto series = [&m](Complex z) { response::detail::AppendSeries(m, z); };
-    const auto shunt = [&m](Complex y) { response::detail::AppendShunt(m, y); };
+    Chain chain;
+    Abcd& m = chain.matrix;
+    Abcd& dm = chain.slope;
+    // The product rule, element by element: d(M·E) = dM·E + M·dE. The slope
+    // first, since it needs M as it was before this element.
+    const auto series = [&](Complex z, Complex dz) {
+        if (withSlope) {
+            dm.b += dm.a * z + m.a * dz;
+            dm.d += dm.c * z + m.c * dz;
+        }
+        response::detail::AppendSeries(m, z);
+    };
+    const auto shunt = [&](Complex y, Complex dy) {
+        if (withSlope) {
+            dm.a += dm.b * y + m.b * dy;
+            dm.c += dm.d * y + m.d * dy;
+        }
+        response::detail::AppendShunt(m, y);
+    };
     const std::vector<Element>& elements = circuit.elements;
     for (std::size_t i = 1; i + 1 < elements.size(); ++i) {
         const Element& e = elements[i];
         switch (e.kind) {
         case ElementKind::Termination:
-            shunt(Complex{1 / e.value});
+            shunt(Complex{1 / e.value}, 0);
             break;
-        case ElementKind::SeriesC:
-            series(Complex{0, -1 / (omega * e.value * kPicofarad)});
-            break;
-        case ElementKind::ShuntC:
-            shunt(Complex{0, omega * e.value * kPicofarad});
-            break;
-        case ElementKind::Crystal:
-            series(CrystalImpedance(e.crystal, hz, (referenceHz - e.crystal.fsHz) + offsetHz));
-            break;
-        case ElementKind::SeriesL:
-            series(Complex{e.lossOhm, omega * e.value * kMicrohenry});
-            break;
-        case ElementKind::ShuntL:
-            shunt(1.0 / Complex{e.lossOhm, omega * e.value * kMicrohenry});
+        case ElementKind::SeriesC: {
+            const double c = e.value * kPicofarad;
+            series(Complex{0, -1 / (omega * c)}, Complex{0, 1 / (omega * omega * c)});
             break;
         }
+        case ElementKind::ShuntC: {
+            const double c = e.value * kPicofarad;
+            shunt(Complex{0, omega * c}, Complex{0, c});
+            break;
+        }
+        case ElementKind::Crystal: {
+            const CrystalParameters& x = e.crystal;
+            // ωL − 1/(ωCm) = L (ω − ωs)(ω + ωs)/ω with ωs² = 1/(L·Cm): from
+            // the detuning itself, the reactance stays exact a few hertz from
+            // resonance, where the two terms nearly cancel.
+            const double detuningHz = (referenceHz - x.fsHz) + offsetHz;
+            const Complex motional{x.rmOhm, kTwoPi * x.lmH * detuningHz * (2 * x.fsHz + detuningHz) / hz};
+            const Complex holder{0, omega * x.c0Pf * kPicofarad};
+            const Complex across = 1.0 + holder * motional;
+            Complex slope = 0;
+            if (withSlope) {
+                // dX/dω = L + 1/(ω²Cm) = L (1 + ωs²/ω²): both terms positive.
+                const Complex dMotional{0, x.lmH * (1 + (x.fsHz / hz) * (x.fsHz / hz))};
+                slope = (dMotional - Complex{0, x.c0Pf * kPicofarad} * motional * motional) / (across * across);
+            }
+            series(motional / across, slope);
+            break;
+        }
+        case ElementKind::SeriesL:
+            series(Complex{e.lossOhm, omega * e.value * kMicrohenry}, Complex{0, e.value * kMicrohenry});
+            break;
+        case ElementKind::ShuntL: {
+            const Complex z{e.lossOhm, omega * e.value * kMicrohenry};
+            shunt(1.0 / z, Complex{0, -e.value * kMicrohenry} / (z * z));
+            break;
+        }
+        }
     }
-    return m;
+    return chain;
 }
 
 bool Terminated(const Circuit& circuit)
@@ -69,6 +100,12 @@ bool Terminated(const Circuit& circuit)
     return elements.size() >= 2 && elements.front().kind == ElementKind::Termination
         && elements.back().kind == ElementKind::Termination;
 }
+
+}  // namespace detail
+
+namespace {
+
+using detail::Terminated;
 
 // 2 sqrt(Rs Rl) / (A Rl + B + C Rs Rl + D Rs), written as the parts that
 // S21 and its magnitude in dB both need.
@@ -81,7 +118,7 @@ Transfer TransferAt(const Circuit& circuit, double referenceHz, double offsetHz)
 {
     const double rs = circuit.elements.front().value;
     const double rl = circuit.elements.back().value;
-    const Abcd m = ChainMatrix(circuit, referenceHz, offsetHz);
+    const Abcd m = detail::ChainOf(circuit, referenceHz, offsetHz, false).matrix;
     return {2 * std::sqrt(rs * rl), m.a * rl + m.b + m.c * (rs * rl) + m.d * rs};
 }
 
