@@ -1,0 +1,116 @@
+// The netlist a builder takes to the simulators they already use: ngspice
+// runs it as it is (`ngspice -b FILE`) and prints S21 in dB, and what it
+// prints is what the workbench's own simulation shows, with unequal
+// terminations, lossy matching inductors and crystals of their own.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/circuit/circuit_response.h"
+#include "calc/circuit/matching.h"
+#include "calc/circuit/spice_netlist.h"
+#include "calc/synthesis/synthesis.h"
+#include "tests/spice/needs_ngspice.h"
+#include "tests/support/run_process.h"
+
+namespace {
+
+using namespace rx57;
+namespace fs = std::filesystem;
+
+constexpr double kDeepestComparedDb = -150;
+
+struct Row {
+    double hz;
+    double db;
+};
+
+// The table `.print ac vdb(out)` writes: "index  frequency  value" lines.
+std::vector<Row> PrintedRows(const std::string& out)
+{
+    std::vector<Row> rows;
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        long index = 0;
+        Row row{};
+        std::string rest;
+        if (words >> index >> row.hz >> row.db && !(words >> rest))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+circuit::Circuit Synthesized(double q)
+{
+    synthesis::SynthesisInputs in;
+    in.fsHz = 4432190;
+    in.lmH = 0.10212;
+    in.c0Pf = 4;
+    in.q = q;
+    in.crystals = 8;
+    in.type = synthesis::ResponseType::Chebyshev;
+    in.rippleDb = 0.5;
+    in.bandwidthHz = 2400;
+    const auto filter = synthesis::SynthesizeFilter(in);
+    return filter ? filter->circuit : circuit::Circuit{};
+}
+
+struct Case {
+    const char* name;
+    circuit::Circuit circuit;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class ExportedNetlist : public test::NeedsNgspice<testing::TestWithParam<Case>> {};
+
+TEST_P(ExportedNetlist, NgspicePrintsTheSameS21)
+{
+    const circuit::Circuit& c = GetParam().circuit;
+    ASSERT_GE(c.elements.size(), 3u);
+    const circuit::SpiceSweep sweep{4428000, 4440000, 241};
+    const std::string netlist = circuit::SpiceNetlist(c, sweep, "RX57 test");
+    const fs::path file = fs::temp_directory_path() / ("rx57-export-" + std::string(GetParam().name) + ".cir");
+    {
+        std::ofstream out(file);
+        out << netlist;
+        ASSERT_TRUE(out.good());
+    }
+    const test::ProcessResult run = test::RunProcess("/usr/bin/env", {"ngspice", "-b", file.string()});
+    fs::remove(file);
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::vector<Row> rows = PrintedRows(run.out);
+    ASSERT_EQ(rows.size(), 241u) << run.out.substr(0, 2000);
+    EXPECT_DOUBLE_EQ(rows.front().hz, sweep.startHz);
+    EXPECT_DOUBLE_EQ(rows.back().hz, sweep.stopHz);
+    // Both solvers lose digits where S21 is hundreds of dB down; far above
+    // anything a filter is measured to, the two must agree to the digits
+    // ngspice prints.
+    int compared = 0;
+    for (const Row& row : rows) {
+        const double expected = circuit::S21Db(c, row.hz);
+        if (expected < kDeepestComparedDb)
+            continue;
+        ++compared;
+        EXPECT_NEAR(row.db, expected, 2e-3) << "at " << row.hz << " Hz";
+    }
+    EXPECT_GT(compared, 100);
+}
+
+const circuit::Circuit kLossy = Synthesized(1e5);
+
+INSTANTIATE_TEST_SUITE_P(
+    Circuits, ExportedNetlist,
+    testing::Values(Case{"unequal_terminations", kLossy},
+                    Case{"low_pass_matched_to_50", circuit::WithMatching(kLossy, {50, 100, circuit::MatchingForm::LowPass}, 4433900)},
+                    Case{"high_pass_matched_to_75", circuit::WithMatching(Synthesized(1e6), {75, 60, circuit::MatchingForm::HighPass}, 4433900)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
