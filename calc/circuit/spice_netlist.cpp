@@ -144,6 +144,14 @@ std::string SpiceNetlist(const Circuit& circuit, const SpiceSweep& sweep, std::s
         }
     }
     text += names.For('R', "ROUT") + " " + nodeName(node) + " 0 " + Number(rl) + "\n";
+    // Between series capacitors and crystals a node has no path to ground
+    // at DC, and a simulator's operating point (ngspice's interactive run,
+    // LTspice) fails on it. 1 TΩ gives it one and moves S21 by less than
+    // 1e-8 dB.
+    if (seriesCount >= 2)
+        text += "* DC paths for the operating point\n";
+    for (std::size_t n = 1; n < seriesCount; ++n)
+        text += names.For('R', "RDC" + nodeName(n)) + " " + nodeName(n) + " 0 1e12\n";
     text += ".ac lin " + std::to_string(std::max(sweep.points, 2)) + " " + Number(sweep.startHz) + " " +
             Number(sweep.stopHz) + "\n";
     text += "* S21 in dB\n.print ac vdb(out)\n.end\n";

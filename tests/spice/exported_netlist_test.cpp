@@ -14,6 +14,7 @@
 
 #include "calc/circuit/circuit_response.h"
 #include "calc/circuit/matching.h"
+#include "calc/circuit/port_response.h"
 #include "calc/circuit/spice_netlist.h"
 #include "calc/synthesis/synthesis.h"
 #include "tests/spice/needs_ngspice.h"
@@ -105,6 +106,52 @@ TEST_P(ExportedNetlist, NgspicePrintsTheSameS21)
 }
 
 const circuit::Circuit kLossy = Synthesized(1e5);
+
+// The group delay the workbench shows against the slope of ngspice's own
+// phase: the exported netlist with its print card replaced by one that
+// writes S21 in full precision, sampled every half hertz across the
+// passband, and a central difference over ±1 Hz.
+TEST(ExportedNetlistDelay, MatchesTheSlopeOfNgspicesPhase)
+{
+    if (!test::NgspiceOnPath())
+        GTEST_SKIP() << "ngspice is not on PATH; tools/install-deps installs it";
+    const circuit::Circuit& c = kLossy;
+    ASSERT_GE(c.elements.size(), 3u);
+    const double start = 4432700, stop = 4435100;
+    const int points = 4801;  // 0.5 Hz apart
+    std::string netlist = circuit::SpiceNetlist(c, {start, stop, points}, "RX57 delay");
+    const fs::path data = fs::temp_directory_path() / "rx57-export-delay.txt";
+    const std::string print = ".print ac vdb(out)\n";
+    const std::size_t at = netlist.find(print);
+    ASSERT_NE(at, std::string::npos);
+    netlist.replace(at, print.size(), ".control\nset wr_singlescale\nset numdgt=15\nrun\nwrdata " + data.string() + " v(out)\nquit 0\n.endc\n");
+    const fs::path file = fs::temp_directory_path() / "rx57-export-delay.cir";
+    {
+        std::ofstream out(file);
+        out << netlist;
+        ASSERT_TRUE(out.good());
+    }
+    const test::ProcessResult run = test::RunProcess("/usr/bin/env", {"ngspice", "-b", file.string()});
+    fs::remove(file);
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    std::ifstream rows(data);
+    std::vector<std::pair<double, double>> phase;  // hz, unwrapped radians
+    double hz = 0, re = 0, im = 0;
+    while (rows >> hz >> re >> im) {
+        double angle = std::atan2(im, re);
+        if (!phase.empty())
+            angle += 2 * M_PI * std::round((phase.back().second - angle) / (2 * M_PI));
+        phase.emplace_back(hz, angle);
+    }
+    fs::remove(data);
+    ASSERT_EQ(phase.size(), static_cast<std::size_t>(points));
+    for (std::size_t i = 200; i + 200 < phase.size(); i += 400) {
+        const double slope = (phase[i + 2].second - phase[i - 2].second) / (phase[i + 2].first - phase[i - 2].first);
+        const double ngspiceDelay = -slope / (2 * M_PI);
+        const double shown = circuit::PortResponseAt(c, phase[i].first, 0).groupDelayS;
+        EXPECT_NEAR(shown / ngspiceDelay, 1, 1e-3) << "at " << phase[i].first << " Hz";
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Circuits, ExportedNetlist,
