@@ -21,14 +21,27 @@ response::UsedCapacitor Choose(double calculatedPf, response::ValueChoice choice
     return response::detail::ChooseCapacitor(Quantity::C, calculatedPf, choice);
 }
 
+bool IsInductor(const Element& element)
+{
+    return element.kind == ElementKind::SeriesL || element.kind == ElementKind::ShuntL;
+}
+
 }  // namespace
 
 Circuit WithChosenValues(const Circuit& exact, response::ValueChoice choice)
 {
     Circuit used = exact;
-    for (Element& element : used.elements)
-        if (IsCapacitor(element))
+    for (Element& element : used.elements) {
+        if (IsCapacitor(element)) {
             element.value = Choose(element.value, choice).usedPf;
+        } else if (IsInductor(element) && choice != response::ValueChoice::Exact && element.value > 0) {
+            // Inductors are sold in E12 whatever series the capacitors come
+            // from; the loss follows the reactance, at the same Q.
+            const double bought = response::NearestE12(element.value);
+            element.lossOhm *= bought / element.value;
+            element.value = bought;
+        }
+    }
     return used;
 }
 

@@ -11,7 +11,8 @@
 namespace rx57::circuit {
 
 // Every capacitor's value replaced by the part chosen for it; a parallel
-// pair becomes its sum. Crystals, inductors and terminations stay.
+// pair becomes its sum. Inductors take the nearest E12 value unless the
+// choice is exact. Crystals and terminations stay.
 Circuit WithChosenValues(const Circuit& exact, response::ValueChoice choice);
 
 struct ChosenCapacitor {

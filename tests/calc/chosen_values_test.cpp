@@ -1,5 +1,5 @@
-// Chosen parts in a circuit: only capacitors change, a pair counts as its
-// sum, and the table lists a mirrored capacitor once.
+// Chosen parts in a circuit: capacitors from their series, a pair counted as
+// its sum, inductors from E12, and the table lists a mirrored capacitor once.
 #include "calc/circuit/chosen_values.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +45,20 @@ TEST(ChosenValues, ExactKeepsEveryDigit)
 {
     const Circuit used = WithChosenValues(Ladder(), response::ValueChoice::Exact);
     EXPECT_EQ(used.elements[3].value, 31.857);
+}
+
+// Matching inductors come in E12 whatever series the capacitors use; the
+// loss of the one bought follows its reactance at the same Q.
+TEST(ChosenValues, InductorsTakeE12WithTheirLossScaled)
+{
+    Circuit circuit = Ladder();
+    circuit.elements[4].value = 5.1;
+    for (const auto choice : {response::ValueChoice::E24, response::ValueChoice::E12Pair}) {
+        const Element used = WithChosenValues(circuit, choice).elements[4];
+        EXPECT_DOUBLE_EQ(used.value, 4.7);
+        EXPECT_DOUBLE_EQ(used.lossOhm, 1.5 * 4.7 / 5.1);
+    }
+    EXPECT_EQ(WithChosenValues(circuit, response::ValueChoice::Exact).elements[4].value, 5.1);
 }
 
 TEST(ChosenValues, TableListsAMirroredCapacitorOnce)
