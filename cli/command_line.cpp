@@ -11,6 +11,7 @@ constexpr std::string_view kCrystalsOption = "--crystals";
 constexpr std::string_view kResponseOption = "--response";
 constexpr std::string_view kLadderOption = "--ladder";
 constexpr std::string_view kSynthesizeOption = "--synthesize";
+constexpr std::string_view kSpiceOption = "--spice";
 
 // "--q" of both "--q" and "--q=5000".
 std::string_view OptionName(std::string_view argument) { return argument.substr(0, argument.find('=')); }
@@ -20,7 +21,8 @@ bool TakesValue(std::string_view name)
     return name == kCrystalsOption || IsResponseOption(name) || IsSynthesisOption(name);
 }
 
-// The options that shape only the curve, not the simulated circuit.
+// The options that shape only the curve (or the netlist's sweep), not the
+// simulated circuit.
 bool IsCurveOption(std::string_view name) { return name == "--points" || name == "--span"; }
 
 // --synthesize changes what --crystals accepts wherever it stands, so it is
@@ -69,6 +71,8 @@ struct Seen {
     bool synthesize = false;
     bool response = false;
     bool ladder = false;
+    bool spice = false;
+    bool match = false;
     bool variant = false;
     std::string_view curveOnly;      // the last of --points, --span
     std::string_view designOnly;     // the last of --c0, --q, --values, --variant
@@ -77,12 +81,14 @@ struct Seen {
 
 std::string Combination(const Seen& seen)
 {
-    if (seen.response && seen.ladder)
-        return "--response and --ladder cannot be used together";
-    if (!seen.curveOnly.empty() && !seen.response)
-        return std::string(seen.curveOnly) + " works only with --response";
-    if (!seen.designOnly.empty() && !seen.response && !seen.ladder && !seen.synthesize)
-        return std::string(seen.designOnly) + " works only with --response, --ladder or --synthesize";
+    if (int(seen.response) + int(seen.ladder) + int(seen.spice) > 1)
+        return "only one of --response, --ladder and --spice can be used";
+    if (!seen.curveOnly.empty() && !seen.response && !seen.spice)
+        return std::string(seen.curveOnly) + " works only with --response or --spice";
+    if (seen.match && !seen.spice)
+        return "--match works only with --spice";
+    if (!seen.designOnly.empty() && !seen.response && !seen.ladder && !seen.spice && !seen.synthesize)
+        return std::string(seen.designOnly) + " works only with --response, --ladder, --spice or --synthesize";
     if (seen.synthesize && seen.variant)
         return "--variant does not apply to --synthesize";
     if (!seen.synthesisOnly.empty() && !seen.synthesize)
@@ -96,6 +102,8 @@ Request RequestOf(const Seen& seen)
         return Request::Synthesis;
     if (seen.response)
         return Request::Response;
+    if (seen.spice)
+        return Request::Spice;
     return seen.ladder ? Request::Ladder : Request::Report;
 }
 
@@ -126,6 +134,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
             seen.response = true;
         } else if (argument == kLadderOption) {
             seen.ladder = true;
+        } else if (argument == kSpiceOption) {
+            seen.spice = true;
         } else if (argument == kSynthesizeOption) {
             // Found before the loop.
         } else if (const std::string_view name = OptionName(argument); TakesValue(name)) {
@@ -146,7 +156,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
                     problem = "the number of crystals must be 2, 3, 4, 5, 6, 7, 8 or 10";
             } else if (IsResponseOption(name)) {
                 problem = ReadResponseOption(name, value, line.response);
-                (IsCurveOption(name) ? seen.curveOnly : seen.designOnly) = name;
+                if (name == "--match")
+                    seen.match = true;
+                else
+                    (IsCurveOption(name) ? seen.curveOnly : seen.designOnly) = name;
                 seen.variant = seen.variant || name == "--variant";
             } else {
                 problem = ReadSynthesisOption(name, value, line.synthesis);
@@ -165,6 +178,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
             return Wrong(std::move(problem));
         line.synthesis.output = seen.response ? SynthesisOutput::Response
             : seen.ladder                     ? SynthesisOutput::Ladder
+            : seen.spice                      ? SynthesisOutput::Spice
                                               : SynthesisOutput::Report;
         // The run is wanted for the crystal's values alone; the table design
         // of the same size, where there is one, keeps the report lines of a
@@ -188,9 +202,13 @@ std::string_view UsageText()
            "                   [--points N] [--span LO:HI] FS F20 F30 B DELTAC\n"
            "       rx57-report --ladder [--crystals N] [--c0 PF] [--q Q] [--values V]\n"
            "                   [--variant r|cg] FS F20 F30 B DELTAC\n"
+           "       rx57-report --spice [--match Z0] [--crystals N] [--c0 PF] [--q Q]\n"
+           "                   [--values V] [--variant r|cg] [--points N] [--span LO:HI]\n"
+           "                   FS F20 F30 B DELTAC\n"
            "       rx57-report --synthesize [--type butterworth|chebyshev|bessel|tables]\n"
            "                   [--ripple DB] [--edge 3|6] [--crystals N] [--c0 PF] [--q Q]\n"
            "                   [--values V] [--ladder | --response [--points N]\n"
+           "                   [--span LO:HI] | --spice [--match Z0] [--points N]\n"
            "                   [--span LO:HI]] FS F20 F30 B DELTAC\n"
            "       rx57-report --help | --version\n"
            "\n"
@@ -225,11 +243,20 @@ std::string_view UsageText()
            "element (termination, series_c, shunt_c, crystal, series_l, shunt_l), the\n"
            "cells that do not apply empty; the crystal's rm_ohm is 2 pi FS Lm / Q.\n"
            "\n"
+           "--spice prints the filter as a SPICE netlist instead of the report: the\n"
+           "crystals as subcircuits (Lm, Cm, Rm, C0), the capacitors, the source and\n"
+           "the load, an .ac card for the sweep of --points and --span and a .print\n"
+           "card, so that \"ngspice -b FILE\" prints S21 in dB; LTspice reads it too.\n"
+           "  --match Z0    match both ends to Z0 ohms at the filter's centre with a\n"
+           "                low-pass L-section each (inductors of Q 100, E12 values\n"
+           "                with --values other than exact)\n"
+           "\n"
            "--synthesize designs a new filter for the measured crystal (its FS and Lm\n"
            "from the report's calculation, C0 and Q as given) with B as the bandwidth\n"
            "at the chosen edge, and prints its report in Czech; with --ladder its\n"
            "ladder CSV, with --response its simulated curve (offsets from FS; by\n"
-           "default -3B:3B about the filter's centre, which lies above FS).\n"
+           "default -3B:3B about the filter's centre, which lies above FS), with\n"
+           "--spice its netlist (the same default sweep).\n"
            "  --type T      butterworth, chebyshev (default), bessel, or tables: the\n"
            "                table design of that size corrected for C0 and Q\n"
            "  --ripple DB   passband ripple of chebyshev, 0.01 to 3 (default 0.1)\n"
@@ -239,10 +266,10 @@ std::string_view UsageText()
            "\n"
            "Exit status: 0 report or curve printed; 1 input rejected (the notice is on\n"
            "standard error); 2 wrong usage; 3 arithmetic error (the report so far is\n"
-           "printed), or with --response or --ladder a design that cannot be simulated\n"
-           "(a value of it is not positive, as swapped frequencies give; the reason is\n"
-           "on standard error), or with --synthesize a filter that cannot exist (the\n"
-           "reason is on standard error); 4 the output could not be written.\n";
+           "printed), or with --response, --ladder or --spice a design that cannot be\n"
+           "simulated (a value of it is not positive, as swapped frequencies give; the\n"
+           "reason is on standard error), or with --synthesize a filter that cannot\n"
+           "exist (the reason is on standard error); 4 the output could not be written.\n";
 }
 
 }  // namespace rx57::cli

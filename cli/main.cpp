@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "ladder_output.h"
 #include "response_output.h"
+#include "spice_output.h"
 #include "synthesis_output.h"
 
 namespace {
@@ -51,6 +52,8 @@ rx57::cli::ModeOutput RenderMode(const rx57::RunOutcome& outcome, const rx57::cl
         return rx57::cli::RenderLadder(outcome, line.response);
     case Request::Synthesis:
         return rx57::cli::RenderSynthesis(outcome, line.response, line.synthesis);
+    case Request::Spice:
+        return rx57::cli::RenderSpice(outcome, line.response);
     case Request::Response:
     default:  // the report, --help and the usage never come here
         return rx57::cli::RenderResponse(outcome, line.response);
@@ -116,6 +119,7 @@ int main(int argc, char** argv)
     case Request::Report:
     case Request::Response:
     case Request::Ladder:
+    case Request::Spice:
     case Request::Synthesis:
         break;
     }

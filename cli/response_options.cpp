@@ -8,7 +8,7 @@ namespace rx57::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kNames{"--c0", "--q", "--values", "--variant", "--points", "--span"};
+constexpr std::array<std::string_view, 7> kNames{"--c0", "--q", "--values", "--variant", "--points", "--span", "--match"};
 
 std::optional<response::ValueChoice> ValueChoiceNamed(std::string_view text)
 {
@@ -84,6 +84,11 @@ std::string ReadResponseOption(std::string_view name, std::string_view value, Re
         if (!span)
             return "--span needs LO:HI in kHz with LO below HI";
         options.spanKhz = span;
+    } else if (name == "--match") {
+        const std::optional<double> ohms = OptionNumber(value);
+        if (!ohms || !(*ohms > 0))
+            return "--match needs the system impedance in ohms, greater than 0";
+        options.matchOhm = *ohms;
     }
     return {};
 }

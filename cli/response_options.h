@@ -16,14 +16,20 @@ struct ResponseOptions {
     int points = 1001;
     // Offsets from the series resonance in kHz; nothing for -3 B .. +3 B.
     std::optional<std::pair<double, double>> spanKhz;
+    // --spice --match: the system impedance both ends are matched to.
+    std::optional<double> matchOhm;
 };
+
+// The inductors of a matching network: low-pass L-sections with coils of
+// this Q, as a builder winds them.
+inline constexpr double kMatchingInductorQ = 100;
 
 inline constexpr int kMostPoints = 1'000'000;
 
 // The swept offsets from FS in Hz: --span, or -3 B .. +3 B.
 std::pair<double, double> SpanHz(const ResponseOptions& options, double bandwidthHz);
 
-// True for --c0, --q, --values, --variant, --points and --span.
+// True for --c0, --q, --values, --variant, --points, --span and --match.
 bool IsResponseOption(std::string_view name);
 
 // Stores the value of one of those options; returns why the value is

@@ -8,8 +8,9 @@
 
 namespace rx57::cli {
 
-// The report of the synthesized filter, its ladder CSV or its curve.
-enum class SynthesisOutput { Report, Ladder, Response };
+// The report of the synthesized filter, its ladder CSV, its curve or its
+// SPICE netlist.
+enum class SynthesisOutput { Report, Ladder, Response, Spice };
 
 struct SynthesisOptions {
     synthesis::ResponseType type = synthesis::ResponseType::Chebyshev;

@@ -5,6 +5,7 @@
 #include "calc/circuit/ladder_csv.h"
 #include "calc/response/curve_csv.h"
 #include "calc/synthesis/synthesis_report.h"
+#include "spice_output.h"
 
 namespace rx57::cli {
 
@@ -50,6 +51,15 @@ ModeOutput RenderSynthesis(const RunOutcome& outcome, const ResponseOptions& des
         return output;
     }
     const circuit::Circuit used = circuit::WithChosenValues(synthesized.filter->circuit, design.inputs.values);
+    // A ladder's passband lies above FS, by up to a bandwidth and more: by
+    // default the curve and the netlist's sweep are centred on the filter,
+    // offsets still from FS.
+    std::pair<double, double> span = SpanHz(design, inputs.bandwidthHz);
+    if (!design.spanKhz) {
+        const double centreHz = synthesized.filter->achieved.centreHz - inputs.fsHz;
+        span.first += centreHz;
+        span.second += centreHz;
+    }
     switch (options.output) {
     case SynthesisOutput::Report:
         output.text = Lines(synthesis::SynthesisReport(inputs, *synthesized.filter, used));
@@ -57,18 +67,12 @@ ModeOutput RenderSynthesis(const RunOutcome& outcome, const ResponseOptions& des
     case SynthesisOutput::Ladder:
         output.text = circuit::LadderCsv(used);
         break;
-    case SynthesisOutput::Response: {
-        // A ladder's passband lies above FS, by up to a bandwidth and more:
-        // by default the curve is centred on the filter, offsets still from FS.
-        const double centreHz = synthesized.filter->achieved.centreHz - inputs.fsHz;
-        auto [loHz, hiHz] = SpanHz(design, inputs.bandwidthHz);
-        if (!design.spanKhz) {
-            loHz += centreHz;
-            hiHz += centreHz;
-        }
-        output.text = response::CurveCsv(circuit::SweepCircuit(used, inputs.fsHz, loHz, hiHz, design.points));
+    case SynthesisOutput::Response:
+        output.text = response::CurveCsv(circuit::SweepCircuit(used, inputs.fsHz, span.first, span.second, design.points));
         break;
-    }
+    case SynthesisOutput::Spice:
+        output.text = SpiceText(used, inputs.fsHz, synthesized.filter->achieved.centreHz, span, design);
+        break;
     }
     return output;
 }

@@ -1,5 +1,7 @@
 #include "matching.h"
 
+#include "chosen_values.h"
+
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -36,6 +38,11 @@ std::vector<Element> SectionParts(const LSection& section, int end)
     if (end == 2)
         std::swap(parts.front(), parts.back());  // met from the filter at the output
     return parts;
+}
+
+std::vector<Element> Chosen(std::vector<Element> parts, response::ValueChoice choice)
+{
+    return WithChosenValues(Circuit{std::move(parts)}, choice).elements;
 }
 
 }  // namespace
@@ -75,12 +82,12 @@ Circuit WithMatching(const Circuit& filter, const Matching& matching, double cen
     Circuit matched;
     matched.elements.push_back(Part(ElementKind::Termination, source.name, matching.systemOhm));
     if (const auto section = DesignLSection(source.value, matching.systemOhm, centreHz, matching.form, matching.inductorQ)) {
-        const std::vector<Element> parts = SectionParts(*section, 1);
+        const std::vector<Element> parts = Chosen(SectionParts(*section, 1), matching.values);
         matched.elements.insert(matched.elements.end(), parts.begin(), parts.end());
     }
     matched.elements.insert(matched.elements.end(), filter.elements.begin() + 1, filter.elements.end() - 1);
     if (const auto section = DesignLSection(load.value, matching.systemOhm, centreHz, matching.form, matching.inductorQ)) {
-        const std::vector<Element> parts = SectionParts(*section, 2);
+        const std::vector<Element> parts = Chosen(SectionParts(*section, 2), matching.values);
         matched.elements.insert(matched.elements.end(), parts.begin(), parts.end());
     }
     matched.elements.push_back(Part(ElementKind::Termination, load.name, matching.systemOhm));

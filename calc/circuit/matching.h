@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/response/filter_response.h"
 #include "circuit.h"
 
 namespace rx57::circuit {
@@ -34,6 +35,9 @@ struct Matching {
     double systemOhm = 50;
     double inductorQ = 100;
     MatchingForm form = MatchingForm::LowPass;
+    // The sections' parts as bought (see WithChosenValues); the filter's
+    // own are taken as they come.
+    response::ValueChoice values = response::ValueChoice::Exact;
 };
 
 // The filter between `matching.systemOhm` terminations, an L-section at

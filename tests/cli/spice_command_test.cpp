@@ -1,0 +1,124 @@
+// rx57-report --spice: the netlist ngspice runs as it is, printing the same
+// S21 the --response curve gives for the same design and sweep; with
+// --match both ends at the system impedance.
+#include "tests/cli/invoke_report.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace rx57 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ProcessResult;
+
+struct Point {
+    double hz;
+    double db;
+};
+
+bool NgspiceOnPath() { return test::RunProcess("/usr/bin/env", {"ngspice", "--version"}).exitStatus == 0; }
+
+// ngspice's ".print" table: "index frequency value" lines.
+std::vector<Point> NgspiceCurve(const std::string& netlist, std::string* failure)
+{
+    const fs::path file = fs::temp_directory_path() / ("rx57-cli-spice-" + std::to_string(::getpid()) + ".cir");
+    std::ofstream(file) << netlist;
+    const ProcessResult run = test::RunProcess("/usr/bin/env", {"ngspice", "-b", file.string()});
+    fs::remove(file);
+    if (run.exitStatus != 0)
+        *failure = run.err;
+    std::vector<Point> points;
+    std::istringstream lines(run.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        long index = 0;
+        Point p{};
+        std::string rest;
+        if (words >> index >> p.hz >> p.db && !(words >> rest))
+            points.push_back(p);
+    }
+    return points;
+}
+
+// The --response CSV: a header, then "offset_hz,s21_db" lines.
+std::vector<Point> ResponseCurve(const std::string& csv)
+{
+    std::vector<Point> points;
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        const std::size_t comma = line.find(',');
+        points.push_back({std::stod(line.substr(0, comma)), std::stod(line.substr(comma + 1))});
+    }
+    return points;
+}
+
+class SpiceCommand : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!NgspiceOnPath())
+            GTEST_SKIP() << "ngspice is not on PATH; tools/install-deps installs it";
+    }
+};
+
+TEST_F(SpiceCommand, NgspicePrintsTheResponseCurve)
+{
+    const std::vector<std::string> design{"--crystals", "8", "--variant", "cg", "--values", "e12pair",
+                                          "--points", "141", "--span", "-2:5"};
+    std::vector<std::string> spice = design;
+    spice.insert(spice.begin(), "--spice");
+    std::vector<std::string> response = design;
+    response.insert(response.begin(), "--response");
+    const ProcessResult netlist = test::InvokeReport(spice);
+    ASSERT_EQ(netlist.exitStatus, 0) << netlist.err;
+    const ProcessResult curve = test::InvokeReport(response);
+    ASSERT_EQ(curve.exitStatus, 0) << curve.err;
+
+    std::string failure;
+    const std::vector<Point> printed = NgspiceCurve(netlist.out, &failure);
+    const std::vector<Point> expected = ResponseCurve(curve.out);
+    ASSERT_TRUE(failure.empty()) << failure;
+    ASSERT_EQ(printed.size(), 141u);
+    ASSERT_EQ(expected.size(), 141u);
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        // ngspice prints the frequency to 7 digits; the steps here are whole hertz.
+        EXPECT_NEAR(printed[i].hz - 4432190, expected[i].hz, 1e-6);
+        // Both solvers lose digits far below anything a filter is measured to.
+        if (expected[i].db > -150) {
+            EXPECT_NEAR(printed[i].db, expected[i].db, 2e-3) << "at " << expected[i].hz << " Hz from FS";
+        }
+    }
+}
+
+// Matched to 50 Ω the synthesized filter keeps its passband: the source and
+// the load are 50 Ω, each end has its coil and capacitor, and at the centre
+// the loss is the filter's own plus a little for the coils.
+TEST_F(SpiceCommand, MatchedSynthesisRunsBetween50Ohms)
+{
+    const ProcessResult netlist = test::InvokeReport({"--synthesize", "--spice", "--match", "50", "--points", "3",
+                                                      "--span", "1.15:1.25"});
+    ASSERT_EQ(netlist.exitStatus, 0) << netlist.err;
+    for (const char* card : {"\nRIN src in 50\n", "\nROUT out 0 50\n", "\nLM1 ", "\nCM1 ", "\nLM2 ", "\nCM2 "})
+        EXPECT_NE(netlist.out.find(card), std::string::npos) << card;
+    std::string failure;
+    const std::vector<Point> printed = NgspiceCurve(netlist.out, &failure);
+    ASSERT_TRUE(failure.empty()) << failure;
+    ASSERT_EQ(printed.size(), 3u);
+    for (const Point& p : printed)
+        EXPECT_GT(p.db, -4) << "at " << p.hz << " Hz";
+}
+
+}  // namespace
+}  // namespace rx57
