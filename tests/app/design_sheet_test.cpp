@@ -85,8 +85,6 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("návrh.pdf"));
         QCOMPARE(app::SaveDesignSheetPdf(path, app::MakeDesignSheet(*source, QDate(2026, 12, 16))), std::nullopt);
-        if (qEnvironmentVariableIsSet("RX57_KEEP_SHEET"))
-            QFile::copy(path, qEnvironmentVariable("RX57_KEEP_SHEET") + QString::number(crystals) + QStringLiteral(".pdf"));
 
         const QString info = Run(QStringLiteral("pdfinfo"), {path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
