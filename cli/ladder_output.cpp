@@ -7,19 +7,23 @@
 
 namespace rx57::cli {
 
+RunCircuit CircuitOfRun(const RunOutcome& outcome, const ResponseOptions& options)
+{
+    RunCircuit run;
+    if (outcome.design)
+        run.circuit = response::DesignCircuit(*outcome.design, outcome.values, options.inputs);
+    if (!run.circuit)
+        run.problem.problem = std::string(kCannotSimulate);
+    return run;
+}
+
 ModeOutput RenderLadder(const RunOutcome& outcome, const ResponseOptions& options)
 {
+    const RunCircuit run = CircuitOfRun(outcome, options);
+    if (!run.circuit)
+        return run.problem;
     ModeOutput output;
-    std::optional<circuit::Circuit> circuit;
-    if (outcome.design)
-        circuit = response::DesignCircuit(*outcome.design, outcome.values, options.inputs);
-    // The same condition as --response: a design that cannot be simulated
-    // has a value that no builder can fit.
-    if (!circuit) {
-        output.problem = std::string(kCannotSimulate);
-        return output;
-    }
-    output.text = circuit::LadderCsv(*circuit);
+    output.text = circuit::LadderCsv(*run.circuit);
     return output;
 }
 

@@ -5,7 +5,7 @@
 #include "calc/circuit/circuit_response.h"
 #include "calc/circuit/matching.h"
 #include "calc/circuit/spice_netlist.h"
-#include "calc/response/design_circuit.h"
+#include "ladder_output.h"
 
 namespace rx57::cli {
 
@@ -32,20 +32,17 @@ std::string SpiceText(const circuit::Circuit& used, double fsHz, double centreHz
 
 ModeOutput RenderSpice(const RunOutcome& outcome, const ResponseOptions& options)
 {
+    const RunCircuit run = CircuitOfRun(outcome, options);
+    if (!run.circuit)
+        return run.problem;
+    const circuit::Circuit& circuit = *run.circuit;
     ModeOutput output;
-    std::optional<circuit::Circuit> circuit;
-    if (outcome.design)
-        circuit = response::DesignCircuit(*outcome.design, outcome.values, options.inputs);
-    if (!circuit) {
-        output.problem = std::string(kCannotSimulate);
-        return output;
-    }
     const double fsHz = outcome.values.Fs * 1000;
     const double bandwidthHz = outcome.values.B * 1000;
     const response::Figures figures = response::Analyse(
-        circuit::SweepCircuit(*circuit, fsHz, -3 * bandwidthHz, 3 * bandwidthHz, kCentreSamples));
+        circuit::SweepCircuit(circuit, fsHz, -3 * bandwidthHz, 3 * bandwidthHz, kCentreSamples));
     const double centreHz = fsHz + figures.centreOffsetHz.value_or(0);
-    output.text = SpiceText(*circuit, fsHz, centreHz, SpanHz(options, bandwidthHz), options);
+    output.text = SpiceText(circuit, fsHz, centreHz, SpanHz(options, bandwidthHz), options);
     return output;
 }
 

@@ -8,36 +8,16 @@
 #include <numbers>
 #include <vector>
 
+#include "tests/calc/hand_built_circuit.h"
+
 namespace rx57::circuit {
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-Element Make(ElementKind kind, double value, double lossOhm = 0)
-{
-    Element element;
-    element.kind = kind;
-    element.value = value;
-    element.lossOhm = lossOhm;
-    return element;
-}
-
-Element Crystal(CrystalParameters parameters)
-{
-    Element element;
-    element.kind = ElementKind::Crystal;
-    element.crystal = parameters;
-    return element;
-}
-
-Circuit Between(double sourceOhm, std::vector<Element> inner, double loadOhm)
-{
-    Circuit circuit;
-    circuit.elements.push_back(Make(ElementKind::Termination, sourceOhm));
-    circuit.elements.insert(circuit.elements.end(), inner.begin(), inner.end());
-    circuit.elements.push_back(Make(ElementKind::Termination, loadOhm));
-    return circuit;
-}
+using test::Part;
+constexpr auto Crystal = test::CrystalPart;
+using test::Between;
 
 // w L - 1 / (w Cm), the textbook form, with Cm from fs and L.
 double MotionalReactance(double fsHz, double lmH, double hz)
@@ -67,18 +47,18 @@ TEST_P(ClosedForm, MatchesTheHandValue)
 const std::vector<ClosedFormCase> kClosedForms{
     // A divider: 2 * 50 / (50 + 10 + 50).
     {"SeriesLcAtResonanceLeavesItsLoss",
-     Between(50, {Make(ElementKind::SeriesL, 10, 10), Make(ElementKind::SeriesC, 100)}, 50), kLcHz,
+     Between(50, {Part(ElementKind::SeriesL, 10, 10), Part(ElementKind::SeriesC, 100)}, 50), kLcHz,
      20 * std::log10(100.0 / 110)},
     {"ShuntLcAtResonanceIsOpen",
-     Between(50, {Make(ElementKind::ShuntL, 10), Make(ElementKind::ShuntC, 100)}, 50), kLcHz, 0},
+     Between(50, {Part(ElementKind::ShuntL, 10), Part(ElementKind::ShuntC, 100)}, 50), kLcHz, 0},
     // 50 || 50 = 25 loading the source: 2 * 25 / 75.
-    {"MiddleTerminationLoadsThePath", Between(50, {Make(ElementKind::Termination, 50)}, 50), 1e6,
+    {"MiddleTerminationLoadsThePath", Between(50, {Part(ElementKind::Termination, 50)}, 50), 1e6,
      20 * std::log10(2.0 / 3)},
     // Unequal ends matched by nothing: 2 sqrt(Rs Rl) / (Rs + Rl).
     {"UnequalTerminations", Between(50, {}, 200), 1e6, 20 * std::log10(200.0 / 250)},
     // A series capacitor of reactance 100 ohm between 50 and 50: |2 * 50 / (100 - 100j)|.
     {"SeriesCapacitorInPicofarads",
-     Between(50, {Make(ElementKind::SeriesC, 1e12 / (kTwoPi * 1e6 * 100))}, 50), 1e6,
+     Between(50, {Part(ElementKind::SeriesC, 1e12 / (kTwoPi * 1e6 * 100))}, 50), 1e6,
      20 * std::log10(100 / std::hypot(100.0, 100.0))},
     // Each crystal lossless and without C0: at one's fs it is a short, the
     // other shows its own motional reactance.
@@ -95,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Circuits, ClosedForm, testing::ValuesIn(kClosedForms),
 TEST(CircuitResponse, WithoutTerminationsThereIsNoResponse)
 {
     Circuit bare;
-    bare.elements = {Make(ElementKind::SeriesC, 10), Make(ElementKind::ShuntC, 10)};
+    bare.elements = {Part(ElementKind::SeriesC, 10), Part(ElementKind::ShuntC, 10)};
     EXPECT_TRUE(std::isnan(S21Db(bare, 1e6)));
     EXPECT_TRUE(std::isnan(S21(bare, 1e6).real()));
 }
@@ -103,7 +83,7 @@ TEST(CircuitResponse, WithoutTerminationsThereIsNoResponse)
 TEST(CircuitResponse, PhaseOfASeriesCapacitorLeads)
 {
     // 2 * 50 / (100 - 100j) = 0.5 + 0.5j.
-    const Circuit circuit = Between(50, {Make(ElementKind::SeriesC, 1e12 / (kTwoPi * 1e6 * 100))}, 50);
+    const Circuit circuit = Between(50, {Part(ElementKind::SeriesC, 1e12 / (kTwoPi * 1e6 * 100))}, 50);
     const std::complex<double> s21 = S21(circuit, 1e6);
     EXPECT_NEAR(s21.real(), 0.5, 1e-12);
     EXPECT_NEAR(s21.imag(), 0.5, 1e-12);

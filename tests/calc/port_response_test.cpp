@@ -9,36 +9,20 @@
 #include <numbers>
 #include <vector>
 
+#include "tests/calc/hand_built_circuit.h"
+
 namespace rx57::circuit {
 namespace {
 
 using Complex = std::complex<double>;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-Element Make(ElementKind kind, double value, double lossOhm = 0)
-{
-    Element element;
-    element.kind = kind;
-    element.value = value;
-    element.lossOhm = lossOhm;
-    return element;
-}
+using test::Part;
+using test::Between;
 
 Element Crystal(double fsHz, double lmH, double c0Pf, double rmOhm)
 {
-    Element element;
-    element.kind = ElementKind::Crystal;
-    element.crystal = {fsHz, lmH, c0Pf, rmOhm};
-    return element;
-}
-
-Circuit Between(double sourceOhm, std::vector<Element> inner, double loadOhm)
-{
-    Circuit circuit;
-    circuit.elements.push_back(Make(ElementKind::Termination, sourceOhm));
-    circuit.elements.insert(circuit.elements.end(), inner.begin(), inner.end());
-    circuit.elements.push_back(Make(ElementKind::Termination, loadOhm));
-    return circuit;
+    return test::CrystalPart({fsHz, lmH, c0Pf, rmOhm});
 }
 
 // The textbook impedance of a crystal: Rm + jωL + 1/(jωCm), with C0 across.
@@ -95,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                    [](double hz) { return CrystalImpedance(kFs, kLm, 0, 28, hz); }},
         SeriesCase{"crystal_with_holder_off_resonance", Crystal(kFs, kLm, 4, 28), 2000, 1500, kFs + 1300,
                    [](double hz) { return CrystalImpedance(kFs, kLm, 4, 28, hz); }},
-        SeriesCase{"capacitor", Make(ElementKind::SeriesC, 47), 50, 200, 7e6,
+        SeriesCase{"capacitor", Part(ElementKind::SeriesC, 47), 50, 200, 7e6,
                    [](double hz) { return Complex{0, -1 / (kTwoPi * hz * 47e-12)}; }},
-        SeriesCase{"lossy_inductor", Make(ElementKind::SeriesL, 3.3, 1.5), 50, 600, 4.4e6,
+        SeriesCase{"lossy_inductor", Part(ElementKind::SeriesL, 3.3, 1.5), 50, 600, 4.4e6,
                    [](double hz) { return Complex{1.5, kTwoPi * hz * 3.3e-6}; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -109,8 +93,8 @@ TEST(PortResponse, ShuntElementsFollowTheClosedForm)
         Element element;
         std::function<Complex(double)> admittance;
     } cases[] = {
-        {Make(ElementKind::ShuntC, 220), [](double f) { return Complex{0, kTwoPi * f * 220e-12}; }},
-        {Make(ElementKind::ShuntL, 1.8, 0.7), [](double f) { return 1.0 / Complex{0.7, kTwoPi * f * 1.8e-6}; }},
+        {Part(ElementKind::ShuntC, 220), [](double f) { return Complex{0, kTwoPi * f * 220e-12}; }},
+        {Part(ElementKind::ShuntL, 1.8, 0.7), [](double f) { return 1.0 / Complex{0.7, kTwoPi * f * 1.8e-6}; }},
     };
     for (const auto& c : cases) {
         const PortResponse got = PortResponseAt(Between(rs, {c.element}, rl), hz, 0);
@@ -125,10 +109,10 @@ TEST(PortResponse, ShuntElementsFollowTheClosedForm)
 // passband, on its edges and far out, whatever the terminations.
 TEST(PortResponse, ALosslessLadderConservesPower)
 {
-    const Circuit ladder = Between(1800, {Make(ElementKind::SeriesC, 39), Crystal(kFs, kLm, 4, 0),
-                                          Make(ElementKind::ShuntC, 22), Crystal(kFs, kLm, 4, 0),
-                                          Make(ElementKind::ShuntC, 22), Crystal(kFs, kLm, 4, 0),
-                                          Make(ElementKind::SeriesC, 39)},
+    const Circuit ladder = Between(1800, {Part(ElementKind::SeriesC, 39), Crystal(kFs, kLm, 4, 0),
+                                          Part(ElementKind::ShuntC, 22), Crystal(kFs, kLm, 4, 0),
+                                          Part(ElementKind::ShuntC, 22), Crystal(kFs, kLm, 4, 0),
+                                          Part(ElementKind::SeriesC, 39)},
                                    2400);
     for (double offset : {-5000.0, 0.0, 800.0, 1500.0, 2100.0, 2600.0, 9000.0}) {
         const PortResponse at = PortResponseAt(ladder, kFs, offset);
@@ -168,10 +152,10 @@ TEST(PortResponse, PassbandFiguresOfOneResonator)
 TEST(PortResponse, UnterminatedCircuitHasNoFigures)
 {
     Circuit open;
-    open.elements.push_back(Make(ElementKind::SeriesC, 10));
+    open.elements.push_back(Part(ElementKind::SeriesC, 10));
     EXPECT_TRUE(std::isnan(PortResponseAt(open, 1e6, 0).groupDelayS));
     EXPECT_FALSE(MeasurePassband(open, 1e6, -10, 10, 0));
-    EXPECT_FALSE(MeasurePassband(Between(50, {Make(ElementKind::SeriesC, 10)}, 50), 1e6, 10, -10, 0));
+    EXPECT_FALSE(MeasurePassband(Between(50, {Part(ElementKind::SeriesC, 10)}, 50), 1e6, 10, -10, 0));
 }
 
 }  // namespace

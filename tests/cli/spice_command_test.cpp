@@ -2,14 +2,11 @@
 // S21 the --response curve gives for the same design and sweep; with
 // --match both ends at the system impedance.
 #include "tests/cli/invoke_report.h"
+#include "tests/support/ngspice_batch.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,7 +14,6 @@
 namespace rx57 {
 namespace {
 
-namespace fs = std::filesystem;
 using test::ProcessResult;
 
 struct Point {
@@ -27,26 +23,14 @@ struct Point {
 
 bool NgspiceOnPath() { return test::RunProcess("/usr/bin/env", {"ngspice", "--version"}).exitStatus == 0; }
 
-// ngspice's ".print" table: "index frequency value" lines.
 std::vector<Point> NgspiceCurve(const std::string& netlist, std::string* failure)
 {
-    const fs::path file = fs::temp_directory_path() / ("rx57-cli-spice-" + std::to_string(::getpid()) + ".cir");
-    std::ofstream(file) << netlist;
-    const ProcessResult run = test::RunProcess("/usr/bin/env", {"ngspice", "-b", file.string()});
-    fs::remove(file);
+    const ProcessResult run = test::RunNgspiceBatch(netlist);
     if (run.exitStatus != 0)
         *failure = run.err;
     std::vector<Point> points;
-    std::istringstream lines(run.out);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        long index = 0;
-        Point p{};
-        std::string rest;
-        if (words >> index >> p.hz >> p.db && !(words >> rest))
-            points.push_back(p);
-    }
+    for (const test::PrintedPoint& p : test::PrintedTable(run.out))
+        points.push_back({p.hz, p.value});
     return points;
 }
 

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@
 #include "calc/circuit/spice_netlist.h"
 #include "calc/synthesis/synthesis.h"
 #include "tests/spice/needs_ngspice.h"
-#include "tests/support/run_process.h"
+#include "tests/support/ngspice_batch.h"
 
 namespace {
 
@@ -26,28 +25,6 @@ using namespace rx57;
 namespace fs = std::filesystem;
 
 constexpr double kDeepestComparedDb = -150;
-
-struct Row {
-    double hz;
-    double db;
-};
-
-// The table `.print ac vdb(out)` writes: "index  frequency  value" lines.
-std::vector<Row> PrintedRows(const std::string& out)
-{
-    std::vector<Row> rows;
-    std::istringstream lines(out);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        long index = 0;
-        Row row{};
-        std::string rest;
-        if (words >> index >> row.hz >> row.db && !(words >> rest))
-            rows.push_back(row);
-    }
-    return rows;
-}
 
 circuit::Circuit Synthesized(double q)
 {
@@ -78,16 +55,9 @@ TEST_P(ExportedNetlist, NgspicePrintsTheSameS21)
     ASSERT_GE(c.elements.size(), 3u);
     const circuit::SpiceSweep sweep{4428000, 4440000, 241};
     const std::string netlist = circuit::SpiceNetlist(c, sweep, "RX57 test");
-    const fs::path file = fs::temp_directory_path() / ("rx57-export-" + std::string(GetParam().name) + ".cir");
-    {
-        std::ofstream out(file);
-        out << netlist;
-        ASSERT_TRUE(out.good());
-    }
-    const test::ProcessResult run = test::RunProcess("/usr/bin/env", {"ngspice", "-b", file.string()});
-    fs::remove(file);
+    const test::ProcessResult run = test::RunNgspiceBatch(netlist);
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    const std::vector<Row> rows = PrintedRows(run.out);
+    const std::vector<test::PrintedPoint> rows = test::PrintedTable(run.out);
     ASSERT_EQ(rows.size(), 241u) << run.out.substr(0, 2000);
     EXPECT_DOUBLE_EQ(rows.front().hz, sweep.startHz);
     EXPECT_DOUBLE_EQ(rows.back().hz, sweep.stopHz);
@@ -95,12 +65,12 @@ TEST_P(ExportedNetlist, NgspicePrintsTheSameS21)
     // anything a filter is measured to, the two must agree to the digits
     // ngspice prints.
     int compared = 0;
-    for (const Row& row : rows) {
+    for (const test::PrintedPoint& row : rows) {
         const double expected = circuit::S21Db(c, row.hz);
         if (expected < kDeepestComparedDb)
             continue;
         ++compared;
-        EXPECT_NEAR(row.db, expected, 2e-3) << "at " << row.hz << " Hz";
+        EXPECT_NEAR(row.value, expected, 2e-3) << "at " << row.hz << " Hz";
     }
     EXPECT_GT(compared, 100);
 }
@@ -125,14 +95,7 @@ TEST(ExportedNetlistDelay, MatchesTheSlopeOfNgspicesPhase)
     const std::size_t at = netlist.find(print);
     ASSERT_NE(at, std::string::npos);
     netlist.replace(at, print.size(), ".control\nset wr_singlescale\nset numdgt=15\nrun\nwrdata " + data.string() + " v(out)\nquit 0\n.endc\n");
-    const fs::path file = fs::temp_directory_path() / "rx57-export-delay.cir";
-    {
-        std::ofstream out(file);
-        out << netlist;
-        ASSERT_TRUE(out.good());
-    }
-    const test::ProcessResult run = test::RunProcess("/usr/bin/env", {"ngspice", "-b", file.string()});
-    fs::remove(file);
+    const test::ProcessResult run = test::RunNgspiceBatch(netlist);
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     std::ifstream rows(data);
     std::vector<std::pair<double, double>> phase;  // hz, unwrapped radians
