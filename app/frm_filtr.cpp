@@ -390,6 +390,9 @@ void TfrmFiltr::Calculate()
         if (responseView_)
             responseView_->ShowDesign(lastDesign_->first, lastDesign_->second);
     }
+    // After the report, so that the values it speaks of are on the screen.
+    if (!outcome.check.Passed())
+        boxes_.ShowNotice(this, FromUtf8(ImplausibleDesignNotice(outcome.check).text));
 }
 
 void TfrmFiltr::btnPrubehClick()

@@ -45,21 +45,32 @@ private:
 
     void ClickCalculate() { QTest::mouseClick(form_->btnVypocet, Qt::LeftButton); }
 
-    // The report that the calculation library gives for the same inputs.
-    QString CoreReport(const QStringList& texts, int filterIndex)
+    // What the calculation library gives for the same inputs.
+    rx57::RunOutcome CoreOutcome(const QStringList& texts, int filterIndex)
     {
         std::vector<std::string> utf8;
         for (const QString& text : texts)
             utf8.push_back(text.toStdString());
         rx57::WorkingValues values;
-        const rx57::RunOutcome outcome = rx57::Calculate(
-            {utf8[0], utf8[1], utf8[2], utf8[3], utf8[4], rx57::kCaptionSeries, rx57::kCaption20p,
-             rx57::kCaption30p},
-            [=] { return filterIndex; }, values);
+        return rx57::Calculate({utf8[0], utf8[1], utf8[2], utf8[3], utf8[4], rx57::kCaptionSeries,
+                                rx57::kCaption20p, rx57::kCaption30p},
+                               [=] { return filterIndex; }, values);
+    }
+
+    QString CoreReport(const QStringList& texts, int filterIndex)
+    {
         QStringList lines;
-        for (const std::string& line : outcome.report)
+        for (const std::string& line : CoreOutcome(texts, filterIndex).report)
             lines.append(QString::fromStdString(line));
         return lines.join(QLatin1Char('\n'));
+    }
+
+    void CheckSizeButton(int filterIndex)
+    {
+        const QString names[] = {QStringLiteral("tbA"), QStringLiteral("tbB"), QStringLiteral("tbC"),
+                                 QStringLiteral("tbD"), QStringLiteral("tbE"), QStringLiteral("tbF"),
+                                 QStringLiteral("tbG"), QStringLiteral("tbH")};
+        QTest::mouseClick(form_->findChild<QRadioButton*>(names[filterIndex - 1]), Qt::LeftButton);
     }
 
     QList<QWidget*> VisiblePictures() const
@@ -211,11 +222,14 @@ private slots:
         SetFields({QStringLiteral("4432.19"), QStringLiteral("4433.00"), QStringLiteral("4433.33"),
                    QStringLiteral("2.4"), QStringLiteral("10")});
         ClickCalculate();
-        QCOMPARE(boxes_.notices.size(), 1);
+        // The order warning, then, after the report, the warning about its
+        // negative values.
+        QCOMPARE(boxes_.notices.size(), 2);
         QVERIFY(boxes_.notices[0].startsWith(QStringLiteral("Upozornění!")));
         const QString shown = rx57::app::AsDisplayedText(boxes_.notices[0]);
         QVERIFY(!shown.contains(QLatin1Char('\r')));
         QCOMPARE(shown.split(QLatin1Char('\n')).size(), 7);
+        QVERIFY(boxes_.notices[1].contains(QStringLiteral("Frekvence nejsou v očekávaném pořadí")));
         QVERIFY(form.meRest->toPlainText().endsWith(QStringLiteral(" CN  = -45 pF")));
     }
 
@@ -283,6 +297,55 @@ private slots:
         QVERIFY(form.meRest->toPlainText().isEmpty());
         QVERIFY(!QFile::exists(settings_.Path()));
         QCOMPARE(form.btnVypocet->focusPolicy(), Qt::NoFocus);
+    }
+
+    void implausibleDesignWarnsAfterTheReport_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("filterIndex");
+        QTest::addColumn<QString>("warning");  // a line of the warning; empty: none
+        const auto with = [](int field, const char* text) {
+            QStringList texts{QStringLiteral("4432.19"), QStringLiteral("4433.33"), QStringLiteral("4433.00"),
+                              QStringLiteral("2.4"), QStringLiteral("10")};
+            texts[field] = QString::fromUtf8(text);
+            return texts;
+        };
+        QTest::newRow("defaults, 2 crystals: none") << with(3, "2.4") << 1 << QString();
+        QTest::newRow("defaults, 10 crystals: none") << with(3, "2.4") << 8 << QString();
+        QTest::newRow("B of 1 kHz, 6 crystals: none") << with(3, "1") << 5 << QString();
+        QTest::newRow("B negative") << with(3, "-2.4") << 4 << QStringLiteral("Šířka pásma B není kladná.");
+        QTest::newRow("delta C negative") << with(4, "-10") << 3
+                                          << QStringLiteral("Rozdíl kapacit měření (30p - 20p) není kladný.");
+        QTest::newRow("B in Hz") << with(3, "2400") << 6 << QStringLiteral("se zadává v kHz, ne v Hz");
+        QTest::newRow("zero capacitors of a tiny delta C") << with(4, "0.001") << 2
+                                                           << QStringLiteral("po zaokrouhlení 0 pF");
+    }
+
+    void implausibleDesignWarnsAfterTheReport()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, filterIndex);
+        QFETCH(QString, warning);
+        TfrmFiltr& form = ShowForm();
+        SetFields(texts);
+        CheckSizeButton(filterIndex);
+        ClickCalculate();
+
+        const rx57::RunOutcome core = CoreOutcome(texts, filterIndex);
+        QCOMPARE(core.check.Passed(), warning.isEmpty());
+        QStringList expected;
+        if (!warning.isEmpty())
+            expected.append(QString::fromStdString(rx57::ImplausibleDesignNotice(core.check).text));
+        QCOMPARE(boxes_.notices, expected);
+        if (!warning.isEmpty())
+            QVERIFY2(boxes_.notices[0].contains(warning), qPrintable(boxes_.notices[0]));
+        QVERIFY(boxes_.errors.isEmpty());
+        // The report and the settings file as without the warning.
+        QCOMPARE(form.meRest->toPlainText(), CoreReport(texts, filterIndex));
+        QCOMPARE(settings_.Read(), QStringLiteral("[DATA]\n1=%1\n2=%2\n3=%3\n4=%4\n5=%5\n6=%6\n")
+                                       .arg(texts[0], texts[1], texts[2], texts[3], texts[4])
+                                       .arg(filterIndex)
+                                       .toLatin1());
     }
 
     void tabVisitsTheCheckedButtonsAndTheFields()
