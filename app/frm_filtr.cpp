@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <exception>
 #include <stdexcept>
@@ -131,6 +132,7 @@ TfrmFiltr::TfrmFiltr(MessageBoxes& boxes, ResponseViewFactory responseFactory, Q
     meRest->setFocus();
 
     ConnectHandlers();
+    CreateShortcuts();
 }
 
 TfrmFiltr::~TfrmFiltr() = default;
@@ -157,11 +159,13 @@ void TfrmFiltr::CreatePanel()
     btnVypocet->setGeometry(549, 389, 100, 25);
     btnVypocet->setFocusPolicy(Qt::NoFocus);
     btnVypocet->setAutoDefault(false);
+    btnVypocet->setToolTip(QStringLiteral("Vypočítat filtr (F9, Ctrl+Enter)"));
 
     btnPrubeh = new QPushButton(QStringLiteral("Průběh filtru"), Panel1);
     btnPrubeh->setGeometry(660, 389, 120, 25);
     btnPrubeh->setFocusPolicy(Qt::NoFocus);
     btnPrubeh->setAutoDefault(false);
+    btnPrubeh->setToolTip(QStringLiteral("Zobrazit průběh filtru (Ctrl+P)"));
 
     rbSchema = MakeRadio(Panel1, QStringLiteral("Schéma měření"), {112, 9, 113, 17}, false);
     rbFiltry = MakeRadio(Panel1, QStringLiteral("Schéma filtru"), {16, 9, 93, 17}, true);
@@ -235,6 +239,16 @@ void TfrmFiltr::CreateValueGroup()
         controls[i]->setObjectName(QLatin1StringView(names[i]));
     for (QLineEdit* edit : Fields())
         edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); padding: 0px 1px; }"));
+
+    edfs->setToolTip(QStringLiteral("Sériová rezonance krystalu (přepínač oscilátoru v poloze 1), "
+                                    "nejnižší ze tří frekvencí, v kHz, např. 4432.19"));
+    edfs1->setToolTip(QStringLiteral("Frekvence krystalu se zátěží 20 pF (poloha 2), "
+                                     "nejvyšší ze tří frekvencí, v kHz, např. 4433.33"));
+    edfs2->setToolTip(QStringLiteral("Frekvence krystalu se zátěží 30 pF (poloha 3), "
+                                     "mezi prvními dvěma, v kHz, např. 4433.00"));
+    edB->setToolTip(QStringLiteral("Požadovaná šířka pásma filtru při poklesu o 6 dB, v kHz (ne v Hz), např. 2.4"));
+    edRozC->setToolTip(QStringLiteral("Naměřený rozdíl obou zatěžovacích kondenzátorů (30p - 20p), "
+                                      "kladné číslo v pF, např. 10"));
 }
 
 void TfrmFiltr::ConnectHandlers()
@@ -253,6 +267,22 @@ void TfrmFiltr::ConnectHandlers()
         onChecked(button, &TfrmFiltr::tbAClick);
     connect(btnVypocet, &QPushButton::clicked, this, [this] { Guarded([this] { btnVypocetClick(); }); });
     connect(btnPrubeh, &QPushButton::clicked, this, [this] { Guarded([this] { btnPrubehClick(); }); });
+}
+
+void TfrmFiltr::CreateShortcuts()
+{
+    // The buttons never take the focus and Enter in a field never
+    // calculates; these keys press the buttons from anywhere in the window.
+    // Ctrl with the keypad's Enter matches Ctrl+Enter: a shortcut that does
+    // not match with the keypad modifier is tried again without it.
+    const auto press = [this](QKeySequence keys, QPushButton* button) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    };
+    press(QKeySequence(Qt::Key_F9), btnVypocet);
+    press(QKeySequence(Qt::CTRL | Qt::Key_Return), btnVypocet);
+    press(QKeySequence(Qt::CTRL | Qt::Key_Enter), btnVypocet);
+    press(QKeySequence(Qt::CTRL | Qt::Key_P), btnPrubeh);
 }
 
 template <typename Handler> void TfrmFiltr::Guarded(Handler handler)

@@ -98,6 +98,7 @@ private:
     void CreateSizeGroup();
     void CreateValueGroup();
     void ConnectHandlers();
+    void CreateShortcuts();
     std::array<QRadioButton*, 8> SizeButtons() const;
     std::array<PictureBox*, 8> FilterPictures() const;
     std::array<QLineEdit*, 5> Fields() const;

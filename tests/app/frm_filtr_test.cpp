@@ -19,7 +19,24 @@
 #include "settings_folder.h"
 
 using rx57::app::RecordingBoxes;
+using rx57::app::ResponseViewFactory;
 using rx57::app::TfrmFiltr;
+
+namespace {
+
+// Stands in for the workbench that "Průběh filtru" opens.
+class FakeResponse : public QWidget, public rx57::app::ResponseView {
+public:
+    explicit FakeResponse(QWidget* parent) : QWidget(parent, Qt::Window) {}
+    void ShowDesign(const rx57::DesignValues&, const rx57::WorkingValues&) override { ++designsShown; }
+    QWidget* Widget() override { return this; }
+
+    int designsShown = 0;
+};
+
+const QStringList kOtherTexts{QStringLiteral("4432.2"), QStringLiteral("4433.4"), QStringLiteral(" 4433.1"),
+                              QStringLiteral("2.7"), QStringLiteral("12")};
+}  // namespace
 
 class FrmFiltrTest : public QObject {
     Q_OBJECT
@@ -63,6 +80,15 @@ private:
         for (const std::string& line : CoreOutcome(texts, filterIndex).report)
             lines.append(QString::fromStdString(line));
         return lines.join(QLatin1Char('\n'));
+    }
+
+    // Shown and active, as the keyboard shortcuts of a window need it.
+    bool ShowActiveForm(ResponseViewFactory factory = {})
+    {
+        form_ = std::make_unique<TfrmFiltr>(boxes_, std::move(factory));
+        form_->show();
+        form_->activateWindow();
+        return QTest::qWaitForWindowActive(form_.get());
     }
 
     void CheckSizeButton(int filterIndex)
@@ -297,6 +323,137 @@ private slots:
         QVERIFY(form.meRest->toPlainText().isEmpty());
         QVERIFY(!QFile::exists(settings_.Path()));
         QCOMPARE(form.btnVypocet->focusPolicy(), Qt::NoFocus);
+    }
+
+    void shortcutCalculatesAsTheClickDoes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("focus");
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        QTest::newRow("F9 in the report") << int(Qt::Key_F9) << none << QStringLiteral("meRest");
+        QTest::newRow("F9 in a field") << int(Qt::Key_F9) << none << QStringLiteral("edfs2");
+        QTest::newRow("F9 on a size button") << int(Qt::Key_F9) << none << QStringLiteral("tbF");
+        QTest::newRow("Ctrl+Return in a field") << int(Qt::Key_Return) << ctrl << QStringLiteral("edB");
+        QTest::newRow("Ctrl+Return in the report") << int(Qt::Key_Return) << ctrl << QStringLiteral("meRest");
+        QTest::newRow("Ctrl+keypad Enter in a field")
+            << int(Qt::Key_Enter) << (ctrl | Qt::KeypadModifier) << QStringLiteral("edRozC");
+        QTest::newRow("Ctrl+keypad Enter on the picture choice")
+            << int(Qt::Key_Enter) << (ctrl | Qt::KeypadModifier) << QStringLiteral("rbFiltry");
+    }
+
+    void shortcutCalculatesAsTheClickDoes()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, focus);
+
+        ShowForm();
+        SetFields(kOtherTexts);
+        CheckSizeButton(6);
+        ClickCalculate();
+        const QString clickedReport = form_->meRest->toPlainText();
+        const QByteArray clickedSettings = settings_.Read();
+        QVERIFY(!clickedReport.isEmpty());
+        form_.reset();
+        settings_.Clear();
+
+        QVERIFY(ShowActiveForm());
+        SetFields(kOtherTexts);
+        CheckSizeButton(6);
+        auto* target = form_->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+        QCOMPARE(form_->meRest->toPlainText(), clickedReport);
+        QCOMPARE(settings_.Read(), clickedSettings);
+        QVERIFY(boxes_.notices.isEmpty() && boxes_.errors.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), target);  // the button still takes no focus
+    }
+
+    void keysThatDoNotCalculate_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Return in a field") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << QStringLiteral("edfs");
+        QTest::newRow("keypad Enter in a field")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << QStringLiteral("edB");
+        QTest::newRow("Space in a field") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << QStringLiteral("edRozC");
+        QTest::newRow("Shift+Return in a field")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QStringLiteral("edfs1");
+        QTest::newRow("Return in the report") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << QStringLiteral("meRest");
+    }
+
+    void keysThatDoNotCalculate()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, focus);
+        QVERIFY(ShowActiveForm());
+        auto* target = form_->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+        QVERIFY(form_->meRest->toPlainText().isEmpty());
+        QVERIFY(!QFile::exists(settings_.Path()));
+    }
+
+    void ctrlPOpensTheResponseWindowAsTheClickDoes_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("from a field") << QStringLiteral("edfs");
+        QTest::newRow("from the report") << QStringLiteral("meRest");
+    }
+
+    void ctrlPOpensTheResponseWindowAsTheClickDoes()
+    {
+        QFETCH(QString, focus);
+        FakeResponse* opened = nullptr;
+        QVERIFY(ShowActiveForm([&](rx57::app::MessageBoxes&, QWidget* parent) {
+            opened = new FakeResponse(parent);
+            return opened;
+        }));
+        QTest::keyClick(form_->edB, Qt::Key_F9);
+        auto* target = form_->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(opened);
+        QCOMPARE(form_->Response(), static_cast<rx57::app::ResponseView*>(opened));
+        QVERIFY(opened->isVisible());
+        QCOMPARE(opened->designsShown, 1);  // the design just calculated, as after a click
+        QVERIFY(boxes_.errors.isEmpty());
+    }
+
+    void tooltipsSayWhatToType_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("fragments");
+        QTest::newRow("calculate") << QStringLiteral("btnVypocet")
+                                   << QStringList{QStringLiteral("Vypočítat filtr (F9, Ctrl+Enter)")};
+        QTest::newRow("response") << QStringLiteral("btnPrubeh") << QStringList{QStringLiteral("(Ctrl+P)")};
+        QTest::newRow("series") << QStringLiteral("edfs")
+                                << QStringList{QStringLiteral("Sériová rezonance"), QStringLiteral("v kHz")};
+        QTest::newRow("20p") << QStringLiteral("edfs1") << QStringList{QStringLiteral("20 pF"), QStringLiteral("v kHz")};
+        QTest::newRow("30p") << QStringLiteral("edfs2") << QStringList{QStringLiteral("30 pF"), QStringLiteral("v kHz")};
+        QTest::newRow("bandwidth") << QStringLiteral("edB")
+                                   << QStringList{QStringLiteral("6 dB"), QStringLiteral("v kHz (ne v Hz)")};
+        QTest::newRow("capacitance difference")
+            << QStringLiteral("edRozC")
+            << QStringList{QStringLiteral("rozdíl obou zatěžovacích kondenzátorů (30p - 20p)"), QStringLiteral("v pF")};
+    }
+
+    void tooltipsSayWhatToType()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, fragments);
+        auto* widget = ShowForm().findChild<QWidget*>(control);
+        QVERIFY(widget);
+        for (const QString& fragment : fragments)
+            QVERIFY2(widget->toolTip().contains(fragment), qPrintable(widget->toolTip()));
     }
 
     void implausibleDesignWarnsAfterTheReport_data()
