@@ -1,10 +1,14 @@
 #include "frm_filtr.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -267,6 +271,12 @@ void TfrmFiltr::ConnectHandlers()
         onChecked(button, &TfrmFiltr::tbAClick);
     connect(btnVypocet, &QPushButton::clicked, this, [this] { Guarded([this] { btnVypocetClick(); }); });
     connect(btnPrubeh, &QPushButton::clicked, this, [this] { Guarded([this] { btnPrubehClick(); }); });
+
+    meRest->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(meRest, &QWidget::customContextMenuRequested, this, [this](QPoint place) {
+        // A scroll area gives the place in its viewport's coordinates.
+        CreateReportMenu()->exec(meRest->viewport()->mapToGlobal(place));
+    });
 }
 
 void TfrmFiltr::CreateShortcuts()
@@ -438,6 +448,43 @@ void TfrmFiltr::btnPrubehClick()
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+std::unique_ptr<QMenu> TfrmFiltr::CreateReportMenu()
+{
+    std::unique_ptr<QMenu> menu(meRest->createStandardContextMenu());
+    menu->addSeparator();
+    const bool hasReport = !meRest->document()->isEmpty();
+    QAction* save = menu->addAction(QStringLiteral("Uložit zprávu…"), this, [this] { Guarded([this] { SaveReport(); }); });
+    save->setEnabled(hasReport);
+    QAction* print = menu->addAction(QStringLiteral("Tisk…"), this, [this] { Guarded([this] { PrintReport(); }); });
+    print->setEnabled(hasReport);
+    return menu;
+}
+
+void TfrmFiltr::SaveReport()
+{
+    const QString path = askReportFileName_(this);
+    if (path.isEmpty())
+        return;
+    if (const std::optional<QString> reason = WriteReportFile(path, meRest->toPlainText() + QLatin1Char('\n'))) {
+        const QString message = QStringLiteral("Zprávu nelze uložit do souboru \"%1\": %2")
+                                    .arg(QDir::toNativeSeparators(path), *reason);
+        boxes_.ShowError(this, QString::fromUtf8(WithFullStop(message.toStdString())));
+    }
+}
+
+void TfrmFiltr::PrintReport()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("RX57"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Tisk zprávy"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    RenderReport(*meRest, printer);
+    if (printer.printerState() == QPrinter::Error)
+        boxes_.ShowError(this, QStringLiteral("Zprávu se nepodařilo vytisknout."));
 }
 
 }  // namespace rx57::app

@@ -4,7 +4,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -36,6 +38,15 @@ public:
 
 const QStringList kOtherTexts{QStringLiteral("4432.2"), QStringLiteral("4433.4"), QStringLiteral(" 4433.1"),
                               QStringLiteral("2.7"), QStringLiteral("12")};
+
+QAction* MenuAction(const QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
 }  // namespace
 
 class FrmFiltrTest : public QObject {
@@ -503,6 +514,98 @@ private slots:
                                        .arg(texts[0], texts[1], texts[2], texts[3], texts[4])
                                        .arg(filterIndex)
                                        .toLatin1());
+    }
+
+    void reportMenuAddsSaveAndPrintToTheStandardEntries()
+    {
+        TfrmFiltr& form = ShowForm();
+        QCOMPARE(form.meRest->contextMenuPolicy(), Qt::CustomContextMenu);
+        const auto check = [&](bool enabled) {
+            const std::unique_ptr<QMenu> menu = form.CreateReportMenu();
+            QStringList names;
+            for (const QAction* action : menu->actions())
+                names.append(action->objectName());
+            QVERIFY2(names.contains(QStringLiteral("edit-copy")), qPrintable(names.join(QLatin1Char(','))));
+            QVERIFY(names.contains(QStringLiteral("select-all")));
+            for (const QString& text : {QStringLiteral("Uložit zprávu…"), QStringLiteral("Tisk…")}) {
+                const QAction* action = MenuAction(*menu, text);
+                QVERIFY2(action, qPrintable(text));
+                QCOMPARE(action->isEnabled(), enabled);
+            }
+        };
+        check(false);  // nothing to save or print yet
+        ClickCalculate();
+        check(true);
+    }
+
+    void saveReport_data()
+    {
+        QTest::addColumn<QString>("name");  // in a temporary folder; empty: the user cancels
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("new file") << QStringLiteral("zpráva.txt") << QByteArray() << false;
+        QTest::newRow("over an older file") << QStringLiteral("filtr.txt") << QByteArray("old\n") << false;
+        QTest::newRow("cancelled: nothing written") << QString() << QByteArray() << false;
+        QTest::newRow("into a missing folder: the error names the file")
+            << QStringLiteral("chybí/filtr.txt") << QByteArray() << true;
+    }
+
+    void saveReport()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, before);
+        QFETCH(bool, fails);
+        QTemporaryDir files;
+        const QString path = name.isEmpty() ? QString() : files.filePath(name);
+        if (!before.isEmpty()) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+        }
+        TfrmFiltr& form = ShowForm();
+        CheckSizeButton(8);
+        ClickCalculate();
+        QWidget* askedWith = nullptr;
+        form.SetReportFileNameAsker([&](QWidget* parent) {
+            askedWith = parent;
+            return path;
+        });
+        const std::unique_ptr<QMenu> menu = form.CreateReportMenu();
+        MenuAction(*menu, QStringLiteral("Uložit zprávu…"))->trigger();
+        QCOMPARE(askedWith, static_cast<QWidget*>(&form));
+        QVERIFY(boxes_.notices.isEmpty());
+
+        if (fails) {
+            QCOMPARE(boxes_.errors.size(), 1);
+            const QString start = QStringLiteral("Zprávu nelze uložit do souboru \"%1\": ").arg(QDir::toNativeSeparators(path));
+            QVERIFY2(boxes_.errors[0].startsWith(start), qPrintable(boxes_.errors[0]));
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
+        QVERIFY(boxes_.errors.isEmpty());
+        if (path.isEmpty()) {
+            QCOMPARE(QDir(files.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+            return;
+        }
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QCOMPARE(bytes, (form.meRest->toPlainText() + QLatin1Char('\n')).toUtf8());
+        QVERIFY(bytes.contains("\n Filtr 10 krystal\xc5\xaf \n"));  // UTF-8, not Windows-1250
+        QCOMPARE(bytes.count('\n'), qsizetype(21));
+    }
+
+    void printRendersTheReport()
+    {
+        QTemporaryDir files;
+        TfrmFiltr& form = ShowForm();
+        ClickCalculate();
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(files.filePath(QStringLiteral("zprava.pdf")));
+        rx57::app::RenderReport(*form.meRest, printer);
+        QFile pdf(printer.outputFileName());
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
     }
 
     void tabVisitsTheCheckedButtonsAndTheFields()

@@ -18,7 +18,7 @@ package="$work/out/rx57_${version}_amd64.deb"
 [ -f "$package" ] || { echo "no package $package" >&2; exit 1; }
 
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo; do
+for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libjpeg62-turbo; do
     echo "$depends" | grep -q "$needed" || { echo "Depends lacks $needed: $depends" >&2; exit 1; }
 done
 
