@@ -34,6 +34,7 @@ for file in usr/bin/rx57 usr/bin/rx57-report usr/lib/rx57/rx57-response.so usr/s
 done
 
 [ "$("$root/usr/bin/rx57-report" --version)" = "rx57-report $version" ]
+[ "$("$root/usr/bin/rx57" --version)" = "rx57 $version" ]
 lines=$("$root/usr/bin/rx57-report" 4432.19 4433.33 4433.00 2.4 10 | wc -l)
 [ "$lines" -eq 16 ] || { echo "the unpacked rx57-report printed $lines lines" >&2; exit 1; }
 
