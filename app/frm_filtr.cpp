@@ -11,8 +11,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <exception>
 #include <stdexcept>
@@ -23,6 +25,7 @@
 #include "message_boxes.h"
 #include "pictures/embedded_pictures.h"
 #include "report_wrap.h"
+#include "screen_fit.h"
 #include "settings/rx57_settings.h"
 #include "window_font.h"
 
@@ -137,6 +140,7 @@ TfrmFiltr::TfrmFiltr(MessageBoxes& boxes, ResponseViewFactory responseFactory, Q
 
     ConnectHandlers();
     CreateShortcuts();
+    FitIntoScreen();
 }
 
 TfrmFiltr::~TfrmFiltr() = default;
@@ -293,6 +297,22 @@ void TfrmFiltr::CreateShortcuts()
     press(QKeySequence(Qt::CTRL | Qt::Key_Return), btnVypocet);
     press(QKeySequence(Qt::CTRL | Qt::Key_Enter), btnVypocet);
     press(QKeySequence(Qt::CTRL | Qt::Key_P), btnPrubeh);
+}
+
+void TfrmFiltr::FitIntoScreen()
+{
+    const QScreen* target = screen();
+    if (!target)
+        return;
+    // The frame the window manager adds is known only once the window is
+    // shown; a title bar and thin borders are reserved for it.
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QMargins frame(border, titleBar + border, border, border);
+    // A top-level window's place is that of its frame.
+    const QRect fitted = FitWithin(QRect(pos(), size().grownBy(frame)), target->availableGeometry());
+    move(fitted.topLeft());
+    resize(fitted.size().shrunkBy(frame));
 }
 
 template <typename Handler> void TfrmFiltr::Guarded(Handler handler)

@@ -108,6 +108,7 @@ private:
     void CreateValueGroup();
     void ConnectHandlers();
     void CreateShortcuts();
+    void FitIntoScreen();
     std::array<QRadioButton*, 8> SizeButtons() const;
     std::array<PictureBox*, 8> FilterPictures() const;
     std::array<QLineEdit*, 5> Fields() const;

@@ -142,6 +142,7 @@ private slots:
         TfrmFiltr& form = ShowForm();
         QCOMPARE(form.windowTitle(), QStringLiteral("Filtr kalkulátor ( verze 1.1 - 7.11.2018 )"));
         QCOMPARE(form.size(), QSize(905, 772));
+        QCOMPARE(form.pos(), QPoint(361, 203));
         QCOMPARE(form.edfs->text(), QStringLiteral("4432.19"));
         QCOMPARE(form.edfs1->text(), QStringLiteral("4433.33"));
         QCOMPARE(form.edfs2->text(), QStringLiteral("4433.00"));
