@@ -1,13 +1,20 @@
 #include "frm_filtr.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <exception>
 #include <stdexcept>
@@ -18,6 +25,7 @@
 #include "message_boxes.h"
 #include "pictures/embedded_pictures.h"
 #include "report_wrap.h"
+#include "screen_fit.h"
 #include "settings/rx57_settings.h"
 #include "window_font.h"
 
@@ -131,6 +139,8 @@ TfrmFiltr::TfrmFiltr(MessageBoxes& boxes, ResponseViewFactory responseFactory, Q
     meRest->setFocus();
 
     ConnectHandlers();
+    CreateShortcuts();
+    FitIntoScreen();
 }
 
 TfrmFiltr::~TfrmFiltr() = default;
@@ -157,11 +167,13 @@ void TfrmFiltr::CreatePanel()
     btnVypocet->setGeometry(549, 389, 100, 25);
     btnVypocet->setFocusPolicy(Qt::NoFocus);
     btnVypocet->setAutoDefault(false);
+    btnVypocet->setToolTip(QStringLiteral("Vypočítat filtr (F9, Ctrl+Enter)"));
 
     btnPrubeh = new QPushButton(QStringLiteral("Průběh filtru"), Panel1);
     btnPrubeh->setGeometry(660, 389, 120, 25);
     btnPrubeh->setFocusPolicy(Qt::NoFocus);
     btnPrubeh->setAutoDefault(false);
+    btnPrubeh->setToolTip(QStringLiteral("Zobrazit průběh filtru (Ctrl+P)"));
 
     rbSchema = MakeRadio(Panel1, QStringLiteral("Schéma měření"), {112, 9, 113, 17}, false);
     rbFiltry = MakeRadio(Panel1, QStringLiteral("Schéma filtru"), {16, 9, 93, 17}, true);
@@ -235,6 +247,16 @@ void TfrmFiltr::CreateValueGroup()
         controls[i]->setObjectName(QLatin1StringView(names[i]));
     for (QLineEdit* edit : Fields())
         edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); padding: 0px 1px; }"));
+
+    edfs->setToolTip(QStringLiteral("Sériová rezonance krystalu (přepínač oscilátoru v poloze 1), "
+                                    "nejnižší ze tří frekvencí, v kHz, např. 4432.19"));
+    edfs1->setToolTip(QStringLiteral("Frekvence krystalu se zátěží 20 pF (poloha 2), "
+                                     "nejvyšší ze tří frekvencí, v kHz, např. 4433.33"));
+    edfs2->setToolTip(QStringLiteral("Frekvence krystalu se zátěží 30 pF (poloha 3), "
+                                     "mezi prvními dvěma, v kHz, např. 4433.00"));
+    edB->setToolTip(QStringLiteral("Požadovaná šířka pásma filtru při poklesu o 6 dB, v kHz (ne v Hz), např. 2.4"));
+    edRozC->setToolTip(QStringLiteral("Naměřený rozdíl obou zatěžovacích kondenzátorů (30p - 20p), "
+                                      "kladné číslo v pF, např. 10"));
 }
 
 void TfrmFiltr::ConnectHandlers()
@@ -253,6 +275,44 @@ void TfrmFiltr::ConnectHandlers()
         onChecked(button, &TfrmFiltr::tbAClick);
     connect(btnVypocet, &QPushButton::clicked, this, [this] { Guarded([this] { btnVypocetClick(); }); });
     connect(btnPrubeh, &QPushButton::clicked, this, [this] { Guarded([this] { btnPrubehClick(); }); });
+
+    meRest->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(meRest, &QWidget::customContextMenuRequested, this, [this](QPoint place) {
+        // A scroll area gives the place in its viewport's coordinates.
+        CreateReportMenu()->exec(meRest->viewport()->mapToGlobal(place));
+    });
+}
+
+void TfrmFiltr::CreateShortcuts()
+{
+    // The buttons never take the focus and Enter in a field never
+    // calculates; these keys press the buttons from anywhere in the window.
+    // Ctrl with the keypad's Enter matches Ctrl+Enter: a shortcut that does
+    // not match with the keypad modifier is tried again without it.
+    const auto press = [this](QKeySequence keys, QPushButton* button) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    };
+    press(QKeySequence(Qt::Key_F9), btnVypocet);
+    press(QKeySequence(Qt::CTRL | Qt::Key_Return), btnVypocet);
+    press(QKeySequence(Qt::CTRL | Qt::Key_Enter), btnVypocet);
+    press(QKeySequence(Qt::CTRL | Qt::Key_P), btnPrubeh);
+}
+
+void TfrmFiltr::FitIntoScreen()
+{
+    const QScreen* target = screen();
+    if (!target)
+        return;
+    // The frame the window manager adds is known only once the window is
+    // shown; a title bar and thin borders are reserved for it.
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QMargins frame(border, titleBar + border, border, border);
+    // A top-level window's place is that of its frame.
+    const QRect fitted = FitWithin(QRect(pos(), size().grownBy(frame)), target->availableGeometry());
+    move(fitted.topLeft());
+    resize(fitted.size().shrunkBy(frame));
 }
 
 template <typename Handler> void TfrmFiltr::Guarded(Handler handler)
@@ -390,6 +450,9 @@ void TfrmFiltr::Calculate()
         if (responseView_)
             responseView_->ShowDesign(lastDesign_->first, lastDesign_->second);
     }
+    // After the report, so that the values it speaks of are on the screen.
+    if (!outcome.check.Passed())
+        boxes_.ShowNotice(this, FromUtf8(ImplausibleDesignNotice(outcome.check).text));
 }
 
 void TfrmFiltr::btnPrubehClick()
@@ -405,6 +468,43 @@ void TfrmFiltr::btnPrubehClick()
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+std::unique_ptr<QMenu> TfrmFiltr::CreateReportMenu()
+{
+    std::unique_ptr<QMenu> menu(meRest->createStandardContextMenu());
+    menu->addSeparator();
+    const bool hasReport = !meRest->document()->isEmpty();
+    QAction* save = menu->addAction(QStringLiteral("Uložit zprávu…"), this, [this] { Guarded([this] { SaveReport(); }); });
+    save->setEnabled(hasReport);
+    QAction* print = menu->addAction(QStringLiteral("Tisk…"), this, [this] { Guarded([this] { PrintReport(); }); });
+    print->setEnabled(hasReport);
+    return menu;
+}
+
+void TfrmFiltr::SaveReport()
+{
+    const QString path = askReportFileName_(this);
+    if (path.isEmpty())
+        return;
+    if (const std::optional<QString> reason = WriteReportFile(path, meRest->toPlainText() + QLatin1Char('\n'))) {
+        const QString message = QStringLiteral("Zprávu nelze uložit do souboru \"%1\": %2")
+                                    .arg(QDir::toNativeSeparators(path), *reason);
+        boxes_.ShowError(this, QString::fromUtf8(WithFullStop(message.toStdString())));
+    }
+}
+
+void TfrmFiltr::PrintReport()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("RX57"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Tisk zprávy"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    RenderReport(*meRest, printer);
+    if (printer.printerState() == QPrinter::Error)
+        boxes_.ShowError(this, QStringLiteral("Zprávu se nepodařilo vytisknout."));
 }
 
 }  // namespace rx57::app

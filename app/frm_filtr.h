@@ -11,12 +11,14 @@
 #include "calc/calc_filter.h"
 #include "calc/working_values.h"
 #include "picture_box.h"
+#include "report_output.h"
 #include "response_view.h"
 #include "settings/ini_file.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -44,6 +46,13 @@ public:
     void Calculate();
     // Opens the response window, or raises it when it is open.
     void btnPrubehClick();
+    // The report's context menu: the memo's own entries, then "Uložit
+    // zprávu…" and "Tisk…", which need a report.
+    std::unique_ptr<QMenu> CreateReportMenu();
+    void SaveReport();
+    void PrintReport();
+    // Replaces the file dialog that asks where "Uložit zprávu…" saves.
+    void SetReportFileNameAsker(ReportFileNameAsker asker) { askReportFileName_ = std::move(asker); }
 
     // The controls, public as the rest of the program and the tests reach them.
     QPlainTextEdit* meRest;
@@ -98,6 +107,8 @@ private:
     void CreateSizeGroup();
     void CreateValueGroup();
     void ConnectHandlers();
+    void CreateShortcuts();
+    void FitIntoScreen();
     std::array<QRadioButton*, 8> SizeButtons() const;
     std::array<PictureBox*, 8> FilterPictures() const;
     std::array<QLineEdit*, 5> Fields() const;
@@ -111,6 +122,7 @@ private:
     std::optional<std::pair<DesignValues, WorkingValues>> lastDesign_;
     ResponseViewFactory responseFactory_;
     ResponseView* responseView_ = nullptr;  // a child window, owned by this one
+    ReportFileNameAsker askReportFileName_ = AskReportFileName;
 };
 
 }  // namespace rx57::app

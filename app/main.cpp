@@ -1,6 +1,9 @@
 // rx57: the filter calculator's window.
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "after_first_paint.h"
 #include "czech_qt_texts.h"
@@ -9,10 +12,51 @@
 #include "message_boxes.h"
 #include "quit_on_signal.h"
 #include "response_loader.h"
+#include "start_arguments.h"
+
+namespace {
+
+enum ExitStatus { kDone = 0, kWriteFailed = 1, kWrongUsage = 2 };
+
+std::vector<std::string_view> Arguments(int argc, char** argv)
+{
+    return {argv + (argc > 0 ? 1 : argc), argv + argc};
+}
+
+// The answer to --help or --version, checked: a full disk or a closed pipe
+// is not success.
+int Answer(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("rx57: výstup nelze zapsat\n", stderr);
+        return kWriteFailed;
+    }
+    return kDone;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    using rx57::app::StartRequest;
+    // Before QApplication: help and the version need no display.
+    const rx57::app::StartArguments asked = rx57::app::ReadStartArguments(Arguments(argc, argv));
+    if (asked.request == StartRequest::Help)
+        return Answer(rx57::app::StartUsageText());
+    if (asked.request == StartRequest::Version)
+        return Answer("rx57 " RX57_VERSION "\n");
+
     QApplication application(argc, argv);
+    // QApplication has taken its own options out of argv; what is left is
+    // no one's.
+    const rx57::app::StartArguments left = rx57::app::ReadStartArguments(Arguments(argc, argv));
+    if (left.request == StartRequest::UnknownArgument) {
+        const std::string text = rx57::app::UnknownArgumentText(left.unknown);
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        return kWrongUsage;
+    }
+
     QApplication::setApplicationName(QStringLiteral("RX57"));
     // Ties the window to its desktop entry, and so to the menu's icon.
     QApplication::setDesktopFileName(QStringLiteral(RX57_APP_ID));

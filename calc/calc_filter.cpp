@@ -78,6 +78,11 @@ DesignValues ComputeDesign(const Design& design, double Cn, const WorkingValues&
     return result;
 }
 
+double PrintedValue(const DesignLine& line, const DesignValues& values)
+{
+    return Rounded(values[line.value], line.rounding);
+}
+
 std::optional<DesignValues> CalcFilter(int filterIndex, double Cn, const WorkingValues& values,
                                        Report& report)
 {
@@ -87,7 +92,7 @@ std::optional<DesignValues> CalcFilter(int filterIndex, double Cn, const Working
     const DesignValues computed = ComputeDesign(*design, Cn, values);
     for (const DesignLine& line : design->lines) {
         std::string text(line.label);
-        text += FormatNumber(Rounded(computed[line.value], line.rounding));
+        text += FormatNumber(PrintedValue(line, computed));
         text += line.unit;
         report.Append(std::move(text));
     }

@@ -21,6 +21,10 @@ struct DesignValues {
 // The capacitors, then R and RG, of `design` for this Cn. Throws FpFault.
 DesignValues ComputeDesign(const Design& design, double Cn, const WorkingValues& values);
 
+// The value of one of the design's lines as the report prints it: rounded
+// by the line's rule. Throws FpFault where the rounding fails.
+double PrintedValue(const DesignLine& line, const DesignValues& values);
+
 // Computes every capacitor and both impedances of the design before the first
 // line is appended, then appends its lines. An index outside 1..8 appends
 // nothing. Reads Fs, B and Lm from `values`. Throws FpFault.

@@ -75,7 +75,8 @@ RunOutcome Calculate(const RunInput& input, const FilterIndexSource& filterIndex
         return outcome;
     }
 
-    if (!(values.Fs < F20 && values.Fs < F30 && F20 > F30))
+    const bool inOrder = values.Fs < F20 && values.Fs < F30 && F20 > F30;
+    if (!inOrder)
         outcome.notices.push_back(
             FrequencyOrderNotice(input.captionSeries, input.caption20p, input.caption30p));
 
@@ -95,6 +96,7 @@ RunOutcome Calculate(const RunInput& input, const FilterIndexSource& filterIndex
         report.Append(" CN  = " + FormatNumber(RoundWhole(values.Cn)) + " pF");
         outcome.end = RunEnd::Complete;
         outcome.values = values;
+        outcome.check = CheckDesign({values.Fs, values.B, DeltaC, inOrder}, outcome.design);
     } catch (const FpFault& fault) {
         outcome.end = RunEnd::ArithmeticError;
         outcome.error = fault.error();

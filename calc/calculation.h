@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc_filter.h"
+#include "design_check.h"
 #include "fp_error.h"
 #include "notices.h"
 #include "working_values.h"
@@ -40,6 +41,9 @@ struct RunOutcome {
     // an index outside 1..8) and the working values, for a simulation.
     std::optional<DesignValues> design;
     WorkingValues values;
+    // Of a complete run: what makes its filter meaningless, shown after the
+    // report (ImplausibleDesignNotice); passed for any other end.
+    DesignCheck check;
 
     bool ReplacesReport() const { return end != RunEnd::StoppedByNotice; }
 };

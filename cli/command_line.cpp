@@ -264,12 +264,14 @@ std::string_view UsageText()
            "  --crystals N  2 to 20 (default 5); with tables 2, 3, 4, 5, 6, 7, 8 or 10\n"
            "--values applies to the synthesized capacitors; --variant does not apply.\n"
            "\n"
-           "Exit status: 0 report or curve printed; 1 input rejected (the notice is on\n"
-           "standard error); 2 wrong usage; 3 arithmetic error (the report so far is\n"
-           "printed), or with --response, --ladder or --spice a design that cannot be\n"
-           "simulated (a value of it is not positive, as swapped frequencies give; the\n"
-           "reason is on standard error), or with --synthesize a filter that cannot\n"
-           "exist (the reason is on standard error); 4 the output could not be written.\n";
+           "Exit status: 0 report or curve printed (a report of a filter that cannot be\n"
+           "built, a value of it not positive, also warns on standard error); 1 input\n"
+           "rejected (the notice is on standard error); 2 wrong usage; 3 arithmetic\n"
+           "error (the report so far is printed), or with --response, --ladder or\n"
+           "--spice a design that cannot be simulated (a value of it is not positive,\n"
+           "as swapped frequencies give; the reason is on standard error), or with\n"
+           "--synthesize a filter that cannot exist (the reason is on standard error);\n"
+           "4 the output could not be written.\n";
 }
 
 }  // namespace rx57::cli

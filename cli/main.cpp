@@ -85,6 +85,10 @@ int Render(const rx57::RunOutcome& outcome, const rx57::cli::CommandLine& line)
         Write(stderr, rx57::WithFullStop(rx57::FpErrorText(*outcome.error)) + '\n');
         return kArithmeticError;
     }
+    // A report is a report even of a filter that cannot be built: the
+    // warning says why, and a script still gets status 0 and every line.
+    if (!outcome.check.Passed())
+        Write(stderr, AsTerminalLines(rx57::ImplausibleDesignNotice(outcome.check).text) + '\n');
     return kReported;
 }
 

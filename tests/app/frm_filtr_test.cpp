@@ -4,7 +4,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -19,7 +21,33 @@
 #include "settings_folder.h"
 
 using rx57::app::RecordingBoxes;
+using rx57::app::ResponseViewFactory;
 using rx57::app::TfrmFiltr;
+
+namespace {
+
+// Stands in for the workbench that "Průběh filtru" opens.
+class FakeResponse : public QWidget, public rx57::app::ResponseView {
+public:
+    explicit FakeResponse(QWidget* parent) : QWidget(parent, Qt::Window) {}
+    void ShowDesign(const rx57::DesignValues&, const rx57::WorkingValues&) override { ++designsShown; }
+    QWidget* Widget() override { return this; }
+
+    int designsShown = 0;
+};
+
+const QStringList kOtherTexts{QStringLiteral("4432.2"), QStringLiteral("4433.4"), QStringLiteral(" 4433.1"),
+                              QStringLiteral("2.7"), QStringLiteral("12")};
+
+QAction* MenuAction(const QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+}  // namespace
 
 class FrmFiltrTest : public QObject {
     Q_OBJECT
@@ -45,21 +73,41 @@ private:
 
     void ClickCalculate() { QTest::mouseClick(form_->btnVypocet, Qt::LeftButton); }
 
-    // The report that the calculation library gives for the same inputs.
-    QString CoreReport(const QStringList& texts, int filterIndex)
+    // What the calculation library gives for the same inputs.
+    rx57::RunOutcome CoreOutcome(const QStringList& texts, int filterIndex)
     {
         std::vector<std::string> utf8;
         for (const QString& text : texts)
             utf8.push_back(text.toStdString());
         rx57::WorkingValues values;
-        const rx57::RunOutcome outcome = rx57::Calculate(
-            {utf8[0], utf8[1], utf8[2], utf8[3], utf8[4], rx57::kCaptionSeries, rx57::kCaption20p,
-             rx57::kCaption30p},
-            [=] { return filterIndex; }, values);
+        return rx57::Calculate({utf8[0], utf8[1], utf8[2], utf8[3], utf8[4], rx57::kCaptionSeries,
+                                rx57::kCaption20p, rx57::kCaption30p},
+                               [=] { return filterIndex; }, values);
+    }
+
+    QString CoreReport(const QStringList& texts, int filterIndex)
+    {
         QStringList lines;
-        for (const std::string& line : outcome.report)
+        for (const std::string& line : CoreOutcome(texts, filterIndex).report)
             lines.append(QString::fromStdString(line));
         return lines.join(QLatin1Char('\n'));
+    }
+
+    // Shown and active, as the keyboard shortcuts of a window need it.
+    bool ShowActiveForm(ResponseViewFactory factory = {})
+    {
+        form_ = std::make_unique<TfrmFiltr>(boxes_, std::move(factory));
+        form_->show();
+        form_->activateWindow();
+        return QTest::qWaitForWindowActive(form_.get());
+    }
+
+    void CheckSizeButton(int filterIndex)
+    {
+        const QString names[] = {QStringLiteral("tbA"), QStringLiteral("tbB"), QStringLiteral("tbC"),
+                                 QStringLiteral("tbD"), QStringLiteral("tbE"), QStringLiteral("tbF"),
+                                 QStringLiteral("tbG"), QStringLiteral("tbH")};
+        QTest::mouseClick(form_->findChild<QRadioButton*>(names[filterIndex - 1]), Qt::LeftButton);
     }
 
     QList<QWidget*> VisiblePictures() const
@@ -94,6 +142,7 @@ private slots:
         TfrmFiltr& form = ShowForm();
         QCOMPARE(form.windowTitle(), QStringLiteral("Filtr kalkulátor ( verze 1.1 - 7.11.2018 )"));
         QCOMPARE(form.size(), QSize(905, 772));
+        QCOMPARE(form.pos(), QPoint(361, 203));
         QCOMPARE(form.edfs->text(), QStringLiteral("4432.19"));
         QCOMPARE(form.edfs1->text(), QStringLiteral("4433.33"));
         QCOMPARE(form.edfs2->text(), QStringLiteral("4433.00"));
@@ -211,11 +260,14 @@ private slots:
         SetFields({QStringLiteral("4432.19"), QStringLiteral("4433.00"), QStringLiteral("4433.33"),
                    QStringLiteral("2.4"), QStringLiteral("10")});
         ClickCalculate();
-        QCOMPARE(boxes_.notices.size(), 1);
+        // The order warning, then, after the report, the warning about its
+        // negative values.
+        QCOMPARE(boxes_.notices.size(), 2);
         QVERIFY(boxes_.notices[0].startsWith(QStringLiteral("Upozornění!")));
         const QString shown = rx57::app::AsDisplayedText(boxes_.notices[0]);
         QVERIFY(!shown.contains(QLatin1Char('\r')));
         QCOMPARE(shown.split(QLatin1Char('\n')).size(), 7);
+        QVERIFY(boxes_.notices[1].contains(QStringLiteral("Frekvence nejsou v očekávaném pořadí")));
         QVERIFY(form.meRest->toPlainText().endsWith(QStringLiteral(" CN  = -45 pF")));
     }
 
@@ -283,6 +335,278 @@ private slots:
         QVERIFY(form.meRest->toPlainText().isEmpty());
         QVERIFY(!QFile::exists(settings_.Path()));
         QCOMPARE(form.btnVypocet->focusPolicy(), Qt::NoFocus);
+    }
+
+    void shortcutCalculatesAsTheClickDoes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("focus");
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        QTest::newRow("F9 in the report") << int(Qt::Key_F9) << none << QStringLiteral("meRest");
+        QTest::newRow("F9 in a field") << int(Qt::Key_F9) << none << QStringLiteral("edfs2");
+        QTest::newRow("F9 on a size button") << int(Qt::Key_F9) << none << QStringLiteral("tbF");
+        QTest::newRow("Ctrl+Return in a field") << int(Qt::Key_Return) << ctrl << QStringLiteral("edB");
+        QTest::newRow("Ctrl+Return in the report") << int(Qt::Key_Return) << ctrl << QStringLiteral("meRest");
+        QTest::newRow("Ctrl+keypad Enter in a field")
+            << int(Qt::Key_Enter) << (ctrl | Qt::KeypadModifier) << QStringLiteral("edRozC");
+        QTest::newRow("Ctrl+keypad Enter on the picture choice")
+            << int(Qt::Key_Enter) << (ctrl | Qt::KeypadModifier) << QStringLiteral("rbFiltry");
+    }
+
+    void shortcutCalculatesAsTheClickDoes()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, focus);
+
+        ShowForm();
+        SetFields(kOtherTexts);
+        CheckSizeButton(6);
+        ClickCalculate();
+        const QString clickedReport = form_->meRest->toPlainText();
+        const QByteArray clickedSettings = settings_.Read();
+        QVERIFY(!clickedReport.isEmpty());
+        form_.reset();
+        settings_.Clear();
+
+        QVERIFY(ShowActiveForm());
+        SetFields(kOtherTexts);
+        CheckSizeButton(6);
+        auto* target = form_->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+        QCOMPARE(form_->meRest->toPlainText(), clickedReport);
+        QCOMPARE(settings_.Read(), clickedSettings);
+        QVERIFY(boxes_.notices.isEmpty() && boxes_.errors.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), target);  // the button still takes no focus
+    }
+
+    void keysThatDoNotCalculate_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Return in a field") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << QStringLiteral("edfs");
+        QTest::newRow("keypad Enter in a field")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << QStringLiteral("edB");
+        QTest::newRow("Space in a field") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << QStringLiteral("edRozC");
+        QTest::newRow("Shift+Return in a field")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QStringLiteral("edfs1");
+        QTest::newRow("Return in the report") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << QStringLiteral("meRest");
+    }
+
+    void keysThatDoNotCalculate()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, focus);
+        QVERIFY(ShowActiveForm());
+        auto* target = form_->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+        QVERIFY(form_->meRest->toPlainText().isEmpty());
+        QVERIFY(!QFile::exists(settings_.Path()));
+    }
+
+    void ctrlPOpensTheResponseWindowAsTheClickDoes_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("from a field") << QStringLiteral("edfs");
+        QTest::newRow("from the report") << QStringLiteral("meRest");
+    }
+
+    void ctrlPOpensTheResponseWindowAsTheClickDoes()
+    {
+        QFETCH(QString, focus);
+        FakeResponse* opened = nullptr;
+        QVERIFY(ShowActiveForm([&](rx57::app::MessageBoxes&, QWidget* parent) {
+            opened = new FakeResponse(parent);
+            return opened;
+        }));
+        QTest::keyClick(form_->edB, Qt::Key_F9);
+        auto* target = form_->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(opened);
+        QCOMPARE(form_->Response(), static_cast<rx57::app::ResponseView*>(opened));
+        QVERIFY(opened->isVisible());
+        QCOMPARE(opened->designsShown, 1);  // the design just calculated, as after a click
+        QVERIFY(boxes_.errors.isEmpty());
+    }
+
+    void tooltipsSayWhatToType_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("fragments");
+        QTest::newRow("calculate") << QStringLiteral("btnVypocet")
+                                   << QStringList{QStringLiteral("Vypočítat filtr (F9, Ctrl+Enter)")};
+        QTest::newRow("response") << QStringLiteral("btnPrubeh") << QStringList{QStringLiteral("(Ctrl+P)")};
+        QTest::newRow("series") << QStringLiteral("edfs")
+                                << QStringList{QStringLiteral("Sériová rezonance"), QStringLiteral("v kHz")};
+        QTest::newRow("20p") << QStringLiteral("edfs1") << QStringList{QStringLiteral("20 pF"), QStringLiteral("v kHz")};
+        QTest::newRow("30p") << QStringLiteral("edfs2") << QStringList{QStringLiteral("30 pF"), QStringLiteral("v kHz")};
+        QTest::newRow("bandwidth") << QStringLiteral("edB")
+                                   << QStringList{QStringLiteral("6 dB"), QStringLiteral("v kHz (ne v Hz)")};
+        QTest::newRow("capacitance difference")
+            << QStringLiteral("edRozC")
+            << QStringList{QStringLiteral("rozdíl obou zatěžovacích kondenzátorů (30p - 20p)"), QStringLiteral("v pF")};
+    }
+
+    void tooltipsSayWhatToType()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, fragments);
+        auto* widget = ShowForm().findChild<QWidget*>(control);
+        QVERIFY(widget);
+        for (const QString& fragment : fragments)
+            QVERIFY2(widget->toolTip().contains(fragment), qPrintable(widget->toolTip()));
+    }
+
+    void implausibleDesignWarnsAfterTheReport_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("filterIndex");
+        QTest::addColumn<QString>("warning");  // a line of the warning; empty: none
+        const auto with = [](int field, const char* text) {
+            QStringList texts{QStringLiteral("4432.19"), QStringLiteral("4433.33"), QStringLiteral("4433.00"),
+                              QStringLiteral("2.4"), QStringLiteral("10")};
+            texts[field] = QString::fromUtf8(text);
+            return texts;
+        };
+        QTest::newRow("defaults, 2 crystals: none") << with(3, "2.4") << 1 << QString();
+        QTest::newRow("defaults, 10 crystals: none") << with(3, "2.4") << 8 << QString();
+        QTest::newRow("B of 1 kHz, 6 crystals: none") << with(3, "1") << 5 << QString();
+        QTest::newRow("B negative") << with(3, "-2.4") << 4 << QStringLiteral("Šířka pásma B není kladná.");
+        QTest::newRow("delta C negative") << with(4, "-10") << 3
+                                          << QStringLiteral("Rozdíl kapacit měření (30p - 20p) není kladný.");
+        QTest::newRow("B in Hz") << with(3, "2400") << 6 << QStringLiteral("se zadává v kHz, ne v Hz");
+        QTest::newRow("zero capacitors of a tiny delta C") << with(4, "0.001") << 2
+                                                           << QStringLiteral("po zaokrouhlení 0 pF");
+    }
+
+    void implausibleDesignWarnsAfterTheReport()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, filterIndex);
+        QFETCH(QString, warning);
+        TfrmFiltr& form = ShowForm();
+        SetFields(texts);
+        CheckSizeButton(filterIndex);
+        ClickCalculate();
+
+        const rx57::RunOutcome core = CoreOutcome(texts, filterIndex);
+        QCOMPARE(core.check.Passed(), warning.isEmpty());
+        QStringList expected;
+        if (!warning.isEmpty())
+            expected.append(QString::fromStdString(rx57::ImplausibleDesignNotice(core.check).text));
+        QCOMPARE(boxes_.notices, expected);
+        if (!warning.isEmpty())
+            QVERIFY2(boxes_.notices[0].contains(warning), qPrintable(boxes_.notices[0]));
+        QVERIFY(boxes_.errors.isEmpty());
+        // The report and the settings file as without the warning.
+        QCOMPARE(form.meRest->toPlainText(), CoreReport(texts, filterIndex));
+        QCOMPARE(settings_.Read(), QStringLiteral("[DATA]\n1=%1\n2=%2\n3=%3\n4=%4\n5=%5\n6=%6\n")
+                                       .arg(texts[0], texts[1], texts[2], texts[3], texts[4])
+                                       .arg(filterIndex)
+                                       .toLatin1());
+    }
+
+    void reportMenuAddsSaveAndPrintToTheStandardEntries()
+    {
+        TfrmFiltr& form = ShowForm();
+        QCOMPARE(form.meRest->contextMenuPolicy(), Qt::CustomContextMenu);
+        const auto check = [&](bool enabled) {
+            const std::unique_ptr<QMenu> menu = form.CreateReportMenu();
+            QStringList names;
+            for (const QAction* action : menu->actions())
+                names.append(action->objectName());
+            QVERIFY2(names.contains(QStringLiteral("edit-copy")), qPrintable(names.join(QLatin1Char(','))));
+            QVERIFY(names.contains(QStringLiteral("select-all")));
+            for (const QString& text : {QStringLiteral("Uložit zprávu…"), QStringLiteral("Tisk…")}) {
+                const QAction* action = MenuAction(*menu, text);
+                QVERIFY2(action, qPrintable(text));
+                QCOMPARE(action->isEnabled(), enabled);
+            }
+        };
+        check(false);  // nothing to save or print yet
+        ClickCalculate();
+        check(true);
+    }
+
+    void saveReport_data()
+    {
+        QTest::addColumn<QString>("name");  // in a temporary folder; empty: the user cancels
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("new file") << QStringLiteral("zpráva.txt") << QByteArray() << false;
+        QTest::newRow("over an older file") << QStringLiteral("filtr.txt") << QByteArray("old\n") << false;
+        QTest::newRow("cancelled: nothing written") << QString() << QByteArray() << false;
+        QTest::newRow("into a missing folder: the error names the file")
+            << QStringLiteral("chybí/filtr.txt") << QByteArray() << true;
+    }
+
+    void saveReport()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, before);
+        QFETCH(bool, fails);
+        QTemporaryDir files;
+        const QString path = name.isEmpty() ? QString() : files.filePath(name);
+        if (!before.isEmpty()) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+        }
+        TfrmFiltr& form = ShowForm();
+        CheckSizeButton(8);
+        ClickCalculate();
+        QWidget* askedWith = nullptr;
+        form.SetReportFileNameAsker([&](QWidget* parent) {
+            askedWith = parent;
+            return path;
+        });
+        const std::unique_ptr<QMenu> menu = form.CreateReportMenu();
+        MenuAction(*menu, QStringLiteral("Uložit zprávu…"))->trigger();
+        QCOMPARE(askedWith, static_cast<QWidget*>(&form));
+        QVERIFY(boxes_.notices.isEmpty());
+
+        if (fails) {
+            QCOMPARE(boxes_.errors.size(), 1);
+            const QString start = QStringLiteral("Zprávu nelze uložit do souboru \"%1\": ").arg(QDir::toNativeSeparators(path));
+            QVERIFY2(boxes_.errors[0].startsWith(start), qPrintable(boxes_.errors[0]));
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
+        QVERIFY(boxes_.errors.isEmpty());
+        if (path.isEmpty()) {
+            QCOMPARE(QDir(files.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+            return;
+        }
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QCOMPARE(bytes, (form.meRest->toPlainText() + QLatin1Char('\n')).toUtf8());
+        QVERIFY(bytes.contains("\n Filtr 10 krystal\xc5\xaf \n"));  // UTF-8, not Windows-1250
+        QCOMPARE(bytes.count('\n'), qsizetype(21));
+    }
+
+    void printRendersTheReport()
+    {
+        QTemporaryDir files;
+        TfrmFiltr& form = ShowForm();
+        ClickCalculate();
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(files.filePath(QStringLiteral("zprava.pdf")));
+        rx57::app::RenderReport(*form.meRest, printer);
+        QFile pdf(printer.outputFileName());
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
     }
 
     void tabVisitsTheCheckedButtonsAndTheFields()

@@ -2,6 +2,10 @@
 // the exit status, run against the real binary.
 #include "tests/support/run_process.h"
 
+#include "calc/calculation.h"
+#include "calc/captions.h"
+#include "calc/designs.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <sys/wait.h>
@@ -76,6 +80,26 @@ const std::string kOrderWarning =
     "2. Hodnota \"2 - 20p ( max kHz) )\" má být nejvyšší.\n"
     "3. Hodnota \"3 - 30p\" má být střední.\n";
 
+// After the report of a filter that cannot be built.
+const std::string kSwappedLoadsWarning =
+    "Upozornění!\n"
+    "Vypočtený filtr pravděpodobně nemá smysl!\n"
+    "\n"
+    "Kondenzátory C1, C2, CS2, CS3 a CG vycházejí záporné.\n"
+    "Impedance R a RG vycházejí záporné.\n"
+    "\n"
+    "Pravděpodobná příčina:\n"
+    "Frekvence nejsou v očekávaném pořadí (viz předchozí upozornění).\n";
+
+const std::string kNegativeSeriesWarning =
+    "Upozornění!\n"
+    "Vypočtený filtr pravděpodobně nemá smysl!\n"
+    "\n"
+    "Impedance R a RG vycházejí po zaokrouhlení 0 ohm.\n"
+    "\n"
+    "Pravděpodobná příčina:\n"
+    "Frekvence sériové rezonance není kladná, nejspíš překlep ve znaménku.\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Report, Contract,
     testing::Values(
@@ -83,10 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
         ContractCase{"TenCrystals", Args({"--crystals", "10"}), 0, 21, "", Err::Empty},
         ContractCase{"TwoCrystalsWithEquals", Args({"--crystals=2"}), 0, 13, "", Err::Empty},
         ContractCase{"NegativeFieldIsNotAnOption", Args({}, {"-4432.19", "4433.33", "4433.00", "2.4", "10"}),
-                     0, 16, "", Err::Empty},
+                     0, 16, kNegativeSeriesWarning},
         ContractCase{"DoubleDashEndsOptions", Args({"--"}), 0, 16, "", Err::Empty},
         ContractCase{"OrderWarningGoesToStderr", Args({}, {"4432.19", "4433.00", "4433.33", "2.4", "10"}),
-                     0, 16, kOrderWarning},
+                     0, 16, kOrderWarning + kSwappedLoadsWarning},
         ContractCase{"EmptyFieldIsANotice", Args({}, {"4432.19", "4433.33", "4433.00", "", "10"}), 1, 0,
                      "Nejsou vyplněny všechny vstupní hodnoty!\n"},
         ContractCase{"UnreadableFieldIsANotice", Args({}, {"4432.19", "4433.33", "4433.00", "2.4", "10 pF"}),
@@ -107,6 +131,58 @@ INSTANTIATE_TEST_SUITE_P(
         ContractCase{"CrystalsWithoutValue", {"--crystals"}, 2, 0, "", Err::Usage},
         ContractCase{"Version", {"--version"}, 0, 1, "", Err::Empty}),
     [](const testing::TestParamInfo<ContractCase>& info) { return info.param.name; });
+
+struct WarnedCase {
+    const char* name;
+    std::vector<std::string> fields;
+    int crystals;
+    bool warned;
+};
+
+class ImplausibleDesign : public testing::TestWithParam<WarnedCase> {};
+
+// The library's report and, where its check fails, its warning after the
+// notices, with the terminal's line breaks.
+TEST_P(ImplausibleDesign, WarnsOnStderrAndPrintsTheReportAsComputed)
+{
+    const WarnedCase& c = GetParam();
+    const ProcessResult result = Report(Args({"--crystals", std::to_string(c.crystals)}, c.fields));
+
+    WorkingValues values;
+    const Design* design = DesignForCrystals(c.crystals);
+    ASSERT_TRUE(design);
+    const RunOutcome core = Calculate({c.fields[0], c.fields[1], c.fields[2], c.fields[3], c.fields[4],
+                                       kCaptionSeries, kCaption20p, kCaption30p},
+                                      [&] { return design->filterIndex; }, values);
+    ASSERT_EQ(core.end, RunEnd::Complete);
+    ASSERT_EQ(core.check.Passed(), !c.warned);
+    std::string out;
+    for (const std::string& line : core.report)
+        out += line + '\n';
+    std::string err;
+    for (const Notice& notice : core.notices)
+        err += notice.text + '\n';
+    if (c.warned)
+        err += ImplausibleDesignNotice(core.check).text + '\n';
+    for (std::size_t at = err.find(kMessageLineBreak); at != std::string::npos; at = err.find(kMessageLineBreak, at))
+        err.replace(at, kMessageLineBreak.size(), "\n");
+
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out, out);
+    EXPECT_EQ(result.err, err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, ImplausibleDesign,
+    testing::Values(WarnedCase{"DefaultsNone", kDefaults, 5, false},
+                    WarnedCase{"DefaultsTenCrystalsNone", kDefaults, 10, false},
+                    WarnedCase{"NegativeBandwidth", {"4432.19", "4433.33", "4433.00", "-2.4", "10"}, 5, true},
+                    WarnedCase{"NegativeDeltaC", {"4432.19", "4433.33", "4433.00", "2.4", "-10"}, 4, true},
+                    WarnedCase{"BandwidthInHz", {"4432.19", "4433.33", "4433.00", "2400", "10"}, 6, true},
+                    WarnedCase{"ZeroCapacitors", {"4432.19", "4433.33", "4433.00", "2.4", "0.001"}, 3, true},
+                    WarnedCase{"SwappedLoadsAfterTheOrderWarning", {"4432.19", "4433.00", "4433.33", "2.4", "10"},
+                               2, true}),
+    [](const testing::TestParamInfo<WarnedCase>& info) { return info.param.name; });
 
 TEST(ReportCommand, PrintsTheSameReportAsTheWorkedExample)
 {

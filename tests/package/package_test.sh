@@ -18,7 +18,7 @@ package="$work/out/rx57_${version}_amd64.deb"
 [ -f "$package" ] || { echo "no package $package" >&2; exit 1; }
 
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo; do
+for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libjpeg62-turbo; do
     echo "$depends" | grep -q "$needed" || { echo "Depends lacks $needed: $depends" >&2; exit 1; }
 done
 
@@ -34,6 +34,7 @@ for file in usr/bin/rx57 usr/bin/rx57-report usr/lib/rx57/rx57-response.so usr/s
 done
 
 [ "$("$root/usr/bin/rx57-report" --version)" = "rx57-report $version" ]
+[ "$("$root/usr/bin/rx57" --version)" = "rx57 $version" ]
 lines=$("$root/usr/bin/rx57-report" 4432.19 4433.33 4433.00 2.4 10 | wc -l)
 [ "$lines" -eq 16 ] || { echo "the unpacked rx57-report printed $lines lines" >&2; exit 1; }
 

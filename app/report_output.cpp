@@ -1,0 +1,34 @@
+#include "report_output.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace rx57::app {
+
+QString AskReportFileName(QWidget* parent)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Uložit zprávu"),
+                                        QDir(folder).filePath(QStringLiteral("filtr.txt")),
+                                        QStringLiteral("Textové soubory (*.txt);;Všechny soubory (*)"));
+}
+
+std::optional<QString> WriteReportFile(const QString& path, const QString& text)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+void RenderReport(const QPlainTextEdit& report, QPrinter& printer)
+{
+    report.print(&printer);
+}
+
+}  // namespace rx57::app
