@@ -200,7 +200,7 @@ private slots:
         QVERIFY(expected.widestHz.has_value());
         QVERIFY(tab.lbMessage->isVisible());
         QCOMPARE(tab.lbMessage->text(), QString::fromStdString(expected.message));
-        QVERIFY(tab.lbMessage->text().contains(QString::number(*expected.widestHz / 1000, 'f', 3).replace(u'.', u',')));
+        QVERIFY(tab.lbMessage->text().contains(QString::number(*expected.widestHz / 1000, 'f', 3)));
         QVERIFY(!tab.lbBandwidth6->isVisible());
         QVERIFY(!tab.btnSaveLadder->isEnabled());
         QCOMPARE(tab.tbCapacitors->rowCount(), 0);
