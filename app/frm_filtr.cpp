@@ -418,19 +418,29 @@ std::optional<settings::WriteFailure> TfrmFiltr::ExchangeSettings(bool Save)
     return ini.Commit();
 }
 
+namespace {
+
+// The field texts and captions as the run reads them; RunInput only views them.
+struct FieldTexts {
+    std::string fs, f20, f30, b, deltaC, captionSeries, caption20p, caption30p;
+
+    RunInput View() const { return {fs, f20, f30, b, deltaC, captionSeries, caption20p, caption30p}; }
+};
+
+FieldTexts TextsOf(const TfrmFiltr& form)
+{
+    return {form.edfs->text().toStdString(),   form.edfs1->text().toStdString(), form.edfs2->text().toStdString(),
+            form.edB->text().toStdString(),    form.edRozC->text().toStdString(), form.lbSerMin->text().toStdString(),
+            form.lb20p->text().toStdString(),  form.lb30p->text().toStdString()};
+}
+
+}  // namespace
+
 void TfrmFiltr::Calculate()
 {
-    const std::string fs = edfs->text().toStdString();
-    const std::string f20 = edfs1->text().toStdString();
-    const std::string f30 = edfs2->text().toStdString();
-    const std::string b = edB->text().toStdString();
-    const std::string deltaC = edRozC->text().toStdString();
-    const std::string captionSeries = lbSerMin->text().toStdString();
-    const std::string caption20p = lb20p->text().toStdString();
-    const std::string caption30p = lb30p->text().toStdString();
-    const RunInput input{fs, f20, f30, b, deltaC, captionSeries, caption20p, caption30p};
+    const FieldTexts texts = TextsOf(*this);
 
-    const RunOutcome outcome = rx57::Calculate(input, [this] { return GetFilterIndex(); }, values_);
+    const RunOutcome outcome = rx57::Calculate(texts.View(), [this] { return GetFilterIndex(); }, values_);
 
     for (const Notice& notice : outcome.notices)
         boxes_.ShowNotice(this, FromUtf8(notice.text));
@@ -446,13 +456,42 @@ void TfrmFiltr::Calculate()
         boxes_.ShowError(this, FromUtf8(WithFullStop(FpErrorText(*outcome.error))));
 
     if (outcome.end == RunEnd::Complete && outcome.design) {
+        calculated_ = true;
         lastDesign_.emplace(*outcome.design, outcome.values);
         if (responseView_)
             responseView_->ShowDesign(lastDesign_->first, lastDesign_->second);
+    } else if (outcome.ReplacesReport()) {
+        // The report now shows no design; the workbench must not show the old one.
+        calculated_ = true;
+        lastDesign_.reset();
+        if (responseView_)
+            responseView_->ShowNoDesign();
+    } else if (!calculated_ && responseView_) {
+        ShowFieldDesign();  // a stopped run keeps the report, but the fields have changed
     }
     // After the report, so that the values it speaks of are on the screen.
     if (!outcome.check.Passed())
         boxes_.ShowNotice(this, FromUtf8(ImplausibleDesignNotice(outcome.check).text));
+}
+
+void TfrmFiltr::ShowFieldDesign()
+{
+    QStringList from;
+    for (const QLineEdit* field : Fields())
+        from.append(field->text());
+    from.append(QString::number(GetFilterIndex()));
+    // Raising the workbench again must not undo what the user changed in it.
+    if (from == provisionalFrom_)
+        return;
+    provisionalFrom_ = from;
+
+    const FieldTexts texts = TextsOf(*this);
+    WorkingValues scratch = values_;
+    const RunOutcome outcome = rx57::Calculate(texts.View(), [this] { return GetFilterIndex(); }, scratch);
+    if (outcome.end == RunEnd::Complete && outcome.design)
+        responseView_->ShowProvisionalDesign(*outcome.design, outcome.values);
+    else
+        responseView_->ShowNoDesign();
 }
 
 void TfrmFiltr::btnPrubehClick()
@@ -463,7 +502,11 @@ void TfrmFiltr::btnPrubehClick()
         responseView_ = responseFactory_(boxes_, this);
         if (lastDesign_)
             responseView_->ShowDesign(lastDesign_->first, lastDesign_->second);
+        else if (calculated_)
+            responseView_->ShowNoDesign();
     }
+    if (!calculated_)
+        ShowFieldDesign();
     QWidget* window = responseView_->Widget();
     window->show();
     window->raise();

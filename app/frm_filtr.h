@@ -3,6 +3,7 @@
 // the calculation library and the settings store.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -112,14 +113,22 @@ private:
     std::array<QRadioButton*, 8> SizeButtons() const;
     std::array<PictureBox*, 8> FilterPictures() const;
     std::array<QLineEdit*, 5> Fields() const;
+    // Before the first calculation: what the fields would give, computed on
+    // copies and shown marked in the workbench, with no box, no report, no
+    // store and no change of the working values.
+    void ShowFieldDesign();
     // Shows what escaped a handler in the error box; the program goes on.
     template <typename Handler> void Guarded(Handler handler);
 
     MessageBoxes& boxes_;
     WorkingValues values_;
     bool shown_ = false;
-    // The design of the last complete calculation, for the response window.
+    // The design of the report shown, for the response window: nothing
+    // before the first calculation and after one that gave no design.
     std::optional<std::pair<DesignValues, WorkingValues>> lastDesign_;
+    bool calculated_ = false;  // a run has written a report
+    // The field texts and size the workbench's provisional design is of.
+    QStringList provisionalFrom_;
     ResponseViewFactory responseFactory_;
     ResponseView* responseView_ = nullptr;  // a child window, owned by this one
     ReportFileNameAsker askReportFileName_ = AskReportFileName;

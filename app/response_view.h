@@ -19,6 +19,11 @@ public:
     virtual ~ResponseView() = default;
     // The design of the last complete calculation; shown at once.
     virtual void ShowDesign(const DesignValues& design, const WorkingValues& values) = 0;
+    // Before the first calculation: the design the field texts would give,
+    // shown marked as not yet calculated until a calculation replaces it.
+    virtual void ShowProvisionalDesign(const DesignValues& design, const WorkingValues& values) = 0;
+    // The last calculation, or the fields before the first, gave no design.
+    virtual void ShowNoDesign() = 0;
     // The top-level window, owned by `parent` given to the factory.
     virtual QWidget* Widget() = 0;
 };

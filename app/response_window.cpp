@@ -1,10 +1,23 @@
 #include "response_window.h"
 
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QLabel>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/workbench/window_place.h"
+
 namespace rx57::app {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Průběh filtru – RX57");
+const QString kProvisionalMark = QStringLiteral("podle zadaných hodnot, zatím nevypočteno");
+
+}  // namespace
 
 template <class Tab>
 Tab* ResponseWindow::AddTab(Tab* tab, const QString& title)
@@ -19,26 +32,87 @@ ResponseWindow::ResponseWindow(MessageBoxes& boxes, QWidget* parent, std::option
 {
     if (memoryPath)
         memory_ = std::make_unique<WorkbenchMemory>(boxes, this, std::move(*memoryPath));
-    setWindowTitle(QStringLiteral("Průběh filtru – RX57"));
-    resize(1200, 800);
+    setWindowTitle(kTitle);
     tabs = new QTabWidget;
     responseTab = AddTab(new ResponseTab(boxes, memory_.get()), QStringLiteral("Průběh"));
     designTab = AddTab(new DesignTab(boxes, memory_.get()), QStringLiteral("Návrh"));
+    // Beside the tabs' names, where it takes no height from the plots.
+    lbProvisional = new QLabel(kProvisionalMark);
+    lbProvisional->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #5a4500; padding: 2px 6px; }"));
+    lbProvisional->hide();
+    tabs->setCornerWidget(lbProvisional, Qt::TopRightCorner);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(tabs);
+    Place();
 }
 
 // QWidget would delete the tabs only after memory_, which their boxes report to.
 ResponseWindow::~ResponseWindow()
 {
+    if (isVisible())
+        RememberPlace();
     delete tabs;
     tabs_.clear();
 }
 
+void ResponseWindow::Place()
+{
+    const std::optional<QRect> stored = memory_ ? memory_->Geometry() : std::nullopt;
+    QScreen* screen = stored ? QGuiApplication::screenAt(stored->center()) : nullptr;
+    if (!screen)
+        screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        resize(kPreferredSize);
+        return;
+    }
+    const WindowPlace place =
+        PlaceWindow(stored, kPreferredSize, minimumSizeHint(), kFrameAllowance, screen->availableGeometry());
+    resize(place.size);
+    move(place.frameTopLeft);
+}
+
+void ResponseWindow::RememberPlace()
+{
+    if (memory_)
+        memory_->SetGeometry(QRect(pos(), size()));
+}
+
+// Closing the window hides it; the place is kept then, not on every move.
+void ResponseWindow::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        RememberPlace();
+    QWidget::hideEvent(event);
+}
+
+void ResponseWindow::MarkProvisional(bool provisional)
+{
+    lbProvisional->setVisible(provisional);
+    setWindowTitle(provisional ? QStringLiteral("Průběh filtru – %1 – RX57").arg(kProvisionalMark) : kTitle);
+}
+
+bool ResponseWindow::ShowsProvisionalDesign() const { return !lbProvisional->isHidden(); }
+
 void ResponseWindow::ShowDesign(const DesignValues& design, const WorkingValues& values)
 {
+    MarkProvisional(false);
     for (WorkbenchTab* tab : tabs_)
         tab->ShowDesign(design, values);
+}
+
+void ResponseWindow::ShowProvisionalDesign(const DesignValues& design, const WorkingValues& values)
+{
+    MarkProvisional(true);
+    for (WorkbenchTab* tab : tabs_)
+        tab->ShowDesign(design, values);
+}
+
+void ResponseWindow::ShowNoDesign()
+{
+    MarkProvisional(false);
+    for (WorkbenchTab* tab : tabs_)
+        tab->ShowNoDesign();
 }
 
 }  // namespace rx57::app

@@ -1,7 +1,9 @@
 // The workbench that "Průběh filtru" opens: one window, a tab for each tool
-// (app/workbench/), every tab told of the main window's last design.
+// (app/workbench/), every tab told of the main window's design.
 #pragma once
 
+#include <QMargins>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <filesystem>
@@ -16,30 +18,51 @@
 #include "calc/working_values.h"
 #include "response_view.h"
 
+class QLabel;
 class QTabWidget;
 
 namespace rx57::app {
 
 class ResponseWindow : public QWidget, public ResponseView {
 public:
+    // The size it opens at on a screen that has room. The least size is
+    // that of its layout, at which every label, axis title and legend entry
+    // of both tabs still reads whole.
+    static constexpr QSize kPreferredSize{1200, 800};
+    // What a window manager typically adds around a window, known only once
+    // the window is shown; enough to keep the title bar on the screen.
+    static constexpr QMargins kFrameAllowance{4, 30, 4, 4};
+
     // With `memoryPath` (the program gives settings::DefaultWorkbenchPath())
-    // the tabs start with the inputs the user last left there and store
-    // every change; without, they start from their defaults and store
-    // nothing, so a test or a screenshot does not depend on the user's file.
+    // the tabs start with the inputs the user last left there, the window
+    // where it was left, and every change is stored; without, they start
+    // from their defaults and store nothing, so a test or a screenshot does
+    // not depend on the user's file.
     explicit ResponseWindow(MessageBoxes& boxes, QWidget* parent = nullptr,
                             std::optional<std::filesystem::path> memoryPath = std::nullopt);
     ~ResponseWindow() override;
 
     void ShowDesign(const DesignValues& design, const WorkingValues& values) override;
+    void ShowProvisionalDesign(const DesignValues& design, const WorkingValues& values) override;
+    void ShowNoDesign() override;
     QWidget* Widget() override { return this; }
+
+    bool ShowsProvisionalDesign() const;
 
     QTabWidget* tabs;
     ResponseTab* responseTab;  // "Průběh"
     DesignTab* designTab;      // "Návrh"
+    QLabel* lbProvisional;     // the mark of a design not yet calculated
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     template <class Tab>
     Tab* AddTab(Tab* tab, const QString& title);
+    void MarkProvisional(bool provisional);
+    void Place();
+    void RememberPlace();
 
     // Made before the tabs and outliving them: their boxes report to it.
     // Null without a memory path.

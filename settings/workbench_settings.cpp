@@ -105,6 +105,20 @@ std::optional<int> WorkbenchSettings::WholeNumber(std::string_view key) const
     return text ? ParseWhole<int>(*text) : std::nullopt;
 }
 
+std::optional<std::string> WorkbenchSettings::String(std::string_view key) const
+{
+    const std::optional<std::string_view> text = Text(key);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+bool WorkbenchSettings::SetString(std::string_view key, std::string_view text)
+{
+    if (text.find_first_of("\r\n") != std::string_view::npos) {
+        return false;
+    }
+    return SetText(key, std::string(text));
+}
+
 bool WorkbenchSettings::SetNumber(std::string_view key, double value) { return SetText(key, Format(value)); }
 
 bool WorkbenchSettings::SetWholeNumber(std::string_view key, int value) { return SetText(key, Format(value)); }

@@ -34,11 +34,16 @@ public:
     // counts.
     std::optional<double> Number(std::string_view key) const;
     std::optional<int> WholeNumber(std::string_view key) const;
+    // The text without the blanks around it; nothing when the key is missing.
+    std::optional<std::string> String(std::string_view key) const;
 
     // In memory only. True when the stored text changed, so a caller writes
     // only what is new.
     bool SetNumber(std::string_view key, double value);
     bool SetWholeNumber(std::string_view key, int value);
+    // A text with a line break would end the line early: it is refused,
+    // and false returned.
+    bool SetString(std::string_view key, std::string_view text);
 
     // The whole file, replaced atomically: on failure the old file stays.
     std::optional<WorkbenchWriteFailure> Write() const;

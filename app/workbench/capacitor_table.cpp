@@ -25,7 +25,7 @@ void ShowCapacitors(QTableWidget& table, const std::vector<CapacitorRow>& rows)
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const CapacitorRow& capacitor = rows[static_cast<std::size_t>(row)];
         table.setItem(row, 0, new QTableWidgetItem(capacitor.name));
-        table.setItem(row, 1, new QTableWidgetItem(Czech(capacitor.calculatedPf, 2) + QStringLiteral(" pF")));
+        table.setItem(row, 1, new QTableWidgetItem(Decimal(capacitor.calculatedPf, 2) + QStringLiteral(" pF")));
         table.setItem(row, 2, new QTableWidgetItem(capacitor.usedText));
     }
 }

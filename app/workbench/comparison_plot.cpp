@@ -24,10 +24,11 @@ QList<QPointF> InKilohertz(const std::vector<response::CurvePoint>& curve)
 }
 
 // The span is centred on the passband, not on fs, so its ends are odd
-// numbers: widened to a round step of 1, 2 or 5, about eight of them.
+// numbers: widened to a round step of 1, 2 or 5, about six of them, which
+// still read whole in the narrowest plot.
 void SetRoundRange(QValueAxis& axis, double lo, double hi)
 {
-    const double rough = (hi - lo) / 8;
+    const double rough = (hi - lo) / 6;
     const double decade = std::pow(10.0, std::floor(std::log10(rough)));
     double step = 10 * decade;
     for (const double factor : {1.0, 2.0, 5.0})
@@ -46,12 +47,15 @@ void SetRoundRange(QValueAxis& axis, double lo, double hi)
 ComparisonPlot::ComparisonPlot(QWidget* parent) : QChartView(parent)
 {
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Přenos S21"));
+    chart->setTitle(QStringLiteral("Přenos S21 (použité hodnoty)"));
+    // The axes write "." as every other number of the workbench, whatever the locale.
+    chart->setLocalizeNumbers(false);
     table_ = new QLineSeries;
-    table_->setName(QStringLiteral("návrh z tabulek (hlavní okno)"));
+    // Short, so that both entries read whole in the narrowest plot.
+    table_->setName(QStringLiteral("hlavní okno"));
     table_->setPen(QPen(QColor(120, 120, 120), 1.4, Qt::DashLine));
     synthesized_ = new QLineSeries;
-    synthesized_->setName(QStringLiteral("syntéza (použité hodnoty)"));
+    synthesized_->setName(QStringLiteral("syntéza"));
     synthesized_->setPen(QPen(QColor(30, 90, 180), 2));
     chart->addSeries(table_);
     chart->addSeries(synthesized_);
@@ -74,6 +78,8 @@ ComparisonPlot::ComparisonPlot(QWidget* parent) : QChartView(parent)
     setChart(chart);
     delete placeholder;
     setRenderHint(QPainter::Antialiasing);
+    // Below this the axis titles and labels are cut short.
+    setMinimumSize(290, 270);
 }
 
 void ComparisonPlot::Show(const std::vector<response::CurvePoint>& synthesized,

@@ -1,25 +1,36 @@
 #include "czech_text.h"
 
+#include <QAbstractSpinBox>
+#include <QLocale>
+
 namespace rx57::app {
 
-QString Czech(double value, int decimals)
+QString Decimal(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+    // QString::number ignores the locale: always ".".
+    return QString::number(value, 'f', decimals);
 }
 
 QString Kilohertz(const std::optional<double>& hz)
 {
-    return hz ? Czech(*hz / 1000, 3) + QStringLiteral(" kHz") : QStringLiteral("—");
+    return hz ? Decimal(*hz / 1000, 3) + QStringLiteral(" kHz") : QStringLiteral("—");
 }
 
 QString Decibels(const std::optional<double>& db)
 {
-    return db ? Czech(*db, 2) + QStringLiteral(" dB") : QStringLiteral("—");
+    return db ? Decimal(*db, 2) + QStringLiteral(" dB") : QStringLiteral("—");
 }
 
 QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void UseDecimalPoint(QAbstractSpinBox& box)
+{
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    box.setLocale(c);
 }
 
 }  // namespace rx57::app

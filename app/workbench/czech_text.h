@@ -1,16 +1,24 @@
-// Numbers as the workbench writes them: Czech decimal comma, fixed decimals,
-// a dash for a figure the curve does not have.
+// Numbers as the workbench writes them: "." as the decimal separator, as the
+// main window and its report write them, so that a number copied from one
+// window reads in the other; fixed decimals, a dash for a figure the curve
+// does not have.
 #pragma once
 
 #include <QString>
 #include <optional>
 #include <string_view>
 
+class QAbstractSpinBox;
+
 namespace rx57::app {
 
-QString Czech(double value, int decimals);
-QString Kilohertz(const std::optional<double>& hz);  // "2,400 kHz"
-QString Decibels(const std::optional<double>& db);   // "0,52 dB"
+QString Decimal(double value, int decimals);         // "31.86"
+QString Kilohertz(const std::optional<double>& hz);  // "2.400 kHz"
+QString Decibels(const std::optional<double>& db);   // "0.52 dB"
 QString FromUtf8(std::string_view text);
+
+// The box shows and reads "." without group separators, whatever the
+// system's locale.
+void UseDecimalPoint(QAbstractSpinBox& box);
 
 }  // namespace rx57::app

@@ -6,6 +6,8 @@
 #include <QSpinBox>
 
 #include "capacitor_table.h"
+#include "czech_text.h"
+#include "side_column.h"
 #include "workbench_memory.h"
 
 namespace rx57::app {
@@ -33,6 +35,7 @@ const struct {
 QDoubleSpinBox* NewNumberBox(double lo, double hi, int decimals, double step, double value, const char* suffix)
 {
     auto* box = new QDoubleSpinBox;
+    UseDecimalPoint(*box);
     box->setRange(lo, hi);
     box->setDecimals(decimals);
     box->setSingleStep(step);
@@ -53,6 +56,7 @@ DesignInputs::DesignInputs(QWidget* parent) : QWidget(parent)
     edC0 = NewNumberBox(0, 100, 1, 0.5, 4, " pF");
     edQ = NewNumberBox(100, 10'000'000, 0, 10'000, 100'000, "");
     sbCrystals = new QSpinBox;
+    UseDecimalPoint(*sbCrystals);
     sbCrystals->setRange(synthesis::kFewestCrystals, synthesis::kMostCrystals);
     sbCrystals->setValue(5);
     cbType = new QComboBox;
@@ -65,7 +69,7 @@ DesignInputs::DesignInputs(QWidget* parent) : QWidget(parent)
         cbLevel->addItem(QString::fromUtf8(level.label));
     cbValues = NewValueChoiceBox();
 
-    auto* form = new QFormLayout(this);
+    QFormLayout* form = NewWrappingForm(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(QStringLiteral("Sériová rezonance fs:"), edFs);
     form->addRow(QStringLiteral("Dynamická indukčnost Lm:"), edLm);

@@ -1,7 +1,6 @@
 #include "design_tab.h"
 
-#include <QFileDialog>
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,6 +24,8 @@
 #include "design_inputs.h"
 #include "ladder_labels.h"
 #include "ladder_view.h"
+#include "save_dialog.h"
+#include "side_column.h"
 #include "whole_file.h"
 #include "workbench_memory.h"
 
@@ -36,7 +37,7 @@ constexpr int kPlotPoints = 1001;
 // Both skirts down to the floor of a steep filter, and most of a gentle one.
 constexpr double kPlotSpanInBandwidths = 6;
 
-QString Ohms(double ohms) { return Czech(ohms, 0) + QStringLiteral(" ohm"); }
+QString Ohms(double ohms) { return Decimal(ohms, 0) + QStringLiteral(" ohm"); }
 
 QString Terminations(const synthesis::SynthesizedFilter& filter)
 {
@@ -48,7 +49,8 @@ QString Terminations(const synthesis::SynthesizedFilter& filter)
 
 }  // namespace
 
-DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* parent) : QWidget(parent), boxes_(boxes)
+DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* parent)
+    : QWidget(parent), boxes_(boxes), memory_(memory)
 {
     inputs = new DesignInputs;
     if (memory)
@@ -57,8 +59,8 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
     (new QVBoxLayout(inputBox))->addWidget(inputs);
 
     figures_ = new QWidget;
-    auto* figureGrid = new QGridLayout(figures_);
-    figureGrid->setContentsMargins(0, 0, 0, 0);
+    QFormLayout* figureRowsLayout = NewWrappingForm(figures_);
+    figureRowsLayout->setContentsMargins(0, 0, 0, 0);
     const struct {
         const char* name;
         QLabel** value;
@@ -67,14 +69,11 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
         {"Šířka pásma -3 dB:", &lbBandwidth3},    {"Šířka pásma -6 dB:", &lbBandwidth6},
         {"Zvlnění v propustném pásmu:", &lbRipple}, {"Vložný útlum:", &lbLoss},
     };
-    int row = 0;
     for (const auto& figure : figureRows) {
         *figure.value = new QLabel(QStringLiteral("—"));
         (*figure.value)->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        figureGrid->addWidget(new QLabel(QString::fromUtf8(figure.name)), row, 0);
-        figureGrid->addWidget(*figure.value, row++, 1);
+        figureRowsLayout->addRow(QString::fromUtf8(figure.name), *figure.value);
     }
-    figureGrid->setColumnStretch(1, 1);
     lbMessage = new QLabel;
     lbMessage->setWordWrap(true);
     lbMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -92,7 +91,10 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
     tbCapacitors = NewCapacitorTable();
     // A long ladder has forty capacitors: more of them in view.
     tbCapacitors->verticalHeader()->setDefaultSectionSize(tbCapacitors->fontMetrics().height() + 6);
-    auto* side = new QVBoxLayout;
+    tbCapacitors->setMinimumHeight(4 * tbCapacitors->fontMetrics().height());
+    auto* sideContent = new QWidget;
+    auto* side = new QVBoxLayout(sideContent);
+    side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(inputBox);
     side->addWidget(resultBox);
     side->addWidget(tbCapacitors, 1);
@@ -113,7 +115,7 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
     main->addWidget(chartView, 1);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(side);
+    layout->addWidget(NewSideColumn(sideContent));
     layout->addLayout(main, 1);
 
     synthesisTimer_ = new QTimer(this);
@@ -130,6 +132,13 @@ void DesignTab::ShowDesign(const DesignValues& design, const WorkingValues& valu
     values_ = values;
     inputs->TakeCrystal(values);
     // The comparison follows a new design even when the crystal stays the same.
+    synthesisTimer_->start();
+}
+
+void DesignTab::ShowNoDesign()
+{
+    design_.reset();
+    values_ = {};
     synthesisTimer_->start();
 }
 
@@ -213,13 +222,9 @@ std::optional<QString> DesignTab::SaveLadder(const QString& path) const
 
 void DesignTab::SaveLadderAsked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit zapojení"),
-                                                      QStringLiteral("zapojeni.csv"),
-                                                      QStringLiteral("Data CSV (*.csv)"));
-    if (path.isEmpty())
-        return;
-    if (const auto failure = SaveLadder(path))
-        boxes_.ShowError(this, *failure);
+    SaveThroughDialog(this, boxes_, memory_,
+                      {QStringLiteral("Uložit zapojení"), QStringLiteral("zapojeni.csv"), QStringLiteral("Data CSV (*.csv)"),
+                       [this](const QString& path) { return SaveLadder(path); }});
 }
 
 }  // namespace rx57::app

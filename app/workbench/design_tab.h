@@ -30,12 +30,15 @@ class WorkbenchMemory;
 class DesignTab : public QWidget, public WorkbenchTab {
 public:
     // With a memory, the inputs the main window does not give start as the
-    // user last left them and every change of them is stored.
+    // user last left them and every change of them is stored, and the save
+    // dialog opens in the folder last saved to.
     explicit DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory = nullptr, QWidget* parent = nullptr);
 
     // Takes the crystal and the bandwidth as the defaults of the inputs and
     // keeps the design for the comparison.
     void ShowDesign(const DesignValues& design, const WorkingValues& values) override;
+    // Drops the table design from the comparison; the tab's own inputs stay.
+    void ShowNoDesign() override;
 
     // The ladder CSV of the circuit with the chosen capacitor values. A
     // failure text, or nothing when the file was written.
@@ -71,6 +74,7 @@ private:
     void SaveLadderAsked();
 
     MessageBoxes& boxes_;
+    WorkbenchMemory* memory_;
     std::optional<DesignValues> design_;
     WorkingValues values_;
     synthesis::SynthesisOutcome outcome_;

@@ -12,17 +12,17 @@ QString ValueText(const circuit::Element& element, const std::vector<circuit::Ch
 {
     using circuit::ElementKind;
     switch (element.kind) {
-    case ElementKind::Termination: return Czech(element.value, 0) + QStringLiteral(" Ω");
+    case ElementKind::Termination: return Decimal(element.value, 0) + QStringLiteral(" Ω");
     case ElementKind::SeriesC:
     case ElementKind::ShuntC: {
         // ChosenCapacitors lists a mirrored capacitor once, by name and value.
         const auto row = std::ranges::find_if(chosen, [&](const circuit::ChosenCapacitor& capacitor) {
             return capacitor.name == element.name && capacitor.calculatedPf == element.value;
         });
-        return row != chosen.end() ? FromUtf8(row->usedText) : Czech(element.value, 1) + QStringLiteral(" pF");
+        return row != chosen.end() ? FromUtf8(row->usedText) : Decimal(element.value, 1) + QStringLiteral(" pF");
     }
     case ElementKind::SeriesL:
-    case ElementKind::ShuntL: return Czech(element.value, 2) + QStringLiteral(" µH");
+    case ElementKind::ShuntL: return Decimal(element.value, 2) + QStringLiteral(" µH");
     case ElementKind::Crystal: return {};
     }
     return {};

@@ -6,9 +6,9 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegendMarker>
@@ -20,14 +20,18 @@
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/message_boxes.h"
+#include "calc/circuit/ladder_csv.h"
+#include "calc/crystal_data.h"
 #include "calc/response/curve_csv.h"
+#include "calc/response/design_circuit.h"
 #include "capacitor_table.h"
 #include "czech_text.h"
+#include "save_dialog.h"
+#include "side_column.h"
 #include "whole_file.h"
-#include "calc/circuit/ladder_csv.h"
-#include "calc/response/design_circuit.h"
 #include "workbench_memory.h"
 
 namespace rx57::app {
@@ -41,115 +45,46 @@ constexpr double kPlotFloorDb = -90;
 constexpr double kAnalysisSpanInBandwidths = 12;
 constexpr int kAnalysisPoints = 6001;
 
+const QString kNothingYet = QStringLiteral("Zatím nebyl vypočten žádný filtr. Zadejte hodnoty krystalu v hlavním "
+                                           "okně a stiskněte „Výpočet filtru“.");
+const QString kNoDesign = QStringLiteral("Zadané hodnoty nedávají žádný filtr. Opravte je v hlavním okně "
+                                         "a stiskněte „Výpočet filtru“.");
+const QString kNotSimulable = QStringLiteral("Tento návrh nelze simulovat: hodnoty filtru nejsou kladné "
+                                             "(zkontrolujte pořadí zadaných kmitočtů).");
+const QString kNone = QStringLiteral("—");
+constexpr QSize kChartMinimum(360, 270);
+
+QString NothingToSave(const QString& path)
+{
+    return QStringLiteral("Soubor %1 nebyl uložen: není vypočten filtr, který lze simulovat.").arg(path);
+}
+
+// Rows of a caption and a value that the user can select and copy. In a
+// narrow window a value goes below its caption rather than cutting either.
+QFormLayout* NewValueRows(const std::vector<std::pair<QString, QLabel**>>& rows)
+{
+    auto* form = NewWrappingForm();
+    for (const auto& [caption, value] : rows) {
+        *value = new QLabel(kNone);
+        (*value)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        form->addRow(caption, *value);
+    }
+    return form;
+}
+
 }  // namespace
 
 ResponseTab::ResponseTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* parent)
-    : QWidget(parent), boxes_(boxes)
+    : QWidget(parent), boxes_(boxes), memory_(memory)
 {
-
-    edC0 = new QDoubleSpinBox;
-    edC0->setRange(0, 100);
-    edC0->setDecimals(1);
-    edC0->setSingleStep(0.5);
-    edC0->setValue(4);
-    edC0->setSuffix(QStringLiteral(" pF"));
-    edQ = new QDoubleSpinBox;
-    edQ->setRange(100, 10'000'000);
-    edQ->setDecimals(0);
-    edQ->setSingleStep(10'000);
-    edQ->setValue(100'000);
-    cbValues = NewValueChoiceBox();
-    cbVariant = new QComboBox;
-    cbVariant->addItems({QStringLiteral("R na obou koncích"), QStringLiteral("CG na zem, zakončení RG")});
-
-    auto* inputs = new QFormLayout;
-    inputs->addRow(QStringLiteral("Kapacita držáku C0:"), edC0);
-    inputs->addRow(QStringLiteral("Činitel jakosti Q:"), edQ);
-    inputs->addRow(QStringLiteral("Hodnoty kondenzátorů:"), cbValues);
-    inputs->addRow(QStringLiteral("Zakončení:"), cbVariant);
-
-    tbCapacitors = NewCapacitorTable();
-
-    auto* figures = new QGridLayout;
-    const QString names[] = {QStringLiteral("Střed (odchylka od fs):"), QStringLiteral("Šířka pásma -3 dB:"),
-                             QStringLiteral("Šířka pásma -6 dB:"),      QStringLiteral("Šířka pásma -60 dB:"),
-                             QStringLiteral("Činitel tvaru (-60/-6 dB):"), QStringLiteral("Vložný útlum:"),
-                             QStringLiteral("Zvlnění v propustném pásmu:"), QStringLiteral("Zakončení:")};
-    for (int row = 0; row < static_cast<int>(std::size(names)); ++row) {
-        figures->addWidget(new QLabel(names[row]), row, 0);
-        figureValues_.push_back(new QLabel(QStringLiteral("—")));
-        figures->addWidget(figureValues_.back(), row, 1);
-    }
-
-    auto* savePlot = new QPushButton(QStringLiteral("Uložit graf…"));
-    auto* saveData = new QPushButton(QStringLiteral("Uložit data…"));
-    auto* saveLadder = new QPushButton(QStringLiteral("Uložit zapojení…"));
-    connect(savePlot, &QPushButton::clicked, this, [this] { SavePlotAsked(); });
-    connect(saveData, &QPushButton::clicked, this, [this] { SaveDataAsked(); });
-    connect(saveLadder, &QPushButton::clicked, this, [this] { SaveLadderAsked(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(savePlot);
-    buttons->addWidget(saveData);
-    buttons->addWidget(saveLadder);
-
-    auto* side = new QVBoxLayout;
-    side->addLayout(inputs);
-    side->addWidget(tbCapacitors, 1);
-    side->addLayout(figures);
-    side->addLayout(buttons);
-
-    chart_ = new QChart;
-    chart_->setTitle(QStringLiteral("Přenos S21"));
-    s21_ = new QLineSeries;
-    s21_->setName(QStringLiteral("S21"));
-    // An area series does not own its edge series: they are its children.
-    bandwidth_ = new QAreaSeries;
-    bandwidth_->setUpperSeries(new QLineSeries(bandwidth_));
-    bandwidth_->setLowerSeries(new QLineSeries(bandwidth_));
-    bandwidth_->setName(QStringLiteral("šířka B"));
-    bandwidth_->setColor(QColor(120, 170, 230, 70));
-    bandwidth_->setBorderColor(QColor(120, 170, 230, 120));
-    chart_->addSeries(bandwidth_);
-    chart_->addSeries(s21_);
-    axisX_ = new QValueAxis;
-    axisX_->setTitleText(QStringLiteral("Odchylka od fs [kHz]"));
-    axisY_ = new QValueAxis;
-    axisY_->setTitleText(QStringLiteral("S21 [dB]"));
-    axisY_->setRange(kPlotFloorDb, 0);
-    axisY_->setTickCount(10);
-    axisY_->setLabelFormat(QStringLiteral("%d"));
-    axisX_->setLabelFormat(QStringLiteral("%.1f"));
-    chart_->addAxis(axisX_, Qt::AlignBottom);
-    chart_->addAxis(axisY_, Qt::AlignLeft);
-    const struct {
-        const char* name;
-        Qt::PenStyle style;
-        QColor colour;
-    } edges[] = {{"hrany -3 dB", Qt::DashLine, QColor(200, 120, 0)},
-                 {"hrany -6 dB", Qt::SolidLine, QColor(200, 30, 30)},
-                 {"hrany -60 dB", Qt::DotLine, QColor(90, 90, 90)}};
-    for (const auto& edge : edges) {
-        for (int side = 0; side < 2; ++side) {
-            auto* marker = new QLineSeries;
-            marker->setName(QString::fromUtf8(edge.name));
-            marker->setPen(QPen(edge.colour, 1.2, edge.style));
-            chart_->addSeries(marker);
-            edgeMarkers_.push_back(marker);
-        }
-    }
-    for (QAbstractSeries* series : chart_->series()) {
-        series->attachAxis(axisX_);
-        series->attachAxis(axisY_);
-    }
-    // One legend entry per edge level, not one per line.
-    for (std::size_t i = 1; i < edgeMarkers_.size(); i += 2)
-        for (QLegendMarker* marker : chart_->legend()->markers(edgeMarkers_[i]))
-            marker->setVisible(false);
+    QWidget* side = NewSidePanel();
+    chart_ = NewChart();
     chartView = new QChartView(chart_);
     chartView->setRenderHint(QPainter::Antialiasing);
+    // Below this the axis titles and the legend entries are cut short.
+    chartView->setMinimumSize(kChartMinimum);
 
-    lbState_ = new QLabel(QStringLiteral("Zatím nebyl vypočten žádný filtr. Zadejte hodnoty krystalu v hlavním "
-                                         "okně a stiskněte „Výpočet filtru“."));
+    lbState_ = new QLabel(kNothingYet);
     lbState_->setAlignment(Qt::AlignCenter);
     lbState_->setWordWrap(true);
     pages_ = new QStackedWidget;
@@ -158,7 +93,7 @@ ResponseTab::ResponseTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* 
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(pages_, 3);
-    layout->addLayout(side, 2);
+    layout->addWidget(NewSideColumn(side), 2);
 
     if (memory) {
         memory->Bind(edC0, "response.c0Pf");
@@ -171,12 +106,146 @@ ResponseTab::ResponseTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* 
     connect(edQ, &QDoubleSpinBox::valueChanged, this, recompute);
     connect(cbValues, &QComboBox::currentIndexChanged, this, recompute);
     connect(cbVariant, &QComboBox::currentIndexChanged, this, recompute);
+    Recompute();
+}
+
+QWidget* ResponseTab::NewSidePanel()
+{
+    edC0 = new QDoubleSpinBox;
+    UseDecimalPoint(*edC0);
+    edC0->setRange(0, 100);
+    edC0->setDecimals(1);
+    edC0->setSingleStep(0.5);
+    edC0->setValue(4);
+    edC0->setSuffix(QStringLiteral(" pF"));
+    edQ = new QDoubleSpinBox;
+    UseDecimalPoint(*edQ);
+    edQ->setRange(100, 10'000'000);
+    edQ->setDecimals(0);
+    edQ->setSingleStep(10'000);
+    edQ->setValue(100'000);
+    cbValues = NewValueChoiceBox();
+    cbVariant = new QComboBox;
+    cbVariant->addItems({QStringLiteral("R na obou koncích"), QStringLiteral("CG na zem, zakončení RG")});
+
+    auto* inputs = NewWrappingForm();
+    inputs->addRow(QStringLiteral("Kapacita držáku C0:"), edC0);
+    inputs->addRow(QStringLiteral("Činitel jakosti Q:"), edQ);
+    inputs->addRow(QStringLiteral("Hodnoty kondenzátorů:"), cbValues);
+    inputs->addRow(QStringLiteral("Zakončení:"), cbVariant);
+
+    auto* crystal = new QGroupBox(QStringLiteral("Krystal při zvolených C0 a Q"));
+    crystal->setLayout(NewValueRows({{QStringLiteral("Dynamická indukčnost Lm:"), &lbLm},
+                                     {QStringLiteral("Dynamická kapacita Cm:"), &lbCm},
+                                     {QStringLiteral("Dynamický odpor Rm:"), &lbRm},
+                                     {QStringLiteral("Paralelní rezonance fp:"), &lbFp},
+                                     {QStringLiteral("Odstup fp − fs:"), &lbGap}}));
+
+    tbCapacitors = NewCapacitorTable();
+    tbCapacitors->setMinimumHeight(4 * tbCapacitors->fontMetrics().height());
+
+    const QString names[] = {QStringLiteral("Střed (odchylka od fs):"), QStringLiteral("Šířka pásma -3 dB:"),
+                             QStringLiteral("Šířka pásma -6 dB:"),      QStringLiteral("Šířka pásma -60 dB:"),
+                             QStringLiteral("Činitel tvaru (-60/-6 dB):"), QStringLiteral("Vložný útlum:"),
+                             QStringLiteral("Zvlnění v propustném pásmu:"), QStringLiteral("Zakončení:")};
+    figureValues_.resize(std::size(names));
+    std::vector<std::pair<QString, QLabel**>> figureRows;
+    for (std::size_t row = 0; row < std::size(names); ++row)
+        figureRows.emplace_back(names[row], &figureValues_[row]);
+    QFormLayout* figures = NewValueRows(figureRows);
+
+    btnSavePlot = new QPushButton(QStringLiteral("Uložit graf…"));
+    btnSaveData = new QPushButton(QStringLiteral("Uložit data…"));
+    btnSaveLadder = new QPushButton(QStringLiteral("Uložit zapojení…"));
+    connect(btnSavePlot, &QPushButton::clicked, this, [this] { SavePlotAsked(); });
+    connect(btnSaveData, &QPushButton::clicked, this, [this] { SaveDataAsked(); });
+    connect(btnSaveLadder, &QPushButton::clicked, this, [this] { SaveLadderAsked(); });
+    // Two a row, so the column stays narrow enough for the plot beside it.
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(btnSavePlot, 0, 0);
+    buttons->addWidget(btnSaveData, 0, 1);
+    buttons->addWidget(btnSaveLadder, 1, 0, 1, 2);
+
+    auto* side = new QWidget;
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(inputs);
+    column->addWidget(crystal);
+    column->addWidget(tbCapacitors, 1);
+    column->addLayout(figures);
+    column->addLayout(buttons);
+    return side;
+}
+
+QChart* ResponseTab::NewChart()
+{
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Přenos S21"));
+    // The axes write "." as every other number of the workbench, whatever the locale.
+    chart->setLocalizeNumbers(false);
+    s21_ = new QLineSeries;
+    s21_->setName(QStringLiteral("S21"));
+    s21_->setPen(QPen(QColor(30, 90, 180), 2));
+    // An area series does not own its edge series: they are its children.
+    bandwidth_ = new QAreaSeries;
+    bandwidth_->setUpperSeries(new QLineSeries(bandwidth_));
+    bandwidth_->setLowerSeries(new QLineSeries(bandwidth_));
+    bandwidth_->setName(QStringLiteral("šířka B"));
+    bandwidth_->setColor(QColor(120, 170, 230, 70));
+    bandwidth_->setBorderColor(QColor(120, 170, 230, 120));
+    chart->addSeries(bandwidth_);
+    chart->addSeries(s21_);
+    axisX_ = new QValueAxis;
+    axisX_->setTitleText(QStringLiteral("Odchylka od fs [kHz]"));
+    axisY_ = new QValueAxis;
+    axisY_->setTitleText(QStringLiteral("S21 [dB]"));
+    axisY_->setRange(kPlotFloorDb, 0);
+    axisY_->setTickCount(10);
+    axisY_->setLabelFormat(QStringLiteral("%d"));
+    axisX_->setLabelFormat(QStringLiteral("%.1f"));
+    chart->addAxis(axisX_, Qt::AlignBottom);
+    chart->addAxis(axisY_, Qt::AlignLeft);
+    const struct {
+        const char* name;
+        Qt::PenStyle style;
+        QColor colour;
+    } edges[] = {{"-3 dB", Qt::DashLine, QColor(200, 120, 0)},
+                 {"-6 dB", Qt::SolidLine, QColor(200, 30, 30)},
+                 {"-60 dB", Qt::DotLine, QColor(90, 90, 90)}};
+    for (const auto& edge : edges) {
+        for (int side = 0; side < 2; ++side) {
+            auto* marker = new QLineSeries;
+            marker->setName(QString::fromUtf8(edge.name));
+            marker->setPen(QPen(edge.colour, 1.2, edge.style));
+            chart->addSeries(marker);
+            edgeMarkers_.push_back(marker);
+        }
+    }
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(axisX_);
+        series->attachAxis(axisY_);
+    }
+    // One legend entry per edge level, not one per line. The levels alone
+    // name them: with "hrany" before each, the legend no longer fits a
+    // small screen and Qt cuts "-6 dB" and "-60 dB" to the same text.
+    for (std::size_t i = 1; i < edgeMarkers_.size(); i += 2)
+        for (QLegendMarker* marker : chart->legend()->markers(edgeMarkers_[i]))
+            marker->setVisible(false);
+    return chart;
 }
 
 void ResponseTab::ShowDesign(const DesignValues& design, const WorkingValues& values)
 {
     design_ = design;
     values_ = values;
+    Recompute();
+}
+
+void ResponseTab::ShowNoDesign()
+{
+    design_.reset();
+    values_ = {};
+    toldNoDesign_ = true;
     Recompute();
 }
 
@@ -192,16 +261,13 @@ response::ResponseInputs ResponseTab::Inputs() const
 
 void ResponseTab::Recompute()
 {
-    curve_.clear();
-    figures_ = {};
-    if (!design_)
+    if (!design_) {
+        ShowNothing(toldNoDesign_ ? kNoDesign : kNothingYet);
         return;
+    }
     const std::optional<response::Simulation> simulation = response::Simulation::Build(*design_, values_, Inputs());
     if (!simulation) {
-        lbState_->setText(QStringLiteral("Tento návrh nelze simulovat: hodnoty filtru nejsou kladné "
-                                         "(zkontrolujte pořadí zadaných kmitočtů)."));
-        pages_->setCurrentWidget(lbState_);
-        tbCapacitors->setRowCount(0);
+        ShowNothing(kNotSimulable);
         return;
     }
     const double bandwidthHz = simulation->BandwidthHz();
@@ -211,8 +277,10 @@ void ResponseTab::Recompute()
 
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(curve_.size()));
+    // Held inside the plot's range: on screen the chart clips what lies
+    // outside, but a saved SVG would draw it past the frame.
     for (const response::CurvePoint& point : curve_)
-        points.append(QPointF(point.offsetHz / 1000, std::max(point.s21Db, kPlotFloorDb - 10)));
+        points.append(QPointF(point.offsetHz / 1000, std::clamp(point.s21Db, kPlotFloorDb, 0.0)));
     s21_->replace(points);
     // A ladder's passband lies above fs: the requested width is shown about
     // the centre the filter actually has.
@@ -225,8 +293,47 @@ void ResponseTab::Recompute()
     MarkEdges();
     ShowCapacitors(*simulation);
     ShowFigures();
-    figureValues_.back()->setText(Czech(simulation->TerminationOhms(), 0) + QStringLiteral(" ohm"));
+    figureValues_.back()->setText(Decimal(simulation->TerminationOhms(), 0) + QStringLiteral(" ohm"));
+    ShowCrystal();
+    for (QPushButton* button : {btnSavePlot, btnSaveData, btnSaveLadder})
+        button->setEnabled(true);
     pages_->setCurrentWidget(chartView);
+}
+
+void ResponseTab::ShowNothing(const QString& why)
+{
+    curve_.clear();
+    figures_ = {};
+    s21_->clear();
+    bandwidth_->upperSeries()->clear();
+    bandwidth_->lowerSeries()->clear();
+    for (QLineSeries* marker : edgeMarkers_)
+        marker->clear();
+    tbCapacitors->setRowCount(0);
+    for (QLabel* value : figureValues_)
+        value->setText(kNone);
+    for (QLabel* value : {lbLm, lbCm, lbRm, lbFp, lbGap})
+        value->setText(kNone);
+    for (QPushButton* button : {btnSavePlot, btnSaveData, btnSaveLadder})
+        button->setEnabled(false);
+    lbState_->setText(why);
+    pages_->setCurrentWidget(lbState_);
+}
+
+void ResponseTab::ShowCrystal()
+{
+    const double fsHz = values_.Fs * 1000;
+    const std::optional<CrystalData> crystal = DeriveCrystalData(fsHz, values_.Lm, edC0->value(), edQ->value());
+    if (!crystal) {
+        for (QLabel* value : {lbLm, lbCm, lbRm, lbFp, lbGap})
+            value->setText(kNone);
+        return;
+    }
+    lbLm->setText(Decimal(values_.Lm, 6) + QStringLiteral(" H"));
+    lbCm->setText(Decimal(crystal->cmF * 1e15, 3) + QStringLiteral(" fF"));
+    lbRm->setText(Decimal(crystal->rmOhm, 1) + QStringLiteral(" ohm"));
+    lbFp->setText(Kilohertz(crystal->fpHz));
+    lbGap->setText(Kilohertz(crystal->fpHz ? std::optional<double>(*crystal->fpHz - fsHz) : std::nullopt));
 }
 
 void ResponseTab::MarkEdges()
@@ -260,13 +367,27 @@ void ResponseTab::ShowFigures()
     figureValues_[1]->setText(Kilohertz(f.bandwidth3Hz));
     figureValues_[2]->setText(Kilohertz(f.bandwidth6Hz));
     figureValues_[3]->setText(Kilohertz(f.bandwidth60Hz));
-    figureValues_[4]->setText(f.shapeFactor ? Czech(*f.shapeFactor, 2) : QStringLiteral("—"));
+    figureValues_[4]->setText(f.shapeFactor ? Decimal(*f.shapeFactor, 2) : kNone);
     figureValues_[5]->setText(Decibels(f.insertionLossDb));
     figureValues_[6]->setText(Decibels(f.rippleDb));
 }
 
+QStringList ResponseTab::FigureTexts() const
+{
+    QStringList texts;
+    for (const QLabel* value : figureValues_)
+        texts.append(value->text());
+    for (const QLabel* value : {lbLm, lbCm, lbRm, lbFp, lbGap})
+        texts.append(value->text());
+    return texts;
+}
+
+QString ResponseTab::StateText() const { return lbState_->text(); }
+
 std::optional<QString> ResponseTab::SavePlot(const QString& path) const
 {
+    if (curve_.empty())
+        return NothingToSave(path);
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
@@ -285,6 +406,8 @@ std::optional<QString> ResponseTab::SavePlot(const QString& path) const
 
 std::optional<QString> ResponseTab::SaveData(const QString& path) const
 {
+    if (curve_.empty())
+        return NothingToSave(path);
     const std::string csv = response::CurveCsv(curve_);
     return WriteWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
@@ -295,40 +418,32 @@ std::optional<QString> ResponseTab::SaveLadder(const QString& path) const
     if (design_)
         circuit = response::DesignCircuit(*design_, values_, Inputs());
     if (!circuit)
-        return QStringLiteral("Soubor %1 nebyl uložen: není vypočten filtr, který lze simulovat.").arg(path);
+        return NothingToSave(path);
     const std::string csv = circuit::LadderCsv(*circuit);
     return WriteWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 
 void ResponseTab::SavePlotAsked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit graf"), QStringLiteral("prubeh.png"),
-                                                      QStringLiteral("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"));
-    if (path.isEmpty())
-        return;
-    if (const auto failure = SavePlot(path))
-        boxes_.ShowError(this, *failure);
+    SaveThroughDialog(this, boxes_, memory_,
+                      {QStringLiteral("Uložit graf"), QStringLiteral("prubeh.png"),
+                       QStringLiteral("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"),
+                       [this](const QString& path) { return SavePlot(path); }});
 }
 
 void ResponseTab::SaveDataAsked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit data"), QStringLiteral("prubeh.csv"),
-                                                      QStringLiteral("Data CSV (*.csv)"));
-    if (path.isEmpty())
-        return;
-    if (const auto failure = SaveData(path))
-        boxes_.ShowError(this, *failure);
+    SaveThroughDialog(this, boxes_, memory_,
+                      {QStringLiteral("Uložit data"), QStringLiteral("prubeh.csv"), QStringLiteral("Data CSV (*.csv)"),
+                       [this](const QString& path) { return SaveData(path); }});
 }
 
 void ResponseTab::SaveLadderAsked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit zapojení"),
-                                                      QStringLiteral("zapojeni.csv"),
-                                                      QStringLiteral("Zapojení CSV (*.csv)"));
-    if (path.isEmpty())
-        return;
-    if (const auto failure = SaveLadder(path))
-        boxes_.ShowError(this, *failure);
+    SaveThroughDialog(this, boxes_, memory_,
+                      {QStringLiteral("Uložit zapojení"), QStringLiteral("zapojeni.csv"),
+                       QStringLiteral("Zapojení CSV (*.csv)"),
+                       [this](const QString& path) { return SaveLadder(path); }});
 }
 
 }  // namespace rx57::app

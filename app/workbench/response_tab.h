@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -17,6 +18,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineSeries;
+class QPushButton;
 class QStackedWidget;
 class QTableWidget;
 class QValueAxis;
@@ -29,12 +31,14 @@ class WorkbenchMemory;
 class ResponseTab : public QWidget, public WorkbenchTab {
 public:
     // With a memory, the inputs start as the user last left them and every
-    // change is stored.
+    // change is stored, and the save dialogs open in the folder last saved to.
     explicit ResponseTab(MessageBoxes& boxes, WorkbenchMemory* memory = nullptr, QWidget* parent = nullptr);
 
     void ShowDesign(const DesignValues& design, const WorkingValues& values) override;
+    void ShowNoDesign() override;
 
-    // Both return a failure text, or nothing when the file was written.
+    // Each returns a failure text, or nothing when the file was written;
+    // without a simulated curve nothing is written.
     std::optional<QString> SavePlot(const QString& path) const;  // .png or .svg
     std::optional<QString> SaveData(const QString& path) const;  // CSV
     // The design as the ladder CSV of `rx57-report --ladder`, with the
@@ -45,6 +49,8 @@ public:
     const std::vector<response::CurvePoint>& Curve() const { return curve_; }
     const response::Figures& CurrentFigures() const { return figures_; }
     bool HasDesign() const { return design_.has_value(); }
+    QStringList FigureTexts() const;
+    QString StateText() const;
 
     QDoubleSpinBox* edC0;
     QDoubleSpinBox* edQ;
@@ -52,9 +58,24 @@ public:
     QComboBox* cbVariant;
     QTableWidget* tbCapacitors;
     QChartView* chartView;
+    QPushButton* btnSavePlot;
+    QPushButton* btnSaveData;
+    QPushButton* btnSaveLadder;
+    // The crystal behind the design at the tab's C0 and Q.
+    QLabel* lbLm;
+    QLabel* lbCm;
+    QLabel* lbRm;
+    QLabel* lbFp;
+    QLabel* lbGap;  // fp - fs
 
 private:
+    QWidget* NewSidePanel();
+    QChart* NewChart();
     void Recompute();
+    // Clears every curve, figure and table and disables the saves: `why`
+    // takes the curve's place.
+    void ShowNothing(const QString& why);
+    void ShowCrystal();
     void ShowFigures();
     void ShowCapacitors(const response::Simulation& simulation);
     void MarkEdges();
@@ -64,7 +85,10 @@ private:
     void SaveLadderAsked();
 
     MessageBoxes& boxes_;
+    WorkbenchMemory* memory_;
     std::optional<DesignValues> design_;
+    // Set once the main window has said that it has no design.
+    bool toldNoDesign_ = false;
     WorkingValues values_;
     std::vector<response::CurvePoint> curve_;
     response::Figures figures_;

@@ -1,6 +1,7 @@
 #include "workbench_memory.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QSpinBox>
@@ -68,6 +69,52 @@ void WorkbenchMemory::Bind(QComboBox* box, std::string_view key)
         if (index >= 0)
             Changed(settings_.SetWholeNumber(key, index));
     });
+}
+
+namespace {
+
+constexpr std::string_view kFolderKey = "folder";
+constexpr std::string_view kGeometryKeys[] = {"window.left", "window.top", "window.width", "window.height"};
+// Far beyond any desktop, and small enough that no sum of them overflows.
+constexpr int kFarthest = 1'000'000;
+
+}  // namespace
+
+QString WorkbenchMemory::Folder() const
+{
+    const std::optional<std::string> stored = settings_.String(kFolderKey);
+    if (!stored)
+        return {};
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(*stored));
+    // A folder removed or renamed since would open the dialog nowhere.
+    return QDir(folder).exists() ? folder : QString();
+}
+
+void WorkbenchMemory::SetFolder(const QString& folder)
+{
+    Changed(settings_.SetString(kFolderKey, QFile::encodeName(QDir::cleanPath(folder)).toStdString()));
+}
+
+std::optional<QRect> WorkbenchMemory::Geometry() const
+{
+    int values[std::size(kGeometryKeys)];
+    for (std::size_t i = 0; i < std::size(kGeometryKeys); ++i) {
+        const std::optional<int> stored = settings_.WholeNumber(kGeometryKeys[i]);
+        const int least = i < 2 ? -kFarthest : 1;
+        if (!stored || *stored < least || *stored > kFarthest)
+            return std::nullopt;
+        values[i] = *stored;
+    }
+    return QRect(values[0], values[1], values[2], values[3]);
+}
+
+void WorkbenchMemory::SetGeometry(const QRect& geometry)
+{
+    const int values[] = {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
+    bool differs = false;
+    for (std::size_t i = 0; i < std::size(kGeometryKeys); ++i)
+        differs = settings_.SetWholeNumber(kGeometryKeys[i], values[i]) || differs;
+    Changed(differs);
 }
 
 void WorkbenchMemory::Changed(bool differs)

@@ -3,9 +3,11 @@
 // memory, since they share one file.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "settings/workbench_settings.h"
@@ -34,6 +36,16 @@ public:
     void Bind(QDoubleSpinBox* box, std::string_view key);
     void Bind(QSpinBox* box, std::string_view key);
     void Bind(QComboBox* box, std::string_view key);
+
+    // The folder a file of the workbench was last saved to, for every save
+    // dialog of both tabs; empty before the first save or when it is gone.
+    QString Folder() const;
+    void SetFolder(const QString& folder);
+
+    // The window's place (of its frame) and size (inside the frame) as the
+    // user last left it; nothing before the first session.
+    std::optional<QRect> Geometry() const;
+    void SetGeometry(const QRect& geometry);
 
     // For tests: a store is waiting for the event loop.
     bool StorePending() const { return timer_.isActive(); }

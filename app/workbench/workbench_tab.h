@@ -1,5 +1,6 @@
-// What the workbench window tells every tab: the main window's last complete
-// design. A tab is a widget of its own that talks to calc/ for the rest.
+// What the workbench window tells every tab: the main window's design, or
+// that there is none. A tab is a widget of its own that talks to calc/ for
+// the rest.
 #pragma once
 
 #include "calc/calc_filter.h"
@@ -11,6 +12,8 @@ class WorkbenchTab {
 public:
     virtual ~WorkbenchTab() = default;
     virtual void ShowDesign(const DesignValues& design, const WorkingValues& values) = 0;
+    // Nothing the tab shows may stay from a design that is gone.
+    virtual void ShowNoDesign() = 0;
 };
 
 }  // namespace rx57::app

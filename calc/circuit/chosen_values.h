@@ -19,7 +19,7 @@ struct ChosenCapacitor {
     std::string name;
     double calculatedPf = 0;
     double usedPf = 0;
-    std::string usedText;  // "22 pF", "18 pF + 3,9 pF", as the window's table writes it
+    std::string usedText;  // "22 pF", "18 pF + 3.9 pF", as the window's table writes it
 };
 
 // One row per capacitor of `exact` from input to output; a capacitor that

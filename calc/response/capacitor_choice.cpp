@@ -9,11 +9,7 @@ std::string PicofaradText(double pf)
 {
     char digits[32];
     const auto result = std::to_chars(digits, digits + sizeof digits, pf);
-    std::string text(digits, result.ptr);
-    for (char& c : text)
-        if (c == '.')
-            c = ',';
-    return text + " pF";
+    return std::string(digits, result.ptr) + " pF";
 }
 
 UsedCapacitor ChooseCapacitor(Quantity name, double calculatedPf, ValueChoice choice)

@@ -8,8 +8,8 @@ namespace rx57::response::detail {
 
 UsedCapacitor ChooseCapacitor(Quantity name, double calculatedPf, ValueChoice choice);
 
-// "3,9 pF", "22 pF": the shortest decimal that reads back as `pf`, with a
-// decimal comma as the window's table shows numbers.
+// "3.9 pF", "22 pF": the shortest decimal that reads back as `pf`, with "."
+// as every window of the program writes numbers.
 std::string PicofaradText(double pf);
 
 }  // namespace rx57::response::detail

@@ -28,7 +28,7 @@ struct UsedCapacitor {
     Quantity name;
     double calculatedPf;      // as the design computed it
     double usedPf;            // after the ValueChoice
-    std::string usedText;     // "22 pF", "18 pF + 3,9 pF"... for the table
+    std::string usedText;     // "22 pF", "18 pF + 3.9 pF"... for the table
 };
 
 // The ladder ready to simulate: the design's element order, the crystal

@@ -1,5 +1,5 @@
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <string>
 
 #include "refine.h"
@@ -12,16 +12,13 @@ namespace {
 
 bool Finite(double value) { return std::isfinite(value); }
 
-// A number in a Czech sentence: a decimal comma.
-std::string CzechFixed(double value, int decimals)
+// A number in a sentence, with "." as every window and the report write it;
+// to_chars, since printf would follow the user's locale.
+std::string Fixed(double value, int decimals)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string result(text);
-    for (char& c : result)
-        if (c == '.')
-            c = ',';
-    return result;
+    char text[400];  // room for the largest double written out in full
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return error == std::errc() ? std::string(text, end) : std::string();
 }
 
 // Past this the filter is no use however well shaped: the crystals are too
@@ -41,7 +38,7 @@ std::string InputProblem(const SynthesisInputs& in)
     if (in.crystals < kFewestCrystals || in.crystals > kMostCrystals)
         return "Počet krystalů musí být 2 až 20.";
     if (in.type == ResponseType::Chebyshev && !(in.rippleDb >= kLeastRippleDb && in.rippleDb <= kMostRippleDb))
-        return "Zvlnění musí být 0,01 až 3 dB.";
+        return "Zvlnění musí být 0.01 až 3 dB.";
     if (in.edgeDb != 3 && in.edgeDb != 6)
         return "Šířka pásma se měří při -3 nebo -6 dB.";
     if (!(in.bandwidthHz > 0) || !Finite(in.bandwidthHz))
@@ -126,7 +123,7 @@ SynthesisOutcome Synthesize(const SynthesisInputs& inputs)
     outcome.filter = SynthesizeFilter(inputs);
     if (outcome.filter && outcome.filter->achieved.insertionLossDb > kMostLossDb) {
         outcome.problem = SynthesisProblem::NotReached;
-        outcome.message = "Filtr by měl vložný útlum " + CzechFixed(outcome.filter->achieved.insertionLossDb, 1) +
+        outcome.message = "Filtr by měl vložný útlum " + Fixed(outcome.filter->achieved.insertionLossDb, 1) +
                           " dB: krystaly s tímto Q jsou pro tak úzké pásmo příliš ztrátové (zvyšte Q nebo šířku "
                           "pásma, nebo použijte méně krystalů).";
         outcome.filter.reset();
@@ -144,7 +141,7 @@ SynthesisOutcome Synthesize(const SynthesisInputs& inputs)
     outcome.problem = SynthesisProblem::TooWide;
     outcome.message = "Takový filtr s tímto krystalem nelze postavit: šířka pásma je pro poměr C0 k dynamické "
                       "kapacitě krystalu příliš velká. Nejširší pásmo, které lze navrhnout při -" +
-                      std::to_string(inputs.edgeDb) + " dB, je " + CzechFixed(*outcome.widestHz / 1000, 3) + " kHz.";
+                      std::to_string(inputs.edgeDb) + " dB, je " + Fixed(*outcome.widestHz / 1000, 3) + " kHz.";
     return outcome;
 }
 

@@ -3,6 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSpinBox>
@@ -36,7 +37,7 @@ namespace {
 // Written independently of the window's own formatting.
 QString KilohertzText(double hz)
 {
-    return QString::number(hz / 1000, 'f', 3).replace(u'.', u',') + QStringLiteral(" kHz");
+    return QString::number(hz / 1000, 'f', 3) + QStringLiteral(" kHz");
 }
 
 void Type(QAbstractSpinBox* box, const QString& text)
@@ -117,8 +118,11 @@ private slots:
 
     void theMainWindowsCrystalAndBandwidthAreTheDefaults()
     {
+        form_->edB->setText(QStringLiteral("2.0"));
         DesignTab& tab = OpenDesignTab();
-        QVERIFY(!tab.Outcome().filter);  // no crystal yet
+        Settle(tab);
+        QCOMPARE(tab.inputs->Inputs().bandwidthHz, 2000.0);  // the fields' design, before any calculation
+        form_->edB->setText(QStringLiteral("2.4"));
         QTest::mouseClick(form_->btnVypocet, Qt::LeftButton);
         Settle(tab);
         const synthesis::SynthesisInputs in = tab.inputs->Inputs();
@@ -200,7 +204,7 @@ private slots:
         QVERIFY(expected.widestHz.has_value());
         QVERIFY(tab.lbMessage->isVisible());
         QCOMPARE(tab.lbMessage->text(), QString::fromStdString(expected.message));
-        QVERIFY(tab.lbMessage->text().contains(QString::number(*expected.widestHz / 1000, 'f', 3).replace(u'.', u',')));
+        QVERIFY(tab.lbMessage->text().contains(QString::number(*expected.widestHz / 1000, 'f', 3)));
         QVERIFY(!tab.lbBandwidth6->isVisible());
         QVERIFY(!tab.btnSaveLadder->isEnabled());
         QCOMPARE(tab.tbCapacitors->rowCount(), 0);

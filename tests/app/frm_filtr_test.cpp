@@ -31,6 +31,8 @@ class FakeResponse : public QWidget, public rx57::app::ResponseView {
 public:
     explicit FakeResponse(QWidget* parent) : QWidget(parent, Qt::Window) {}
     void ShowDesign(const rx57::DesignValues&, const rx57::WorkingValues&) override { ++designsShown; }
+    void ShowProvisionalDesign(const rx57::DesignValues&, const rx57::WorkingValues&) override {}
+    void ShowNoDesign() override {}
     QWidget* Widget() override { return this; }
 
     int designsShown = 0;

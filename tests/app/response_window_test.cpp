@@ -1,22 +1,38 @@
+#include <QAreaSeries>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <memory>
 
 #include "app/frm_filtr.h"
 #include "app/response_window.h"
+#include "app/workbench/comparison_plot.h"
+#include "app/workbench/design_inputs.h"
+#include "app/workbench/ladder_view.h"
+#include "calc/calculation.h"
+#include "calc/captions.h"
 #include "recording_boxes.h"
 #include "tests/support/run_process.h"
 
+using rx57::app::DesignTab;
 using rx57::app::RecordingBoxes;
 using rx57::app::ResponseTab;
 using rx57::app::ResponseWindow;
@@ -32,6 +48,84 @@ QList<QPointF> AsPoints(const std::vector<rx57::response::CurvePoint>& curve)
     return points;
 }
 
+// The main window's default field texts: fs, 20p, 30p, B, load difference.
+const QStringList kDefaultFields{QStringLiteral("4432.19"), QStringLiteral("4433.33"), QStringLiteral("4433.00"),
+                                 QStringLiteral("2.4"), QStringLiteral("10")};
+
+QStringList With(QStringList fields, qsizetype index, const QString& text)
+{
+    fields[index] = text;
+    return fields;
+}
+
+const QString kMark = QStringLiteral("podle zadaných hodnot, zatím nevypočteno");
+
+// Every point a series of the chart holds, the area's edges included.
+int ChartPoints(const QChartView& view)
+{
+    int points = 0;
+    for (QAbstractSeries* series : view.chart()->series()) {
+        if (auto* line = qobject_cast<QLineSeries*>(series))
+            points += static_cast<int>(line->count());
+        if (auto* area = qobject_cast<QAreaSeries*>(series))
+            points += static_cast<int>(area->upperSeries()->count() + area->lowerSeries()->count());
+    }
+    return points;
+}
+
+QStringList SceneTexts(const QChartView& view)
+{
+    QStringList texts;
+    for (QGraphicsItem* item : view.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            texts.append(text->toPlainText());
+    return texts;
+}
+
+QStringList TableTexts(const QTableWidget& table)
+{
+    QStringList texts;
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column)
+            texts.append(table.item(row, column)->text());
+    return texts;
+}
+
+// The points of every line drawn in `stroke`, in the SVG's own coordinates:
+// the paint engine writes each state as a group with a matrix.
+QList<QPointF> StrokedPoints(const QByteArray& svg, const QString& stroke)
+{
+    QList<QPointF> points;
+    QXmlStreamReader xml(svg);
+    std::vector<std::pair<QTransform, bool>> groups;  // the matrix, and whether it draws in `stroke`
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"g" && !groups.empty())
+            groups.pop_back();
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == u"g") {
+            QTransform matrix = groups.empty() ? QTransform() : groups.back().first;
+            const QString text = attributes.value(QStringLiteral("transform")).toString();
+            if (text.startsWith(u"matrix(")) {
+                const QStringList m = text.mid(7).chopped(1).split(u',');
+                matrix = QTransform(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble(),
+                                    m[4].toDouble(), m[5].toDouble()) * matrix;
+            }
+            const bool drawn = attributes.hasAttribute(QStringLiteral("stroke")) ? attributes.value(QStringLiteral("stroke")) == stroke
+                                                                  : !groups.empty() && groups.back().second;
+            groups.emplace_back(matrix, drawn);
+        } else if (xml.name() == u"polyline" && !groups.empty() && groups.back().second) {
+            for (const QString& pair : attributes.value(QStringLiteral("points")).toString().split(u' ', Qt::SkipEmptyParts)) {
+                const QStringList xy = pair.split(u',');
+                points.append(groups.back().first.map(QPointF(xy[0].toDouble(), xy[1].toDouble())));
+            }
+        }
+    }
+    return points;
+}
+
 }  // namespace
 
 class ResponseWindowTest : public QObject {
@@ -41,6 +135,7 @@ private:
     QTemporaryDir configHome_;
     QTemporaryDir files_;
     RecordingBoxes boxes_;
+    QLocale locale_;
     std::unique_ptr<TfrmFiltr> form_;
 
     ResponseWindow* created_ = nullptr;
@@ -56,7 +151,25 @@ private:
 
     void ClickCalculate() { QTest::mouseClick(form_->btnVypocet, Qt::LeftButton); }
 
+    void SetFields(const QStringList& texts)
+    {
+        QLineEdit* const fields[] = {form_->edfs, form_->edfs1, form_->edfs2, form_->edB, form_->edRozC};
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            fields[i]->setText(texts[static_cast<qsizetype>(i)]);
+    }
+
+    // The synthesis and the plot's layout wait for the event loop.
+    void Settle()
+    {
+        QCoreApplication::processEvents();
+        if (created_ && created_->designTab->SynthesisPending())
+            qFatal("the synthesis did not run");
+        QCoreApplication::processEvents();
+    }
+
 private slots:
+    void initTestCase() { locale_ = QLocale(); }
+
     void init()
     {
         qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
@@ -71,7 +184,11 @@ private slots:
         form_->show();
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup()
+    {
+        form_.reset();
+        QLocale::setDefault(locale_);
+    }
 
     void buttonSitsRightOfTheCalculateButtonAndTakesNoFocus()
     {
@@ -80,14 +197,139 @@ private slots:
         QCOMPARE(form_->btnPrubeh->text(), QStringLiteral("Průběh filtru"));
     }
 
-    void beforeTheFirstCalculationItSaysSo()
+    void beforeAnyDesignItSaysSoAndSavesNothing()
     {
-        ResponseTab& window = OpenResponse();
-        QVERIFY(created_->isVisible());
-        QVERIFY(created_->windowTitle().contains(QStringLiteral("RX57")));
+        ResponseWindow bare(boxes_);
+        ResponseTab& window = *bare.responseTab;
+        bare.show();
+        QVERIFY(bare.windowTitle().contains(QStringLiteral("RX57")));
         QVERIFY(!window.HasDesign());
         QVERIFY(window.Curve().empty());
         QVERIFY(!window.chartView->isVisible());
+        QVERIFY(window.StateText().startsWith(QStringLiteral("Zatím nebyl vypočten žádný filtr.")));
+        QVERIFY(!window.btnSavePlot->isEnabled());
+        QVERIFY(!window.btnSaveData->isEnabled());
+        QVERIFY(!window.btnSaveLadder->isEnabled());
+        const QString plot = files_.filePath(QStringLiteral("empty.png"));
+        QVERIFY(window.SavePlot(plot).has_value());
+        QVERIFY(!QFile::exists(plot));
+    }
+
+    void beforeTheFirstCalculationTheFieldsDesignIsShownMarked()
+    {
+        QTest::mouseClick(form_->tbH, Qt::LeftButton);  // 10 crystals
+        SetFields(With(kDefaultFields, 3, QStringLiteral("2.0")));
+        const rx57::WorkingValues before = form_->Values();
+        ResponseTab& window = OpenResponse();
+
+        QVERIFY(created_->ShowsProvisionalDesign());
+        QVERIFY(created_->lbProvisional->isVisible());
+        QCOMPARE(created_->lbProvisional->text(), kMark);
+        QVERIFY(created_->windowTitle().contains(kMark));
+        ResponseWindow reference(boxes_);
+        rx57::WorkingValues values;
+        const rx57::RunOutcome expected = rx57::Calculate(
+            {"4432.19", "4433.33", "4433.00", "2.0", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
+            [] { return 8; }, values);
+        QVERIFY(expected.design.has_value());
+        reference.ShowDesign(*expected.design, expected.values);
+        QCOMPARE(AsPoints(window.Curve()), AsPoints(reference.responseTab->Curve()));
+        Settle();
+        QCOMPARE(created_->designTab->inputs->Inputs().bandwidthHz, 2000.0);
+
+        // Computed silently: no box, no report, no store, no working value.
+        QCOMPARE(boxes_.notices, QStringList());
+        QCOMPARE(boxes_.errors, QStringList());
+        QVERIFY(form_->meRest->toPlainText().isEmpty());
+        QVERIFY(!QFile::exists(configHome_.filePath(QStringLiteral("rx57/RX57.INI"))));
+        QCOMPARE(form_->Values().B, before.B);
+        QCOMPARE(form_->Values().Lm, before.Lm);
+        QCOMPARE(form_->Values().Cn, before.Cn);
+
+        const QList<QPointF> provisional = AsPoints(window.Curve());
+        form_->edB->setText(QStringLiteral("2.4"));
+        ClickCalculate();
+        QVERIFY(!created_->ShowsProvisionalDesign());
+        QVERIFY(!created_->lbProvisional->isVisible());
+        QVERIFY(!created_->windowTitle().contains(kMark));
+        QVERIFY(AsPoints(window.Curve()) != provisional);
+
+        // Once calculated, opening the workbench again shows the calculation, not the fields.
+        const QList<QPointF> calculated = AsPoints(window.Curve());
+        form_->edB->setText(QStringLiteral("3.0"));
+        QCOMPARE(&OpenResponse(), &window);
+        QVERIFY(!created_->ShowsProvisionalDesign());
+        QCOMPARE(AsPoints(window.Curve()), calculated);
+    }
+
+    void withoutADesignNothingOldIsShownOrSaved_data()
+    {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<bool>("calculate");
+        QTest::addColumn<QString>("state");
+        const QString noDesign = QStringLiteral("Zadané hodnoty nedávají žádný filtr.");
+        const QString notSimulable = QStringLiteral("Tento návrh nelze simulovat");
+        const QStringList swapped = With(With(kDefaultFields, 1, QStringLiteral("4433.00")), 2, QStringLiteral("4433.33"));
+        QTest::newRow("before any calculation: an empty bandwidth") << With(kDefaultFields, 3, QString()) << false
+                                                                    << noDesign;
+        QTest::newRow("before any calculation: 20p and 30p swapped") << swapped << false << notSimulable;
+        QTest::newRow("arithmetic error: a load difference of 0") << With(kDefaultFields, 4, QStringLiteral("0"))
+                                                                  << true << noDesign;
+        QTest::newRow("arithmetic error: fs equal to 20p") << With(kDefaultFields, 0, QStringLiteral("4433.33"))
+                                                           << true << noDesign;
+        QTest::newRow("20p and 30p swapped: a design that cannot be simulated") << swapped << true << notSimulable;
+    }
+
+    // Each case first shows a whole design, from the fields or calculated,
+    // and then one that must replace all of it.
+    void withoutADesignNothingOldIsShownOrSaved()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(bool, calculate);
+        QFETCH(QString, state);
+        ResponseTab& window = OpenResponse();
+        if (calculate)
+            ClickCalculate();
+        QVERIFY(!window.Curve().empty());
+        QVERIFY(window.tbCapacitors->rowCount() > 0);
+        QVERIFY(window.btnSaveData->isEnabled());
+        Settle();
+        QVERIFY(!created_->designTab->TableCurve().empty());
+
+        created_->hide();
+        SetFields(fields);
+        if (calculate)
+            ClickCalculate();
+        else
+            QCOMPARE(&OpenResponse(), &window);
+        Settle();
+
+        QVERIFY(window.Curve().empty());
+        QCOMPARE(ChartPoints(*window.chartView), 0);
+        QVERIFY(!window.chartView->isVisible());
+        QVERIFY(window.StateText().startsWith(state));
+        QCOMPARE(window.tbCapacitors->rowCount(), 0);
+        for (const QString& figure : window.FigureTexts())
+            QCOMPARE(figure, QStringLiteral("—"));
+        for (QPushButton* save : {window.btnSavePlot, window.btnSaveData, window.btnSaveLadder})
+            QVERIFY2(!save->isEnabled(), qPrintable(save->text()));
+        const QString png = files_.filePath(QStringLiteral("none.png"));
+        const QString svg = files_.filePath(QStringLiteral("none.svg"));
+        const QString csv = files_.filePath(QStringLiteral("none.csv"));
+        const QString ladder = files_.filePath(QStringLiteral("none-ladder.csv"));
+        QVERIFY(window.SavePlot(png).has_value());
+        QVERIFY(window.SavePlot(svg).has_value());
+        QVERIFY(window.SaveData(csv).has_value());
+        QVERIFY(window.SaveLadder(ladder).has_value());
+        for (const QString& path : {png, svg, csv, ladder})
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+
+        // "Návrh" keeps its own crystal but compares with no table design.
+        const DesignTab& design = *created_->designTab;
+        QVERIFY(design.TableCurve().empty());
+        QCOMPARE(design.btnSaveLadder->isEnabled(), design.Outcome().filter.has_value());
+        if (!calculate)
+            QCOMPARE(boxes_.notices, QStringList());  // the fields' design is computed silently
     }
 
     void oneWindowFollowsEveryCompleteCalculation()
@@ -159,8 +401,6 @@ private slots:
     {
         ResponseTab& window = OpenResponse();
         const QString path = files_.filePath(QStringLiteral("ladder.csv"));
-        QVERIFY(window.SaveLadder(path).has_value());  // nothing calculated yet
-        QVERIFY(!QFile::exists(path));
         ClickCalculate();
         window.edC0->setValue(2.5);
         window.cbValues->setCurrentIndex(1);  // E24
@@ -189,6 +429,83 @@ private slots:
         QVERIFY(svgFile.readAll().contains("<svg"));
         QVERIFY(window.SavePlot(files_.filePath(QStringLiteral("missing/plot.png"))).has_value());
         QVERIFY(window.SaveData(files_.filePath(QStringLiteral("missing/curve.csv"))).has_value());
+    }
+
+    void theSavedSvgKeepsTheCurveInsideThePlot()
+    {
+        ResponseTab& window = OpenResponse();
+        QTest::mouseClick(form_->tbH, Qt::LeftButton);  // 10 crystals: far below the plot's floor at its ends
+        ClickCalculate();
+        QVERIFY(std::ranges::any_of(window.Curve(), [](const auto& point) { return point.s21Db < -100; }));
+        created_->resize(1000, 700);
+        Settle();
+
+        const QString path = files_.filePath(QStringLiteral("clipped.svg"));
+        QCOMPARE(window.SavePlot(path), std::optional<QString>());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QPointF> curve = StrokedPoints(file.readAll(), QStringLiteral("#1e5ab4"));
+        QVERIFY(curve.size() >= 1000);
+
+        QChart* chart = window.chartView->chart();
+        const QRectF plot = window.chartView->viewportTransform()
+                                .mapRect(chart->mapRectToScene(chart->plotArea()))
+                                .translated(window.chartView->viewport()->pos());
+        const QRectF allowed = plot.adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const QPointF& point : curve)
+            QVERIFY2(allowed.contains(point), qPrintable(QStringLiteral("(%1, %2) outside %3 %4 %5 %6")
+                                                             .arg(point.x()).arg(point.y())
+                                                             .arg(plot.left()).arg(plot.top())
+                                                             .arg(plot.right()).arg(plot.bottom())));
+    }
+
+    void everyNumberWritesAPointUnderACzechLocale()
+    {
+        // The workbench is made after this, as the program makes it under the user's locale.
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+        ResponseTab& window = OpenResponse();
+        ClickCalculate();
+        window.cbValues->setCurrentIndex(3);  // pairs of E12 values: "33 pF + 4.7 pF"
+        created_->tabs->setCurrentWidget(created_->designTab);
+        Settle();
+        created_->tabs->setCurrentWidget(&window);
+        Settle();
+
+        const DesignTab& design = *created_->designTab;
+        QStringList texts = window.FigureTexts() + TableTexts(*window.tbCapacitors) + SceneTexts(*window.chartView)
+            + TableTexts(*design.tbCapacitors) + SceneTexts(*design.chartView);
+        for (const QLabel* figure : {design.lbCentre, design.lbBandwidth6, design.lbRipple, design.lbLoss})
+            texts.append(figure->text());
+        for (const auto& element : design.ladderView->Ladder())
+            texts.append(element.value);
+        for (const QAbstractSpinBox* box : {static_cast<QAbstractSpinBox*>(window.edC0),
+                                            static_cast<QAbstractSpinBox*>(design.inputs->edFs),
+                                            static_cast<QAbstractSpinBox*>(design.inputs->edLm),
+                                            static_cast<QAbstractSpinBox*>(design.inputs->edRipple)})
+            texts.append(box->text());
+        const QRegularExpression comma(QStringLiteral("\\d,\\d"));
+        const QRegularExpression point(QStringLiteral("\\d\\.\\d"));
+        for (const QString& text : texts)
+            QVERIFY2(!comma.match(text).hasMatch(), qPrintable(text));
+        QVERIFY(texts.filter(point).size() > 40);
+        QVERIFY(TableTexts(*window.tbCapacitors).contains(QStringLiteral("33 pF + 4.7 pF")));
+        QCOMPARE(window.edC0->text(), QStringLiteral("4.0 pF"));
+
+        // And the inputs read "." as typed.
+        window.edC0->selectAll();
+        QTest::keyClicks(window.edC0, QStringLiteral("5.5"));
+        QCOMPARE(window.edC0->value(), 5.5);
+
+        const QString path = files_.filePath(QStringLiteral("czech.csv"));
+        QCOMPARE(window.SaveData(path), std::optional<QString>());
+        QFile csv(path);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = csv.readAll().split('\n');
+        QCOMPARE(lines.front(), QByteArrayLiteral("offset_hz,s21_db"));
+        for (qsizetype i = 1; i + 1 < lines.size(); ++i)
+            QVERIFY2(lines[i].count(',') == 1 && !lines[i].contains(';'), lines[i].constData());
+        QVERIFY(lines[2].contains('.'));
     }
 
     void outOfOrderFrequenciesCannotBeSimulated()

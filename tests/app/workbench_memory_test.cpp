@@ -1,17 +1,23 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app/frm_filtr.h"
 #include "app/response_window.h"
 #include "app/workbench/design_inputs.h"
+#include "app/workbench/window_place.h"
 #include "calc/synthesis/synthesis.h"
 #include "recording_boxes.h"
 #include "settings/workbench_settings.h"
@@ -33,6 +39,20 @@ void Type(QAbstractSpinBox* box, const QString& text)
 {
     box->selectAll();
     QTest::keyClicks(box, text);
+}
+
+// Answers the file dialog that the next click opens with `path`, and tells
+// the folder it opened in.
+void AnswerNextFileDialog(const QString& path, QString* openedIn)
+{
+    QTimer::singleShot(0, [path, openedIn] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;  // openedIn stays empty, which the test reports
+        *openedIn = dialog->directory().absolutePath();
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it, but it is the dialog's own
+    });
 }
 
 }  // namespace
@@ -124,10 +144,49 @@ private slots:
         QVERIFY(!again.edRipple->isEnabled());
         QCOMPARE(again.cbLevel->currentIndex(), 1);
         QCOMPARE(again.cbValues->currentIndex(), 1);
-        QCOMPARE(again.edFs->value(), 0.0);
-        QCOMPARE(again.edB->value(), 0.0);
+        // fs and B come from the main window's fields (RX57.INI and the default B), not from the workbench.
+        QCOMPARE(again.edFs->value(), 4432.5);
+        QCOMPARE(again.edB->value(), 2.4);
 
         QVERIFY(!WorkbenchBytes().contains("9000"));
+        QCOMPARE(folder_->Read(), kMainSettings);
+        QCOMPARE(boxes_.errors, QStringList());
+    }
+
+    void theSaveFolderAndTheWindowsPlaceComeBackInTheNextSession()
+    {
+        QTemporaryDir files;
+        const QString folder = files.filePath(QStringLiteral("filtry 8 MHz ☺"));
+        QVERIFY(QDir().mkpath(folder));
+        ResponseWindow& first = OpenWorkbench();  // the fields' design, so there is something to save
+        first.move(37, 41);
+        first.resize(700, 480);
+        QString openedIn;
+        AnswerNextFileDialog(folder + QStringLiteral("/krivka.csv"), &openedIn);
+        QTest::mouseClick(first.responseTab->btnSaveData, Qt::LeftButton);
+        QCOMPARE(openedIn, QDir::currentPath());
+        QVERIFY(QFile::exists(folder + QStringLiteral("/krivka.csv")));
+
+        ResponseWindow& second = OpenWorkbench();
+        QCOMPARE(second.pos(), QPoint(37, 41));
+        QCOMPARE(second.size(), QSize(700, 480));
+        // The crystal of RX57.INI is narrower than the default B allows.
+        Type(second.designTab->inputs->edB, QStringLiteral("1.2"));
+        QCoreApplication::processEvents();  // the synthesis of "Návrh"
+        // One folder for every save of both tabs.
+        const QString plot = folder + QStringLiteral("/graf.png");
+        const QString ladder = folder + QStringLiteral("/zapojeni.csv");
+        for (const auto& [button, path] : {std::pair{second.responseTab->btnSavePlot, plot},
+                                           std::pair{second.designTab->btnSaveLadder, ladder}}) {
+            QVERIFY2(button->isEnabled(), qPrintable(path));
+            openedIn.clear();
+            AnswerNextFileDialog(path, &openedIn);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(openedIn, folder);
+            QVERIFY(QFile::exists(path));
+        }
+
+        QVERIFY(WorkbenchBytes().contains("window.width=700"));
         QCOMPARE(folder_->Read(), kMainSettings);
         QCOMPARE(boxes_.errors, QStringList());
     }
@@ -135,7 +194,9 @@ private slots:
     void unusableValuesGiveTheDefaultsOrTheNearestAllowed()
     {
         const QByteArray stored = QByteArrayLiteral("response.c0Pf=4,5\nresponse.q=1e99\nresponse.termination=7\n"
-                                                    "design.crystals=99\ndesign.type=-1\ndesign.q=50\n");
+                                                    "design.crystals=99\ndesign.type=-1\ndesign.q=50\n"
+                                                    "window.left=10\nwindow.top=10\nwindow.width=0\nwindow.height=500\n"
+                                                    "folder=/nowhere/at/all\n");
         QFile file(WorkbenchPath());
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size() && file.flush());
         file.close();
@@ -148,6 +209,12 @@ private slots:
         QCOMPARE(design.sbCrystals->value(), rx57::synthesis::kMostCrystals);
         QCOMPARE(design.cbType->currentIndex(), 0);
         QCOMPARE(design.edQ->value(), 100.0);
+        // No usable place: as on a first start.
+        const rx57::app::WindowPlace first =
+            rx57::app::PlaceWindow(std::nullopt, ResponseWindow::kPreferredSize, window.minimumSizeHint(),
+                                   ResponseWindow::kFrameAllowance, window.screen()->availableGeometry());
+        QCOMPARE(window.size(), first.size);
+        QCOMPARE(window.pos(), first.frameTopLeft);
         // Opening the window is no change of the user's: the file stays.
         QCoreApplication::processEvents();
         QCOMPARE(WorkbenchBytes(), stored);

@@ -54,7 +54,10 @@ int main(int argc, char** argv)
     window.show();
     while (window.designTab->SynthesisPending())
         QApplication::processEvents();
-    QApplication::processEvents();  // the layout and the plot after the last result
+    // The layout and the plot after the last result: a figure's new width
+    // reaches the side column one level of layout per pass.
+    for (int pass = 0; pass < 4; ++pass)
+        QApplication::processEvents();
     if (!window.grab().save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
         return 1;

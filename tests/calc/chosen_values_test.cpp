@@ -68,7 +68,7 @@ TEST(ChosenValues, TableListsAMirroredCapacitorOnce)
     EXPECT_EQ(rows[0].name, "CS1");
     EXPECT_EQ(rows[0].calculatedPf, 36.8);
     EXPECT_DOUBLE_EQ(rows[0].usedPf, 33 + 3.9);
-    EXPECT_EQ(rows[0].usedText, "33 pF + 3,9 pF");
+    EXPECT_EQ(rows[0].usedText, "33 pF + 3.9 pF");
     EXPECT_EQ(rows[1].name, "C1");
     EXPECT_EQ(rows[1].usedText, "22 pF + 10 pF");
 }

@@ -42,6 +42,24 @@ TEST_F(WorkbenchSettingsTest, WhatIsWrittenReadsBackInANewStore)
     EXPECT_EQ(again.WholeNumber("response.values"), std::nullopt);
 }
 
+TEST_F(WorkbenchSettingsTest, TextsReadBackWithoutTheirOuterBlanks)
+{
+    WorkbenchSettings store(StorePath());
+    EXPECT_TRUE(store.SetString("folder", "/home/radio/filtry ☺/8 MHz"));
+    EXPECT_TRUE(store.SetString("padded", "  x = y  "));
+    EXPECT_FALSE(store.SetString("folder", "/home/radio/filtry ☺/8 MHz"));  // unchanged
+    EXPECT_FALSE(store.SetString("broken", "/tmp/a\nrx=1"));
+    EXPECT_FALSE(store.SetString("broken", "/tmp/a\rb"));
+    ASSERT_EQ(store.Write(), std::nullopt);
+
+    EXPECT_EQ(ReadBytes(StorePath()), "folder=/home/radio/filtry ☺/8 MHz\npadded=  x = y  \n");
+    const WorkbenchSettings again(StorePath());
+    EXPECT_EQ(again.String("folder"), "/home/radio/filtry ☺/8 MHz");
+    EXPECT_EQ(again.String("padded"), "x = y");
+    EXPECT_EQ(again.String("broken"), std::nullopt);
+    EXPECT_EQ(again.String("rx"), std::nullopt);
+}
+
 TEST_F(WorkbenchSettingsTest, LinesItDoesNotKnowStayAsTheyWere)
 {
     fs::create_directories(StorePath().parent_path());

@@ -48,7 +48,7 @@ void DrawLadder(QPainter& painter, std::span<const LadderElement> ladder, double
 struct LabelledElement {
     circuit::ElementKind kind;
     QString name;   // markup as DrawText takes it: "C_3"
-    QString value;  // "41,2 pF"; empty writes the name alone
+    QString value;  // "41.2 pF"; empty writes the name alone
 };
 
 // The width the labels need: element spacing follows the labels, so a long

@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     FiveCrystals, UsedCapacitors,
     testing::Values(
         CapacitorsCase{"Exact", ValueChoice::Exact,
-                       {{Q::C1, 31.857069605629462, "31,9 pF"}, {Q::C2, 37.73837476359183, "37,7 pF"},
-                        {Q::CS2, 37.73837476359183, "37,7 pF"}, {Q::CS3, 204.06346684445168, "204,1 pF"},
+                       {{Q::C1, 31.857069605629462, "31.9 pF"}, {Q::C2, 37.73837476359183, "37.7 pF"},
+                        {Q::CS2, 37.73837476359183, "37.7 pF"}, {Q::CS3, 204.06346684445168, "204.1 pF"},
                         {Q::CG, 21.96578365814731, "22 pF"}}},
         CapacitorsCase{"E24", ValueChoice::E24,
                        {{Q::C1, 33, "33 pF"}, {Q::C2, 39, "39 pF"}, {Q::CS2, 39, "39 pF"},
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {{Q::C1, 33, "33 pF"}, {Q::C2, 39, "39 pF"}, {Q::CS2, 39, "39 pF"},
                         {Q::CS3, 220, "220 pF"}, {Q::CG, 22, "22 pF"}}},
         CapacitorsCase{"E12Pair", ValueChoice::E12Pair,
-                       {{Q::C1, 32, "22 pF + 10 pF"}, {Q::C2, 37.7, "33 pF + 4,7 pF"},
-                        {Q::CS2, 37.7, "33 pF + 4,7 pF"}, {Q::CS3, 206, "150 pF + 56 pF"},
+                       {{Q::C1, 32, "22 pF + 10 pF"}, {Q::C2, 37.7, "33 pF + 4.7 pF"},
+                        {Q::CS2, 37.7, "33 pF + 4.7 pF"}, {Q::CS3, 206, "150 pF + 56 pF"},
                         {Q::CG, 22, "22 pF"}}}),
     [](const testing::TestParamInfo<CapacitorsCase>& info) { return info.param.name; });
 
