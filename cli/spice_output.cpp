@@ -27,7 +27,7 @@ std::string SpiceText(const circuit::Circuit& used, double fsHz, double centreHz
         exported = circuit::WithMatching(used, matching, centreHz);
     }
     const circuit::SpiceSweep sweep{fsHz + spanHz.first, fsHz + spanHz.second, options.points};
-    return circuit::SpiceNetlist(exported, sweep, "RX57 - krystalovy filtr (rx57-report --spice)");
+    return circuit::SpiceNetlist(exported, sweep, "RX57 - krystalovy filtr");
 }
 
 ModeOutput RenderSpice(const RunOutcome& outcome, const ResponseOptions& options)

@@ -22,7 +22,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include <QPrintDialog>
+#include <QPrinter>
+#include <cmath>
+
 #include "app/message_boxes.h"
+#include "calc/circuit/port_response.h"
+#include "calc/circuit/spice_netlist.h"
+#include "design_sheet_content.h"
 #include "calc/circuit/ladder_csv.h"
 #include "calc/crystal_data.h"
 #include "calc/response/curve_csv.h"
@@ -53,6 +60,7 @@ const QString kNotSimulable = QStringLiteral("Tento návrh nelze simulovat: hodn
                                              "(zkontrolujte pořadí zadaných kmitočtů).");
 const QString kNone = QStringLiteral("—");
 constexpr QSize kChartMinimum(360, 270);
+constexpr int kDelayChartMinimumHeight = 112;
 
 QString NothingToSave(const QString& path)
 {
@@ -84,12 +92,22 @@ ResponseTab::ResponseTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* 
     // Below this the axis titles and the legend entries are cut short.
     chartView->setMinimumSize(kChartMinimum);
 
+    delayView = new QChartView(NewDelayChart());
+    delayView->setRenderHint(QPainter::Antialiasing);
+    // Low enough that the workbench still fits a small screen at scale 2.
+    delayView->setMinimumSize(kChartMinimum.width(), kDelayChartMinimumHeight);
+    plots_ = new QWidget;
+    auto* plots = new QVBoxLayout(plots_);
+    plots->setContentsMargins(0, 0, 0, 0);
+    plots->addWidget(chartView, 3);
+    plots->addWidget(delayView, 2);
+
     lbState_ = new QLabel(kNothingYet);
     lbState_->setAlignment(Qt::AlignCenter);
     lbState_->setWordWrap(true);
     pages_ = new QStackedWidget;
     pages_->addWidget(lbState_);
-    pages_->addWidget(chartView);
+    pages_->addWidget(plots_);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(pages_, 3);
@@ -150,9 +168,21 @@ QWidget* ResponseTab::NewSidePanel()
                              QStringLiteral("Zvlnění v propustném pásmu:"), QStringLiteral("Zakončení:")};
     figureValues_.resize(std::size(names));
     std::vector<std::pair<QString, QLabel**>> figureRows;
-    for (std::size_t row = 0; row < std::size(names); ++row)
+    for (std::size_t row = 0; row < std::size(names); ++row) {
         figureRows.emplace_back(names[row], &figureValues_[row]);
+        figureCaptions_.append(names[row].chopped(1));
+    }
     QFormLayout* figures = NewValueRows(figureRows);
+    // Across the -3 dB band; short, so the column stays narrow.
+    const QString passbandNames[] = {QStringLiteral("Zpoždění ve středu:"), QStringLiteral("Největší zpoždění:"),
+                                     QStringLiteral("Rozptyl zpoždění:"), QStringLiteral("Nejhorší útlum odrazu:")};
+    passbandValues_.resize(std::size(passbandNames));
+    for (std::size_t row = 0; row < std::size(passbandNames); ++row) {
+        passbandValues_[row] = new QLabel(kNone);
+        passbandValues_[row]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        figures->addRow(passbandNames[row], passbandValues_[row]);
+        figureCaptions_.append(passbandNames[row].chopped(1));
+    }
 
     btnSavePlot = new QPushButton(QStringLiteral("Uložit graf…"));
     btnSaveData = new QPushButton(QStringLiteral("Uložit data…"));
@@ -160,11 +190,20 @@ QWidget* ResponseTab::NewSidePanel()
     connect(btnSavePlot, &QPushButton::clicked, this, [this] { SavePlotAsked(); });
     connect(btnSaveData, &QPushButton::clicked, this, [this] { SaveDataAsked(); });
     connect(btnSaveLadder, &QPushButton::clicked, this, [this] { SaveLadderAsked(); });
+    btnSaveSpice = new QPushButton(QStringLiteral("Uložit SPICE…"));
+    btnSaveSheet = new QPushButton(QStringLiteral("Uložit PDF…"));
+    btnPrintSheet = new QPushButton(QStringLiteral("Tisk…"));
+    connect(btnSaveSpice, &QPushButton::clicked, this, [this] { SaveSpiceAsked(); });
+    connect(btnSaveSheet, &QPushButton::clicked, this, [this] { SaveSheetAsked(); });
+    connect(btnPrintSheet, &QPushButton::clicked, this, [this] { PrintSheetAsked(); });
     // Two a row, so the column stays narrow enough for the plot beside it.
     auto* buttons = new QGridLayout;
     buttons->addWidget(btnSavePlot, 0, 0);
     buttons->addWidget(btnSaveData, 0, 1);
     buttons->addWidget(btnSaveLadder, 1, 0, 1, 2);
+    buttons->addWidget(btnSaveSpice, 2, 0);
+    buttons->addWidget(btnSaveSheet, 2, 1);
+    buttons->addWidget(btnPrintSheet, 3, 0, 1, 2);
 
     auto* side = new QWidget;
     auto* column = new QVBoxLayout(side);
@@ -234,6 +273,72 @@ QChart* ResponseTab::NewChart()
     return chart;
 }
 
+QChart* ResponseTab::NewDelayChart()
+{
+    auto* chart = new QChart;
+    // No title: the axis names the curve, and the title's height is the
+    // plot's on a small screen.
+    chart->setLocalizeNumbers(false);
+    chart->legend()->hide();
+    delay_ = new QLineSeries;
+    delay_->setPen(QPen(QColor(30, 90, 180), 2));
+    chart->addSeries(delay_);
+    // The same axis as the plot above, named there.
+    delayAxisX_ = new QValueAxis;
+    delayAxisX_->setLabelFormat(QStringLiteral("%.1f"));
+    delayAxisY_ = new QValueAxis;
+    delayAxisY_->setTitleText(QStringLiteral("zpoždění [ms]"));
+    delayAxisY_->setLabelFormat(QStringLiteral("%.1f"));
+    chart->addAxis(delayAxisX_, Qt::AlignBottom);
+    chart->addAxis(delayAxisY_, Qt::AlignLeft);
+    delay_->attachAxis(delayAxisX_);
+    delay_->attachAxis(delayAxisY_);
+    return chart;
+}
+
+std::vector<QPushButton*> ResponseTab::SaveButtons() const
+{
+    return {btnSavePlot, btnSaveData, btnSaveLadder, btnSaveSpice, btnSaveSheet, btnPrintSheet};
+}
+
+std::optional<circuit::Circuit> ResponseTab::DesignCircuit(bool chosen) const
+{
+    if (!design_)
+        return std::nullopt;
+    response::ResponseInputs inputs = Inputs();
+    if (!chosen)
+        inputs.values = response::ValueChoice::Exact;
+    return response::DesignCircuit(*design_, values_, inputs);
+}
+
+// The delay of the circuit the curve was simulated on, at the curve's own
+// offsets, and its figures across the -3 dB band.
+void ResponseTab::ShowDelay(const circuit::Circuit& circuit)
+{
+    const double fsHz = values_.Fs * 1000;
+    delayMs_.clear();
+    QList<QPointF> points;
+    double highest = 0;
+    for (const response::CurvePoint& point : curve_) {
+        const double ms = circuit::PortResponseAt(circuit, fsHz, point.offsetHz).groupDelayS * 1000;
+        delayMs_.push_back(ms);
+        points.append(QPointF(point.offsetHz / 1000, ms));
+        highest = std::max(highest, ms);
+    }
+    delay_->replace(points);
+    delayAxisX_->setRange(axisX_->min(), axisX_->max());
+    delayAxisY_->setRange(0, highest > 0 && std::isfinite(highest) ? highest * 1.1 : 1);
+    std::optional<circuit::PassbandFigures> passband;
+    if (figures_.edges3)
+        passband = circuit::MeasurePassband(circuit, fsHz, figures_.edges3->first, figures_.edges3->second,
+                                            figures_.centreOffsetHz.value_or(0));
+    const auto milliseconds = [](double seconds) { return Decimal(seconds * 1000, 3) + QStringLiteral(" ms"); };
+    passbandValues_[0]->setText(passband ? milliseconds(passband->centreDelayS) : kNone);
+    passbandValues_[1]->setText(passband ? milliseconds(passband->largestDelayS) : kNone);
+    passbandValues_[2]->setText(passband ? milliseconds(passband->delaySpreadS) : kNone);
+    passbandValues_[3]->setText(passband ? Decibels(passband->worstReturnLossDb) : kNone);
+}
+
 void ResponseTab::ShowDesign(const DesignValues& design, const WorkingValues& values)
 {
     design_ = design;
@@ -295,15 +400,19 @@ void ResponseTab::Recompute()
     ShowFigures();
     figureValues_.back()->setText(Decimal(simulation->TerminationOhms(), 0) + QStringLiteral(" ohm"));
     ShowCrystal();
-    for (QPushButton* button : {btnSavePlot, btnSaveData, btnSaveLadder})
+    if (const std::optional<circuit::Circuit> circuit = DesignCircuit())
+        ShowDelay(*circuit);
+    for (QPushButton* button : SaveButtons())
         button->setEnabled(true);
-    pages_->setCurrentWidget(chartView);
+    pages_->setCurrentWidget(plots_);
 }
 
 void ResponseTab::ShowNothing(const QString& why)
 {
     curve_.clear();
     figures_ = {};
+    delayMs_.clear();
+    delay_->clear();
     s21_->clear();
     bandwidth_->upperSeries()->clear();
     bandwidth_->lowerSeries()->clear();
@@ -312,9 +421,11 @@ void ResponseTab::ShowNothing(const QString& why)
     tbCapacitors->setRowCount(0);
     for (QLabel* value : figureValues_)
         value->setText(kNone);
+    for (QLabel* value : passbandValues_)
+        value->setText(kNone);
     for (QLabel* value : {lbLm, lbCm, lbRm, lbFp, lbGap})
         value->setText(kNone);
-    for (QPushButton* button : {btnSavePlot, btnSaveData, btnSaveLadder})
+    for (QPushButton* button : SaveButtons())
         button->setEnabled(false);
     lbState_->setText(why);
     pages_->setCurrentWidget(lbState_);
@@ -377,6 +488,8 @@ QStringList ResponseTab::FigureTexts() const
     QStringList texts;
     for (const QLabel* value : figureValues_)
         texts.append(value->text());
+    for (const QLabel* value : passbandValues_)
+        texts.append(value->text());
     for (const QLabel* value : {lbLm, lbCm, lbRm, lbFp, lbGap})
         texts.append(value->text());
     return texts;
@@ -414,13 +527,88 @@ std::optional<QString> ResponseTab::SaveData(const QString& path) const
 
 std::optional<QString> ResponseTab::SaveLadder(const QString& path) const
 {
-    std::optional<circuit::Circuit> circuit;
-    if (design_)
-        circuit = response::DesignCircuit(*design_, values_, Inputs());
+    const std::optional<circuit::Circuit> circuit = DesignCircuit();
     if (!circuit)
         return NothingToSave(path);
     const std::string csv = circuit::LadderCsv(*circuit);
     return WriteWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+}
+
+std::optional<QString> ResponseTab::SaveSpice(const QString& path) const
+{
+    const std::optional<circuit::Circuit> circuit = DesignCircuit();
+    if (!circuit || curve_.empty())
+        return NothingToSave(path);
+    const double fsHz = values_.Fs * 1000;
+    const circuit::SpiceSweep sweep{fsHz + curve_.front().offsetHz, fsHz + curve_.back().offsetHz,
+                                    static_cast<int>(curve_.size())};
+    const std::string netlist = circuit::SpiceNetlist(*circuit, sweep, "RX57 - krystalovy filtr");
+    return WriteWholeFile(path, QByteArray(netlist.data(), static_cast<qsizetype>(netlist.size())));
+}
+
+std::optional<SheetSource> ResponseTab::SheetSourceNow() const
+{
+    const std::optional<circuit::Circuit> exact = DesignCircuit(false);
+    if (!exact || curve_.empty())
+        return std::nullopt;
+    SheetSource source;
+    source.subtitle = QStringLiteral("Návrh z tabulek RX57, %1 krystalů, B = %2 při -6 dB")
+                          .arg(std::ranges::count_if(exact->elements, [](const circuit::Element& e) {
+                              return e.kind == circuit::ElementKind::Crystal;
+                          }))
+                          .arg(Kilohertz(values_.B * 1000));
+    source.fsHz = values_.Fs * 1000;
+    source.lmH = values_.Lm;
+    source.c0Pf = edC0->value();
+    source.q = edQ->value();
+    source.exact = *exact;
+    source.values = ChosenValues(*cbValues);
+    source.loOffsetHz = curve_.front().offsetHz;
+    source.hiOffsetHz = curve_.back().offsetHz;
+    for (qsizetype i = 0; i < figureCaptions_.size(); ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        const QLabel* value = row < figureValues_.size() ? figureValues_[row] : passbandValues_[row - figureValues_.size()];
+        source.figures.emplace_back(figureCaptions_[i], value->text());
+    }
+    return source;
+}
+
+std::optional<QString> ResponseTab::SaveSheet(const QString& path) const
+{
+    const std::optional<SheetSource> source = SheetSourceNow();
+    if (!source)
+        return NothingToSave(path);
+    return SaveDesignSheetPdf(path, MakeDesignSheet(*source, QDate::currentDate()));
+}
+
+void ResponseTab::SaveSpiceAsked()
+{
+    SaveThroughDialog(this, boxes_, memory_,
+                      {QStringLiteral("Uložit SPICE"), QStringLiteral("filtr.cir"),
+                       QStringLiteral("Netlist SPICE (*.cir)"),
+                       [this](const QString& path) { return SaveSpice(path); }});
+}
+
+void ResponseTab::SaveSheetAsked()
+{
+    SaveThroughDialog(this, boxes_, memory_,
+                      {QStringLiteral("Uložit PDF"), QStringLiteral("navrh.pdf"), QStringLiteral("Dokument PDF (*.pdf)"),
+                       [this](const QString& path) { return SaveSheet(path); }});
+}
+
+void ResponseTab::PrintSheetAsked()
+{
+    const std::optional<SheetSource> source = SheetSourceNow();
+    if (!source)
+        return;
+    QPrinter printer;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Tisk návrhu"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PaintDesignSheet(printer, MakeDesignSheet(*source, QDate::currentDate()));
 }
 
 void ResponseTab::SavePlotAsked()

@@ -1,5 +1,6 @@
-// "Průběh": the simulated transmission of the main window's last design, its
-// figures and the capacitors it uses.
+// "Průběh": the simulated transmission of the main window's last design and
+// its group delay, its figures and the capacitors it uses; the design as a
+// SPICE netlist and as a printable sheet.
 #pragma once
 
 #include <QString>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/circuit/circuit.h"
 #include "calc/response/filter_response.h"
 #include "workbench_tab.h"
 
@@ -27,6 +29,7 @@ namespace rx57::app {
 
 class MessageBoxes;
 class WorkbenchMemory;
+struct SheetSource;
 
 class ResponseTab : public QWidget, public WorkbenchTab {
 public:
@@ -44,9 +47,15 @@ public:
     // The design as the ladder CSV of `rx57-report --ladder`, with the
     // tab's C0, Q, values and terminations.
     std::optional<QString> SaveLadder(const QString& path) const;
+    // The netlist `ngspice -b` runs over the plotted sweep.
+    std::optional<QString> SaveSpice(const QString& path) const;
+    // The one-page design sheet as a PDF.
+    std::optional<QString> SaveSheet(const QString& path) const;
 
     // What the tab shows now, for tests and the benchmark.
     const std::vector<response::CurvePoint>& Curve() const { return curve_; }
+    // The group delay at each point of Curve(), in ms.
+    const std::vector<double>& DelayMs() const { return delayMs_; }
     const response::Figures& CurrentFigures() const { return figures_; }
     bool HasDesign() const { return design_.has_value(); }
     QStringList FigureTexts() const;
@@ -58,9 +67,13 @@ public:
     QComboBox* cbVariant;
     QTableWidget* tbCapacitors;
     QChartView* chartView;
+    QChartView* delayView;  // the group delay under the S21 plot, on the same axis
     QPushButton* btnSavePlot;
     QPushButton* btnSaveData;
     QPushButton* btnSaveLadder;
+    QPushButton* btnSaveSpice;
+    QPushButton* btnSaveSheet;
+    QPushButton* btnPrintSheet;
     // The crystal behind the design at the tab's C0 and Q.
     QLabel* lbLm;
     QLabel* lbCm;
@@ -71,6 +84,12 @@ public:
 private:
     QWidget* NewSidePanel();
     QChart* NewChart();
+    QChart* NewDelayChart();
+    std::vector<QPushButton*> SaveButtons() const;
+    // The design as the tab simulates it: its own values, or the parts chosen.
+    std::optional<circuit::Circuit> DesignCircuit(bool chosen = true) const;
+    void ShowDelay(const circuit::Circuit& circuit);
+    std::optional<SheetSource> SheetSourceNow() const;
     void Recompute();
     // Clears every curve, figure and table and disables the saves: `why`
     // takes the curve's place.
@@ -83,6 +102,9 @@ private:
     void SavePlotAsked();
     void SaveDataAsked();
     void SaveLadderAsked();
+    void SaveSpiceAsked();
+    void SaveSheetAsked();
+    void PrintSheetAsked();
 
     MessageBoxes& boxes_;
     WorkbenchMemory* memory_;
@@ -92,8 +114,15 @@ private:
     WorkingValues values_;
     std::vector<response::CurvePoint> curve_;
     response::Figures figures_;
+    std::vector<double> delayMs_;
 
     QStackedWidget* pages_;
+    QWidget* plots_;
+    QLineSeries* delay_;
+    QValueAxis* delayAxisX_;
+    QValueAxis* delayAxisY_;
+    std::vector<QLabel*> passbandValues_;
+    QStringList figureCaptions_;  // of figureValues_, then of passbandValues_
     QLabel* lbState_;
     QChart* chart_;
     QLineSeries* s21_;

@@ -311,17 +311,23 @@ private slots:
         QCOMPARE(window.tbCapacitors->rowCount(), 0);
         for (const QString& figure : window.FigureTexts())
             QCOMPARE(figure, QStringLiteral("—"));
-        for (QPushButton* save : {window.btnSavePlot, window.btnSaveData, window.btnSaveLadder})
+        for (QPushButton* save : {window.btnSavePlot, window.btnSaveData, window.btnSaveLadder, window.btnSaveSpice,
+                                  window.btnSaveSheet, window.btnPrintSheet})
             QVERIFY2(!save->isEnabled(), qPrintable(save->text()));
+        QVERIFY(window.DelayMs().empty());
         const QString png = files_.filePath(QStringLiteral("none.png"));
         const QString svg = files_.filePath(QStringLiteral("none.svg"));
         const QString csv = files_.filePath(QStringLiteral("none.csv"));
         const QString ladder = files_.filePath(QStringLiteral("none-ladder.csv"));
+        const QString spice = files_.filePath(QStringLiteral("none.cir"));
+        const QString pdf = files_.filePath(QStringLiteral("none.pdf"));
+        QVERIFY(window.SaveSpice(spice).has_value());
+        QVERIFY(window.SaveSheet(pdf).has_value());
         QVERIFY(window.SavePlot(png).has_value());
         QVERIFY(window.SavePlot(svg).has_value());
         QVERIFY(window.SaveData(csv).has_value());
         QVERIFY(window.SaveLadder(ladder).has_value());
-        for (const QString& path : {png, svg, csv, ladder})
+        for (const QString& path : {png, svg, csv, ladder, spice, pdf})
             QVERIFY2(!QFile::exists(path), qPrintable(path));
 
         // "Návrh" keeps its own crystal but compares with no table design.
@@ -413,6 +419,56 @@ private slots:
             {"--ladder", "--c0", "2.5", "--values", "e24", "--variant", "cg", "4432.19", "4433.33", "4433.00", "2.4", "10"});
         QCOMPARE(cli.exitStatus, 0);
         QCOMPARE(saved.readAll(), QByteArray::fromStdString(cli.out));
+    }
+
+    void savedSpiceEqualsTheCommandLinesSpice()
+    {
+        ResponseTab& window = OpenResponse();
+        ClickCalculate();
+        window.cbValues->setCurrentIndex(3);  // E12 pairs
+        const QString path = files_.filePath(QStringLiteral("filtr.cir"));
+        QCOMPARE(window.SaveSpice(path), std::optional<QString>());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const rx57::test::ProcessResult cli = rx57::test::RunProcess(
+            RX57_REPORT_PATH, {"--spice", "--values", "e12pair", "4432.19", "4433.33", "4433.00", "2.4", "10"});
+        QCOMPARE(cli.exitStatus, 0);
+        QCOMPARE(saved.readAll(), QByteArray::fromStdString(cli.out));
+    }
+
+    // The delay plot follows the S21 plot point for point; its figures are
+    // those of one curve: the peak at least the centre's value.
+    void theGroupDelayFollowsTheCurve()
+    {
+        ResponseTab& window = OpenResponse();
+        ClickCalculate();
+        QCOMPARE(window.DelayMs().size(), window.Curve().size());
+        QVERIFY(window.delayView->isVisible());
+        const QStringList texts = window.FigureTexts();
+        const qsizetype first = window.FigureTexts().size() - 9;  // the four passband figures, then the crystal's five
+        const auto ms = [&](qsizetype i) {
+            QString text = texts[i];
+            text.chop(3);
+            return text.toDouble();
+        };
+        QVERIFY2(texts[first].endsWith(QStringLiteral(" ms")), qPrintable(texts[first]));
+        QVERIFY(ms(first) > 0);
+        QVERIFY(ms(first + 1) >= ms(first));
+        QVERIFY(ms(first + 2) > 0 && ms(first + 2) < ms(first + 1));
+        QVERIFY2(texts[first + 3].endsWith(QStringLiteral(" dB")), qPrintable(texts[first + 3]));
+        const double peak = *std::max_element(window.DelayMs().begin(), window.DelayMs().end());
+        QVERIFY(peak >= ms(first + 1) * 0.99);
+    }
+
+    void savesTheDesignSheetAsPdf()
+    {
+        ResponseTab& window = OpenResponse();
+        ClickCalculate();
+        const QString path = files_.filePath(QStringLiteral("navrh.pdf"));
+        QCOMPARE(window.SaveSheet(path), std::optional<QString>());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith("%PDF-"));
     }
 
     void savesThePlotAsPngAndSvg()
