@@ -15,6 +15,7 @@
 #include "calc/circuit/chosen_values.h"
 
 class QPagedPaintDevice;
+class QWidget;
 
 namespace rx57::app {
 
@@ -40,5 +41,8 @@ void PaintDesignSheet(QPagedPaintDevice& device, const DesignSheet& sheet);
 // The sheet as a PDF file, written whole or not at all; the failure for the
 // user otherwise.
 std::optional<QString> SaveDesignSheetPdf(const QString& path, const DesignSheet& sheet);
+
+// Asks for a printer (A4, the page's own margins) and prints the sheet on it.
+void PrintDesignSheet(QWidget* parent, const DesignSheet& sheet);
 
 }  // namespace rx57::app

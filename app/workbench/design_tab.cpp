@@ -1,6 +1,8 @@
 #include "design_tab.h"
 
+#include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,10 +19,14 @@
 #include "calc/circuit/chosen_values.h"
 #include "calc/circuit/circuit_response.h"
 #include "calc/circuit/ladder_csv.h"
+#include "calc/circuit/port_response.h"
+#include "calc/circuit/spice_netlist.h"
 #include "calc/response/design_circuit.h"
 #include "capacitor_table.h"
 #include "comparison_plot.h"
 #include "czech_text.h"
+#include "delay_plot.h"
+#include "design_sheet_content.h"
 #include "design_inputs.h"
 #include "ladder_labels.h"
 #include "ladder_view.h"
@@ -74,6 +80,7 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
         (*figure.value)->setTextInteractionFlags(Qt::TextSelectableByMouse);
         figureRowsLayout->addRow(QString::fromUtf8(figure.name), *figure.value);
     }
+    passband_ = std::make_unique<PassbandRows>(*figureRowsLayout);
     lbMessage = new QLabel;
     lbMessage->setWordWrap(true);
     lbMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -87,6 +94,32 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
 
     btnSaveLadder = new QPushButton(QStringLiteral("Uložit zapojení…"));
     connect(btnSaveLadder, &QPushButton::clicked, this, [this] { SaveLadderAsked(); });
+    btnSaveSpice = new QPushButton(QStringLiteral("Uložit SPICE…"));
+    btnSaveSheet = new QPushButton(QStringLiteral("Uložit PDF…"));
+    btnPrintSheet = new QPushButton(QStringLiteral("Tisk…"));
+    connect(btnSaveSpice, &QPushButton::clicked, this, [this] {
+        SaveThroughDialog(this, boxes_, memory_,
+                          {QStringLiteral("Uložit SPICE"), QStringLiteral("filtr.cir"),
+                           QStringLiteral("Netlist SPICE (*.cir)"),
+                           [this](const QString& path) { return SaveSpice(path); }});
+    });
+    connect(btnSaveSheet, &QPushButton::clicked, this, [this] {
+        SaveThroughDialog(this, boxes_, memory_,
+                          {QStringLiteral("Uložit PDF"), QStringLiteral("navrh.pdf"), QStringLiteral("Dokument PDF (*.pdf)"),
+                           [this](const QString& path) { return SaveSheet(path); }});
+    });
+    connect(btnPrintSheet, &QPushButton::clicked, this, [this] {
+        if (const std::optional<SheetSource> source = SheetSourceNow())
+            PrintDesignSheet(this, MakeDesignSheet(*source, QDate::currentDate()));
+    });
+    btnShowDelay = new QPushButton(QStringLiteral("Zobrazit zpoždění"));
+    btnShowDelay->setCheckable(true);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(btnShowDelay, 0, 0, 1, 2);
+    buttons->addWidget(btnSaveLadder, 1, 0, 1, 2);
+    buttons->addWidget(btnSaveSpice, 2, 0);
+    buttons->addWidget(btnSaveSheet, 2, 1);
+    buttons->addWidget(btnPrintSheet, 3, 0, 1, 2);
 
     tbCapacitors = NewCapacitorTable();
     // A long ladder has forty capacitors: more of them in view.
@@ -98,7 +131,7 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
     side->addWidget(inputBox);
     side->addWidget(resultBox);
     side->addWidget(tbCapacitors, 1);
-    side->addWidget(btnSaveLadder);
+    side->addLayout(buttons);
 
     ladderView = new LadderView;
     auto* schematic = new QScrollArea;
@@ -110,9 +143,18 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
                               2 * schematic->frameWidth());
 
     chartView = new ComparisonPlot;
+    delayView = new DelayPlot;
+    // The schematic leaves no height for a second plot on a small screen:
+    // the delay takes the place of S21 at the user's choice.
+    plots_ = new QStackedWidget;
+    plots_->addWidget(chartView);
+    plots_->addWidget(delayView);
+    connect(btnShowDelay, &QPushButton::toggled, this, [this](bool delay) {
+        plots_->setCurrentWidget(delay ? static_cast<QWidget*>(delayView) : chartView);
+    });
     auto* main = new QVBoxLayout;
     main->addWidget(schematic);
-    main->addWidget(chartView, 1);
+    main->addWidget(plots_, 1);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(NewSideColumn(sideContent));
@@ -124,6 +166,17 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
     connect(synthesisTimer_, &QTimer::timeout, this, [this] { Synthesize(); });
     inputs->OnChanged([this] { synthesisTimer_->start(); });
     Synthesize();
+}
+
+DesignTab::~DesignTab() = default;
+
+const std::vector<double>& DesignTab::DelayMs() const { return delayView->DelayMs(); }
+
+QStringList DesignTab::PassbandTexts() const { return passband_->Texts(); }
+
+std::vector<QPushButton*> DesignTab::SaveButtons() const
+{
+    return {btnSaveLadder, btnSaveSpice, btnSaveSheet, btnPrintSheet};
 }
 
 void DesignTab::ShowDesign(const DesignValues& design, const WorkingValues& values)
@@ -174,6 +227,13 @@ void DesignTab::ShowFilter(const synthesis::SynthesizedFilter& filter, double fs
     curve_ = circuit::SweepCircuit(*used_, fsHz, lo, hi, kPlotPoints);
     tableCurve_ = TableDesignCurve(fsHz, lo, hi);
     chartView->Show(curve_, tableCurve_, lo, hi);
+    // The delay of the fitted parts, as the curve above; its figures across
+    // the -3 dB band of that curve.
+    delayView->Show(*used_, fsHz, curve_, lo / 1000, hi / 1000);
+    const response::Figures edges = response::Analyse(curve_);
+    passband_->Show(edges.edges3 ? circuit::MeasurePassband(*used_, fsHz, edges.edges3->first, edges.edges3->second,
+                                                            edges.centreOffsetHz.value_or(centreOffsetHz))
+                                 : std::nullopt);
 
     lbTermination->setText(Terminations(filter));
     lbCentre->setText(Kilohertz(achieved.centreHz));
@@ -182,7 +242,8 @@ void DesignTab::ShowFilter(const synthesis::SynthesizedFilter& filter, double fs
     lbRipple->setText(Decibels(achieved.rippleDb));
     lbLoss->setText(Decibels(achieved.insertionLossDb));
     result_->setCurrentWidget(figures_);
-    btnSaveLadder->setEnabled(true);
+    for (QPushButton* button : SaveButtons())
+        button->setEnabled(true);
 }
 
 void DesignTab::ShowProblem()
@@ -196,7 +257,10 @@ void DesignTab::ShowProblem()
     tbCapacitors->setRowCount(0);
     ladderView->Clear();
     chartView->Clear();
-    btnSaveLadder->setEnabled(false);
+    delayView->Clear();
+    passband_->Show(std::nullopt);
+    for (QPushButton* button : SaveButtons())
+        button->setEnabled(false);
 }
 
 std::vector<response::CurvePoint> DesignTab::TableDesignCurve(double fsHz, double loOffsetHz,
@@ -218,6 +282,58 @@ std::optional<QString> DesignTab::SaveLadder(const QString& path) const
         return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
     const std::string csv = circuit::LadderCsv(*used_);
     return WriteWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+}
+
+std::optional<QString> DesignTab::SaveSpice(const QString& path) const
+{
+    if (!used_ || curve_.empty())
+        return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
+    const double fsHz = inputs->Inputs().fsHz;
+    const circuit::SpiceSweep sweep{fsHz + curve_.front().offsetHz, fsHz + curve_.back().offsetHz,
+                                    static_cast<int>(curve_.size())};
+    const std::string netlist = circuit::SpiceNetlist(*used_, sweep, "RX57 - krystalovy filtr");
+    return WriteWholeFile(path, QByteArray(netlist.data(), static_cast<qsizetype>(netlist.size())));
+}
+
+std::optional<SheetSource> DesignTab::SheetSourceNow() const
+{
+    if (!outcome_.filter || curve_.empty())
+        return std::nullopt;
+    const synthesis::SynthesisInputs in = inputs->Inputs();
+    SheetSource source;
+    source.subtitle = QStringLiteral("%1, %2 krystalů, B = %3 při -%4 dB")
+                          .arg(inputs->cbType->currentText())
+                          .arg(in.crystals)
+                          .arg(Kilohertz(in.bandwidthHz))
+                          .arg(in.edgeDb);
+    if (in.type == synthesis::ResponseType::Chebyshev)
+        source.subtitle += QStringLiteral(", zvlnění ") + Decibels(in.rippleDb);
+    source.fsHz = in.fsHz;
+    source.lmH = in.lmH;
+    source.c0Pf = in.c0Pf;
+    source.q = in.q;
+    source.exact = outcome_.filter->circuit;
+    source.values = inputs->Values();
+    source.loOffsetHz = curve_.front().offsetHz;
+    source.hiOffsetHz = curve_.back().offsetHz;
+    const std::pair<const char*, QLabel*> figures[] = {
+        {"Zakončení R", lbTermination}, {"Střed pásma", lbCentre}, {"Šířka pásma -3 dB", lbBandwidth3},
+        {"Šířka pásma -6 dB", lbBandwidth6}, {"Zvlnění", lbRipple}, {"Vložný útlum", lbLoss}};
+    for (const auto& [caption, value] : figures)
+        source.figures.emplace_back(QString::fromUtf8(caption), value->text());
+    const QStringList captions = passband_->Captions();
+    const QStringList texts = passband_->Texts();
+    for (qsizetype i = 0; i < captions.size(); ++i)
+        source.figures.emplace_back(captions[i], texts[i]);
+    return source;
+}
+
+std::optional<QString> DesignTab::SaveSheet(const QString& path) const
+{
+    const std::optional<SheetSource> source = SheetSourceNow();
+    if (!source)
+        return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
+    return SaveDesignSheetPdf(path, MakeDesignSheet(*source, QDate::currentDate()));
 }
 
 void DesignTab::SaveLadderAsked()

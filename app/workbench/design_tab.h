@@ -1,10 +1,13 @@
 // "Návrh": a ladder synthesized for the real crystal (its fs, Lm, C0 and Q),
-// its schematic and capacitors, what its simulation achieves, and its
-// response beside the main window's table design.
+// its schematic and capacitors, what its simulation achieves, its response
+// beside the main window's table design and its group delay; the design as
+// a ladder CSV, a SPICE netlist and a printable sheet.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,7 +25,10 @@ class QTimer;
 namespace rx57::app {
 
 class ComparisonPlot;
+class DelayPlot;
 class DesignInputs;
+class PassbandRows;
+struct SheetSource;
 class LadderView;
 class MessageBoxes;
 class WorkbenchMemory;
@@ -33,6 +39,7 @@ public:
     // user last left them and every change of them is stored, and the save
     // dialog opens in the folder last saved to.
     explicit DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory = nullptr, QWidget* parent = nullptr);
+    ~DesignTab() override;
 
     // Takes the crystal and the bandwidth as the defaults of the inputs and
     // keeps the design for the comparison.
@@ -43,12 +50,19 @@ public:
     // The ladder CSV of the circuit with the chosen capacitor values. A
     // failure text, or nothing when the file was written.
     std::optional<QString> SaveLadder(const QString& path) const;
+    // The netlist `ngspice -b` runs over the plotted sweep.
+    std::optional<QString> SaveSpice(const QString& path) const;
+    // The one-page design sheet as a PDF.
+    std::optional<QString> SaveSheet(const QString& path) const;
 
     // What the tab shows now, for tests.
     const synthesis::SynthesisOutcome& Outcome() const { return outcome_; }
     const std::optional<circuit::Circuit>& UsedCircuit() const { return used_; }
     const std::vector<response::CurvePoint>& Curve() const { return curve_; }
     const std::vector<response::CurvePoint>& TableCurve() const { return tableCurve_; }
+    // The group delay at each point of Curve(), in ms.
+    const std::vector<double>& DelayMs() const;
+    QStringList PassbandTexts() const;
     // Input changes wait for the event loop, so a burst of them synthesizes once.
     bool SynthesisPending() const;
     int Syntheses() const { return syntheses_; }
@@ -57,6 +71,8 @@ public:
     LadderView* ladderView;
     QTableWidget* tbCapacitors;
     ComparisonPlot* chartView;
+    DelayPlot* delayView;
+    QPushButton* btnShowDelay;  // the delay in the place of S21 while checked
     QLabel* lbMessage;
     QLabel* lbTermination;
     QLabel* lbCentre;
@@ -65,6 +81,9 @@ public:
     QLabel* lbRipple;
     QLabel* lbLoss;
     QPushButton* btnSaveLadder;
+    QPushButton* btnSaveSpice;
+    QPushButton* btnSaveSheet;
+    QPushButton* btnPrintSheet;
 
 private:
     void Synthesize();
@@ -72,6 +91,8 @@ private:
     void ShowProblem();
     std::vector<response::CurvePoint> TableDesignCurve(double fsHz, double loOffsetHz, double hiOffsetHz) const;
     void SaveLadderAsked();
+    std::optional<SheetSource> SheetSourceNow() const;
+    std::vector<QPushButton*> SaveButtons() const;
 
     MessageBoxes& boxes_;
     WorkbenchMemory* memory_;
@@ -86,6 +107,8 @@ private:
     QTimer* synthesisTimer_;
     QStackedWidget* result_;
     QWidget* figures_;
+    std::unique_ptr<PassbandRows> passband_;
+    QStackedWidget* plots_;
 };
 
 }  // namespace rx57::app

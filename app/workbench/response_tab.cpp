@@ -22,13 +22,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include <QPrintDialog>
-#include <QPrinter>
 #include <cmath>
 
 #include "app/message_boxes.h"
 #include "calc/circuit/port_response.h"
 #include "calc/circuit/spice_netlist.h"
+#include "delay_plot.h"
 #include "design_sheet_content.h"
 #include "calc/circuit/ladder_csv.h"
 #include "calc/crystal_data.h"
@@ -60,7 +59,6 @@ const QString kNotSimulable = QStringLiteral("Tento návrh nelze simulovat: hodn
                                              "(zkontrolujte pořadí zadaných kmitočtů).");
 const QString kNone = QStringLiteral("—");
 constexpr QSize kChartMinimum(360, 270);
-constexpr int kDelayChartMinimumHeight = 112;
 
 QString NothingToSave(const QString& path)
 {
@@ -82,6 +80,8 @@ QFormLayout* NewValueRows(const std::vector<std::pair<QString, QLabel**>>& rows)
 
 }  // namespace
 
+ResponseTab::~ResponseTab() = default;
+
 ResponseTab::ResponseTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* parent)
     : QWidget(parent), boxes_(boxes), memory_(memory)
 {
@@ -92,10 +92,7 @@ ResponseTab::ResponseTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* 
     // Below this the axis titles and the legend entries are cut short.
     chartView->setMinimumSize(kChartMinimum);
 
-    delayView = new QChartView(NewDelayChart());
-    delayView->setRenderHint(QPainter::Antialiasing);
-    // Low enough that the workbench still fits a small screen at scale 2.
-    delayView->setMinimumSize(kChartMinimum.width(), kDelayChartMinimumHeight);
+    delayView = new DelayPlot;
     plots_ = new QWidget;
     auto* plots = new QVBoxLayout(plots_);
     plots->setContentsMargins(0, 0, 0, 0);
@@ -173,16 +170,7 @@ QWidget* ResponseTab::NewSidePanel()
         figureCaptions_.append(names[row].chopped(1));
     }
     QFormLayout* figures = NewValueRows(figureRows);
-    // Across the -3 dB band; short, so the column stays narrow.
-    const QString passbandNames[] = {QStringLiteral("Zpoždění ve středu:"), QStringLiteral("Největší zpoždění:"),
-                                     QStringLiteral("Rozptyl zpoždění:"), QStringLiteral("Nejhorší útlum odrazu:")};
-    passbandValues_.resize(std::size(passbandNames));
-    for (std::size_t row = 0; row < std::size(passbandNames); ++row) {
-        passbandValues_[row] = new QLabel(kNone);
-        passbandValues_[row]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        figures->addRow(passbandNames[row], passbandValues_[row]);
-        figureCaptions_.append(passbandNames[row].chopped(1));
-    }
+    passband_ = std::make_unique<PassbandRows>(*figures);
 
     btnSavePlot = new QPushButton(QStringLiteral("Uložit graf…"));
     btnSaveData = new QPushButton(QStringLiteral("Uložit data…"));
@@ -273,29 +261,6 @@ QChart* ResponseTab::NewChart()
     return chart;
 }
 
-QChart* ResponseTab::NewDelayChart()
-{
-    auto* chart = new QChart;
-    // No title: the axis names the curve, and the title's height is the
-    // plot's on a small screen.
-    chart->setLocalizeNumbers(false);
-    chart->legend()->hide();
-    delay_ = new QLineSeries;
-    delay_->setPen(QPen(QColor(30, 90, 180), 2));
-    chart->addSeries(delay_);
-    // The same axis as the plot above, named there.
-    delayAxisX_ = new QValueAxis;
-    delayAxisX_->setLabelFormat(QStringLiteral("%.1f"));
-    delayAxisY_ = new QValueAxis;
-    delayAxisY_->setTitleText(QStringLiteral("zpoždění [ms]"));
-    delayAxisY_->setLabelFormat(QStringLiteral("%.1f"));
-    chart->addAxis(delayAxisX_, Qt::AlignBottom);
-    chart->addAxis(delayAxisY_, Qt::AlignLeft);
-    delay_->attachAxis(delayAxisX_);
-    delay_->attachAxis(delayAxisY_);
-    return chart;
-}
-
 std::vector<QPushButton*> ResponseTab::SaveButtons() const
 {
     return {btnSavePlot, btnSaveData, btnSaveLadder, btnSaveSpice, btnSaveSheet, btnPrintSheet};
@@ -311,33 +276,7 @@ std::optional<circuit::Circuit> ResponseTab::DesignCircuit(bool chosen) const
     return response::DesignCircuit(*design_, values_, inputs);
 }
 
-// The delay of the circuit the curve was simulated on, at the curve's own
-// offsets, and its figures across the -3 dB band.
-void ResponseTab::ShowDelay(const circuit::Circuit& circuit)
-{
-    const double fsHz = values_.Fs * 1000;
-    delayMs_.clear();
-    QList<QPointF> points;
-    double highest = 0;
-    for (const response::CurvePoint& point : curve_) {
-        const double ms = circuit::PortResponseAt(circuit, fsHz, point.offsetHz).groupDelayS * 1000;
-        delayMs_.push_back(ms);
-        points.append(QPointF(point.offsetHz / 1000, ms));
-        highest = std::max(highest, ms);
-    }
-    delay_->replace(points);
-    delayAxisX_->setRange(axisX_->min(), axisX_->max());
-    delayAxisY_->setRange(0, highest > 0 && std::isfinite(highest) ? highest * 1.1 : 1);
-    std::optional<circuit::PassbandFigures> passband;
-    if (figures_.edges3)
-        passband = circuit::MeasurePassband(circuit, fsHz, figures_.edges3->first, figures_.edges3->second,
-                                            figures_.centreOffsetHz.value_or(0));
-    const auto milliseconds = [](double seconds) { return Decimal(seconds * 1000, 3) + QStringLiteral(" ms"); };
-    passbandValues_[0]->setText(passband ? milliseconds(passband->centreDelayS) : kNone);
-    passbandValues_[1]->setText(passband ? milliseconds(passband->largestDelayS) : kNone);
-    passbandValues_[2]->setText(passband ? milliseconds(passband->delaySpreadS) : kNone);
-    passbandValues_[3]->setText(passband ? Decibels(passband->worstReturnLossDb) : kNone);
-}
+const std::vector<double>& ResponseTab::DelayMs() const { return delayView->DelayMs(); }
 
 void ResponseTab::ShowDesign(const DesignValues& design, const WorkingValues& values)
 {
@@ -400,8 +339,16 @@ void ResponseTab::Recompute()
     ShowFigures();
     figureValues_.back()->setText(Decimal(simulation->TerminationOhms(), 0) + QStringLiteral(" ohm"));
     ShowCrystal();
-    if (const std::optional<circuit::Circuit> circuit = DesignCircuit())
-        ShowDelay(*circuit);
+    // The delay of the circuit the curve was simulated on, at the curve's
+    // own offsets, and its figures across the -3 dB band.
+    if (const std::optional<circuit::Circuit> circuit = DesignCircuit()) {
+        const double fsHz = values_.Fs * 1000;
+        delayView->Show(*circuit, fsHz, curve_, axisX_->min(), axisX_->max());
+        passband_->Show(figures_.edges3 ? circuit::MeasurePassband(*circuit, fsHz, figures_.edges3->first,
+                                                                   figures_.edges3->second,
+                                                                   figures_.centreOffsetHz.value_or(0))
+                                        : std::nullopt);
+    }
     for (QPushButton* button : SaveButtons())
         button->setEnabled(true);
     pages_->setCurrentWidget(plots_);
@@ -411,8 +358,7 @@ void ResponseTab::ShowNothing(const QString& why)
 {
     curve_.clear();
     figures_ = {};
-    delayMs_.clear();
-    delay_->clear();
+    delayView->Clear();
     s21_->clear();
     bandwidth_->upperSeries()->clear();
     bandwidth_->lowerSeries()->clear();
@@ -421,8 +367,7 @@ void ResponseTab::ShowNothing(const QString& why)
     tbCapacitors->setRowCount(0);
     for (QLabel* value : figureValues_)
         value->setText(kNone);
-    for (QLabel* value : passbandValues_)
-        value->setText(kNone);
+    passband_->Show(std::nullopt);
     for (QLabel* value : {lbLm, lbCm, lbRm, lbFp, lbGap})
         value->setText(kNone);
     for (QPushButton* button : SaveButtons())
@@ -488,8 +433,7 @@ QStringList ResponseTab::FigureTexts() const
     QStringList texts;
     for (const QLabel* value : figureValues_)
         texts.append(value->text());
-    for (const QLabel* value : passbandValues_)
-        texts.append(value->text());
+    texts += passband_->Texts();
     for (const QLabel* value : {lbLm, lbCm, lbRm, lbFp, lbGap})
         texts.append(value->text());
     return texts;
@@ -565,11 +509,12 @@ std::optional<SheetSource> ResponseTab::SheetSourceNow() const
     source.values = ChosenValues(*cbValues);
     source.loOffsetHz = curve_.front().offsetHz;
     source.hiOffsetHz = curve_.back().offsetHz;
-    for (qsizetype i = 0; i < figureCaptions_.size(); ++i) {
-        const auto row = static_cast<std::size_t>(i);
-        const QLabel* value = row < figureValues_.size() ? figureValues_[row] : passbandValues_[row - figureValues_.size()];
-        source.figures.emplace_back(figureCaptions_[i], value->text());
-    }
+    for (qsizetype i = 0; i < figureCaptions_.size(); ++i)
+        source.figures.emplace_back(figureCaptions_[i], figureValues_[static_cast<std::size_t>(i)]->text());
+    const QStringList captions = passband_->Captions();
+    const QStringList texts = passband_->Texts();
+    for (qsizetype i = 0; i < captions.size(); ++i)
+        source.figures.emplace_back(captions[i], texts[i]);
     return source;
 }
 
@@ -598,17 +543,8 @@ void ResponseTab::SaveSheetAsked()
 
 void ResponseTab::PrintSheetAsked()
 {
-    const std::optional<SheetSource> source = SheetSourceNow();
-    if (!source)
-        return;
-    QPrinter printer;
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Tisk návrhu"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    PaintDesignSheet(printer, MakeDesignSheet(*source, QDate::currentDate()));
+    if (const std::optional<SheetSource> source = SheetSourceNow())
+        PrintDesignSheet(this, MakeDesignSheet(*source, QDate::currentDate()));
 }
 
 void ResponseTab::SavePlotAsked()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,8 @@ namespace rx57::app {
 
 class MessageBoxes;
 class WorkbenchMemory;
+class DelayPlot;
+class PassbandRows;
 struct SheetSource;
 
 class ResponseTab : public QWidget, public WorkbenchTab {
@@ -36,6 +39,7 @@ public:
     // With a memory, the inputs start as the user last left them and every
     // change is stored, and the save dialogs open in the folder last saved to.
     explicit ResponseTab(MessageBoxes& boxes, WorkbenchMemory* memory = nullptr, QWidget* parent = nullptr);
+    ~ResponseTab() override;
 
     void ShowDesign(const DesignValues& design, const WorkingValues& values) override;
     void ShowNoDesign() override;
@@ -55,7 +59,7 @@ public:
     // What the tab shows now, for tests and the benchmark.
     const std::vector<response::CurvePoint>& Curve() const { return curve_; }
     // The group delay at each point of Curve(), in ms.
-    const std::vector<double>& DelayMs() const { return delayMs_; }
+    const std::vector<double>& DelayMs() const;
     const response::Figures& CurrentFigures() const { return figures_; }
     bool HasDesign() const { return design_.has_value(); }
     QStringList FigureTexts() const;
@@ -67,7 +71,7 @@ public:
     QComboBox* cbVariant;
     QTableWidget* tbCapacitors;
     QChartView* chartView;
-    QChartView* delayView;  // the group delay under the S21 plot, on the same axis
+    DelayPlot* delayView;  // the group delay under the S21 plot, on the same axis
     QPushButton* btnSavePlot;
     QPushButton* btnSaveData;
     QPushButton* btnSaveLadder;
@@ -84,11 +88,9 @@ public:
 private:
     QWidget* NewSidePanel();
     QChart* NewChart();
-    QChart* NewDelayChart();
     std::vector<QPushButton*> SaveButtons() const;
     // The design as the tab simulates it: its own values, or the parts chosen.
     std::optional<circuit::Circuit> DesignCircuit(bool chosen = true) const;
-    void ShowDelay(const circuit::Circuit& circuit);
     std::optional<SheetSource> SheetSourceNow() const;
     void Recompute();
     // Clears every curve, figure and table and disables the saves: `why`
@@ -114,15 +116,11 @@ private:
     WorkingValues values_;
     std::vector<response::CurvePoint> curve_;
     response::Figures figures_;
-    std::vector<double> delayMs_;
 
     QStackedWidget* pages_;
     QWidget* plots_;
-    QLineSeries* delay_;
-    QValueAxis* delayAxisX_;
-    QValueAxis* delayAxisY_;
-    std::vector<QLabel*> passbandValues_;
-    QStringList figureCaptions_;  // of figureValues_, then of passbandValues_
+    std::unique_ptr<PassbandRows> passband_;
+    QStringList figureCaptions_;  // of figureValues_
     QLabel* lbState_;
     QChart* chart_;
     QLineSeries* s21_;

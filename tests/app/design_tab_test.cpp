@@ -5,16 +5,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "app/frm_filtr.h"
 #include "app/response_window.h"
+#include "app/workbench/comparison_plot.h"
+#include "app/workbench/delay_plot.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/ladder_view.h"
 #include "calc/calculation.h"
@@ -188,6 +193,56 @@ private slots:
         QVERIFY(failure->contains(missing));
     }
 
+    // The netlist of the fitted parts over the plotted sweep: the same S21
+    // the tab plots where ngspice runs it; the delay plot point for point
+    // and the design sheet beside it.
+    void savesTheNetlistAndTheSheetOfWhatItShows()
+    {
+        DesignTab& tab = EightCrystalChebyshev();
+        tab.inputs->cbValues->setCurrentIndex(1);  // E24
+        Settle(tab);
+        QCOMPARE(tab.DelayMs().size(), tab.Curve().size());
+        QVERIFY(tab.PassbandTexts().front().endsWith(QStringLiteral(" ms")));
+        QVERIFY(tab.PassbandTexts().back().endsWith(QStringLiteral(" dB")));
+        QTest::mouseClick(tab.btnShowDelay, Qt::LeftButton);
+        QVERIFY(tab.delayView->isVisible());
+        QVERIFY(!tab.chartView->isVisible());
+
+        const QString path = files_.filePath(QStringLiteral("filtr.cir"));
+        QCOMPARE(tab.SaveSpice(path), std::optional<QString>());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray netlist = saved.readAll();
+        QVERIFY(netlist.contains(".ac lin 1001 "));
+        QVERIFY(netlist.contains(".print ac vdb(out)"));
+        if (!QStandardPaths::findExecutable(QStringLiteral("ngspice")).isEmpty()) {
+            QProcess ngspice;
+            ngspice.start(QStringLiteral("ngspice"), {QStringLiteral("-b"), path});
+            QVERIFY(ngspice.waitForFinished(60000));
+            const QStringList lines = QString::fromUtf8(ngspice.readAllStandardOutput()).split(QLatin1Char('\n'));
+            int compared = 0;
+            for (const QString& line : lines) {
+                const QStringList cells = line.simplified().split(QLatin1Char(' '));
+                bool whole = false;
+                const int index = cells.size() == 3 ? cells[0].toInt(&whole) : -1;
+                if (!whole || index % 100 != 0)
+                    continue;
+                const double shown = tab.Curve()[static_cast<std::size_t>(index)].s21Db;
+                if (shown > -150) {
+                    QVERIFY2(std::abs(cells[2].toDouble() - shown) < 2e-3, qPrintable(line));
+                    ++compared;
+                }
+            }
+            QVERIFY(compared >= 5);
+        }
+
+        const QString pdf = files_.filePath(QStringLiteral("navrh.pdf"));
+        QCOMPARE(tab.SaveSheet(pdf), std::optional<QString>());
+        QFile sheet(pdf);
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QVERIFY(sheet.readAll().startsWith("%PDF-"));
+    }
+
     void anImpossibleFilterShowsWhyAndCannotBeSaved()
     {
         DesignTab& tab = EightCrystalChebyshev();
@@ -206,7 +261,15 @@ private slots:
         QCOMPARE(tab.lbMessage->text(), QString::fromStdString(expected.message));
         QVERIFY(tab.lbMessage->text().contains(QString::number(*expected.widestHz / 1000, 'f', 3)));
         QVERIFY(!tab.lbBandwidth6->isVisible());
-        QVERIFY(!tab.btnSaveLadder->isEnabled());
+        for (QPushButton* save : {tab.btnSaveLadder, tab.btnSaveSpice, tab.btnSaveSheet, tab.btnPrintSheet})
+            QVERIFY2(!save->isEnabled(), qPrintable(save->text()));
+        QVERIFY(tab.DelayMs().empty());
+        for (const QString& text : tab.PassbandTexts())
+            QCOMPARE(text, QStringLiteral("—"));
+        QVERIFY(tab.SaveSpice(files_.filePath(QStringLiteral("none.cir"))).has_value());
+        QVERIFY(tab.SaveSheet(files_.filePath(QStringLiteral("none.pdf"))).has_value());
+        QVERIFY(!QFile::exists(files_.filePath(QStringLiteral("none.cir"))));
+        QVERIFY(!QFile::exists(files_.filePath(QStringLiteral("none.pdf"))));
         QCOMPARE(tab.tbCapacitors->rowCount(), 0);
         QVERIFY(tab.ladderView->Ladder().empty());
         QVERIFY(tab.Curve().empty());

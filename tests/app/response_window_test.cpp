@@ -25,6 +25,7 @@
 #include "app/frm_filtr.h"
 #include "app/response_window.h"
 #include "app/workbench/comparison_plot.h"
+#include "app/workbench/delay_plot.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/ladder_view.h"
 #include "calc/calculation.h"

@@ -1,0 +1,105 @@
+#include "delay_plot.h"
+
+#include <QChart>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "czech_text.h"
+
+namespace rx57::app {
+
+namespace {
+
+// Low enough that the workbench still fits a small screen at scale 2.
+constexpr int kMinimumHeight = 112;
+
+// Across the -3 dB band; short, so the side column stays narrow.
+const QString kCaptions[] = {QStringLiteral("Zpoždění ve středu"), QStringLiteral("Největší zpoždění"),
+                             QStringLiteral("Rozptyl zpoždění"), QStringLiteral("Nejhorší útlum odrazu")};
+const QString kNone = QStringLiteral("—");
+
+}  // namespace
+
+DelayPlot::DelayPlot()
+{
+    auto* chart = new QChart;
+    // No title: the axis names the curve, and a title's height is the
+    // plot's on a small screen.
+    chart->setLocalizeNumbers(false);
+    chart->legend()->hide();
+    delay_ = new QLineSeries;
+    delay_->setPen(QPen(QColor(30, 90, 180), 2));
+    chart->addSeries(delay_);
+    // The same axis as the plot above, named there.
+    axisX_ = new QValueAxis;
+    axisX_->setLabelFormat(QStringLiteral("%.1f"));
+    axisY_ = new QValueAxis;
+    axisY_->setTitleText(QStringLiteral("zpoždění [ms]"));
+    axisY_->setLabelFormat(QStringLiteral("%.1f"));
+    chart->addAxis(axisX_, Qt::AlignBottom);
+    chart->addAxis(axisY_, Qt::AlignLeft);
+    delay_->attachAxis(axisX_);
+    delay_->attachAxis(axisY_);
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumHeight(kMinimumHeight);
+}
+
+void DelayPlot::Show(const circuit::Circuit& circuit, double fsHz, const std::vector<response::CurvePoint>& curve,
+                     double loKhz, double hiKhz)
+{
+    delayMs_.clear();
+    QList<QPointF> points;
+    double highest = 0;
+    for (const response::CurvePoint& point : curve) {
+        const double ms = circuit::PortResponseAt(circuit, fsHz, point.offsetHz).groupDelayS * 1000;
+        delayMs_.push_back(ms);
+        points.append(QPointF(point.offsetHz / 1000, ms));
+        if (std::isfinite(ms))
+            highest = std::max(highest, ms);
+    }
+    delay_->replace(points);
+    axisX_->setRange(loKhz, hiKhz);
+    axisY_->setRange(0, highest > 0 ? highest * 1.1 : 1);
+}
+
+void DelayPlot::Clear()
+{
+    delayMs_.clear();
+    delay_->clear();
+}
+
+PassbandRows::PassbandRows(QFormLayout& form)
+{
+    for (const QString& caption : kCaptions) {
+        auto* value = new QLabel(kNone);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        form.addRow(caption + QLatin1Char(':'), value);
+        values_.push_back(value);
+    }
+}
+
+void PassbandRows::Show(const std::optional<circuit::PassbandFigures>& figures)
+{
+    const auto milliseconds = [](double seconds) { return Decimal(seconds * 1000, 3) + QStringLiteral(" ms"); };
+    values_[0]->setText(figures ? milliseconds(figures->centreDelayS) : kNone);
+    values_[1]->setText(figures ? milliseconds(figures->largestDelayS) : kNone);
+    values_[2]->setText(figures ? milliseconds(figures->delaySpreadS) : kNone);
+    values_[3]->setText(figures ? Decibels(figures->worstReturnLossDb) : kNone);
+}
+
+QStringList PassbandRows::Captions() const { return {std::begin(kCaptions), std::end(kCaptions)}; }
+
+QStringList PassbandRows::Texts() const
+{
+    QStringList texts;
+    for (const QLabel* value : values_)
+        texts.append(value->text());
+    return texts;
+}
+
+}  // namespace rx57::app

@@ -1,0 +1,54 @@
+// The group delay of a design under its S21 plot, on the same frequency
+// axis, and the figures of the delay and the match across the passband:
+// the same in every tab that shows a design.
+#pragma once
+
+#include <QChartView>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "calc/circuit/circuit.h"
+#include "calc/circuit/port_response.h"
+#include "calc/response/filter_response.h"
+
+class QFormLayout;
+class QLabel;
+class QLineSeries;
+class QValueAxis;
+
+namespace rx57::app {
+
+class DelayPlot : public QChartView {
+public:
+    DelayPlot();
+
+    // The delay of `circuit` at each offset of `curve` (from `fsHz`), in ms;
+    // the x axis from `loKhz` to `hiKhz` as the plot above it.
+    void Show(const circuit::Circuit& circuit, double fsHz, const std::vector<response::CurvePoint>& curve,
+              double loKhz, double hiKhz);
+    void Clear();
+    const std::vector<double>& DelayMs() const { return delayMs_; }
+
+private:
+    QLineSeries* delay_;
+    QValueAxis* axisX_;
+    QValueAxis* axisY_;
+    std::vector<double> delayMs_;
+};
+
+// The four figures across the -3 dB band, as rows of `form`.
+class PassbandRows {
+public:
+    explicit PassbandRows(QFormLayout& form);
+
+    // Nothing shows dashes.
+    void Show(const std::optional<circuit::PassbandFigures>& figures);
+    QStringList Captions() const;
+    QStringList Texts() const;
+
+private:
+    std::vector<QLabel*> values_;
+};
+
+}  // namespace rx57::app
