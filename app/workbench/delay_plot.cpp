@@ -92,7 +92,13 @@ void PassbandRows::Show(const std::optional<circuit::PassbandFigures>& figures)
     values_[3]->setText(figures ? Decibels(figures->worstReturnLossDb) : kNone);
 }
 
-QStringList PassbandRows::Captions() const { return {std::begin(kCaptions), std::end(kCaptions)}; }
+std::vector<std::pair<QString, QString>> PassbandRows::Figures() const
+{
+    std::vector<std::pair<QString, QString>> figures;
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        figures.emplace_back(kCaptions[i], values_[i]->text());
+    return figures;
+}
 
 QStringList PassbandRows::Texts() const
 {

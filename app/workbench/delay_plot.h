@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "calc/circuit/circuit.h"
@@ -44,8 +45,9 @@ public:
 
     // Nothing shows dashes.
     void Show(const std::optional<circuit::PassbandFigures>& figures);
-    QStringList Captions() const;
     QStringList Texts() const;
+    // Caption and text of each, for the design sheet.
+    std::vector<std::pair<QString, QString>> Figures() const;
 
 private:
     std::vector<QLabel*> values_;

@@ -20,7 +20,6 @@
 #include "calc/circuit/circuit_response.h"
 #include "calc/circuit/ladder_csv.h"
 #include "calc/circuit/port_response.h"
-#include "calc/circuit/spice_netlist.h"
 #include "calc/response/design_circuit.h"
 #include "capacitor_table.h"
 #include "comparison_plot.h"
@@ -30,6 +29,7 @@
 #include "design_inputs.h"
 #include "ladder_labels.h"
 #include "ladder_view.h"
+#include "netlist_file.h"
 #include "save_dialog.h"
 #include "side_column.h"
 #include "whole_file.h"
@@ -288,11 +288,7 @@ std::optional<QString> DesignTab::SaveSpice(const QString& path) const
 {
     if (!used_ || curve_.empty())
         return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
-    const double fsHz = inputs->Inputs().fsHz;
-    const circuit::SpiceSweep sweep{fsHz + curve_.front().offsetHz, fsHz + curve_.back().offsetHz,
-                                    static_cast<int>(curve_.size())};
-    const std::string netlist = circuit::SpiceNetlist(*used_, sweep, "RX57 - krystalovy filtr");
-    return WriteWholeFile(path, QByteArray(netlist.data(), static_cast<qsizetype>(netlist.size())));
+    return SaveNetlist(path, *used_, inputs->Inputs().fsHz, curve_);
 }
 
 std::optional<SheetSource> DesignTab::SheetSourceNow() const
@@ -321,10 +317,8 @@ std::optional<SheetSource> DesignTab::SheetSourceNow() const
         {"Šířka pásma -6 dB", lbBandwidth6}, {"Zvlnění", lbRipple}, {"Vložný útlum", lbLoss}};
     for (const auto& [caption, value] : figures)
         source.figures.emplace_back(QString::fromUtf8(caption), value->text());
-    const QStringList captions = passband_->Captions();
-    const QStringList texts = passband_->Texts();
-    for (qsizetype i = 0; i < captions.size(); ++i)
-        source.figures.emplace_back(captions[i], texts[i]);
+    for (auto& figure : passband_->Figures())
+        source.figures.push_back(std::move(figure));
     return source;
 }
 

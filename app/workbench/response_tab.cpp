@@ -26,9 +26,9 @@
 
 #include "app/message_boxes.h"
 #include "calc/circuit/port_response.h"
-#include "calc/circuit/spice_netlist.h"
 #include "delay_plot.h"
 #include "design_sheet_content.h"
+#include "netlist_file.h"
 #include "calc/circuit/ladder_csv.h"
 #include "calc/crystal_data.h"
 #include "calc/response/curve_csv.h"
@@ -483,11 +483,7 @@ std::optional<QString> ResponseTab::SaveSpice(const QString& path) const
     const std::optional<circuit::Circuit> circuit = DesignCircuit();
     if (!circuit || curve_.empty())
         return NothingToSave(path);
-    const double fsHz = values_.Fs * 1000;
-    const circuit::SpiceSweep sweep{fsHz + curve_.front().offsetHz, fsHz + curve_.back().offsetHz,
-                                    static_cast<int>(curve_.size())};
-    const std::string netlist = circuit::SpiceNetlist(*circuit, sweep, "RX57 - krystalovy filtr");
-    return WriteWholeFile(path, QByteArray(netlist.data(), static_cast<qsizetype>(netlist.size())));
+    return SaveNetlist(path, *circuit, values_.Fs * 1000, curve_);
 }
 
 std::optional<SheetSource> ResponseTab::SheetSourceNow() const
@@ -511,10 +507,8 @@ std::optional<SheetSource> ResponseTab::SheetSourceNow() const
     source.hiOffsetHz = curve_.back().offsetHz;
     for (qsizetype i = 0; i < figureCaptions_.size(); ++i)
         source.figures.emplace_back(figureCaptions_[i], figureValues_[static_cast<std::size_t>(i)]->text());
-    const QStringList captions = passband_->Captions();
-    const QStringList texts = passband_->Texts();
-    for (qsizetype i = 0; i < captions.size(); ++i)
-        source.figures.emplace_back(captions[i], texts[i]);
+    for (auto& figure : passband_->Figures())
+        source.figures.push_back(std::move(figure));
     return source;
 }
 
