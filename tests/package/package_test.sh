@@ -49,6 +49,9 @@ xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
     fi
     alive=0; kill -0 "$pid" 2>/dev/null && alive=1
     kill "$pid" 2>/dev/null || true
+    # It stores the workbench window place as it quits: let it finish before
+    # its folder and its X server go.
+    wait "$pid" 2>/dev/null || true
     [ -n "$window" ] && [ "$alive" -eq 1 ] || { echo "the unpacked rx57 did not show its window" >&2; exit 1; }
     [ -n "$response" ] || { echo "the unpacked rx57 did not open its response window" >&2; exit 1; }
 ' sh "$root/usr/bin/rx57"
