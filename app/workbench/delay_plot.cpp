@@ -44,7 +44,11 @@ DelayPlot::DelayPlot()
     chart->addAxis(axisY_, Qt::AlignLeft);
     delay_->attachAxis(axisX_);
     delay_->attachAxis(axisY_);
+    // A chart view starts with a chart of its own, which it lets go of,
+    // not deletes, when given another.
+    QChart* empty = this->chart();
     setChart(chart);
+    delete empty;
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(kMinimumHeight);
 }
