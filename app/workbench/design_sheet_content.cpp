@@ -1,38 +1,36 @@
 #include "design_sheet_content.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "calc/circuit/chosen_values.h"
 #include "calc/circuit/circuit_response.h"
 #include "calc/circuit/port_response.h"
+#include "calc/crystal_data.h"
 #include "ladder_labels.h"
 
 namespace rx57::app {
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr int kCurvePoints = 801;
 
 QString Fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 std::vector<std::pair<QString, QString>> CrystalLines(const SheetSource& s)
 {
-    const double cm = 1 / (std::pow(kTwoPi * s.fsHz, 2) * s.lmH);
-    const double rm = kTwoPi * s.fsHz * s.lmH / s.q;
     std::vector<std::pair<QString, QString>> lines{
         {QStringLiteral("fs"), Fixed(s.fsHz / 1000, 3) + QStringLiteral(" kHz")},
         {QStringLiteral("Lm"), QString::number(s.lmH, 'g', 6) + QStringLiteral(" H")},
-        {QStringLiteral("Cm"), Fixed(cm * 1e15, 4) + QStringLiteral(" fF")},
-        {QStringLiteral("Rm"), Fixed(rm, 2) + QStringLiteral(" Ω")},
-        {QStringLiteral("Q"), QString::number(s.q, 'f', 0)},
-        {QStringLiteral("C0"), Fixed(s.c0Pf, 2) + QStringLiteral(" pF")},
     };
-    if (s.c0Pf > 0) {
-        const double fp = s.fsHz * std::sqrt(1 + cm / (s.c0Pf * 1e-12));
-        lines.emplace_back(QStringLiteral("fp (paralelní rez.)"), Fixed(fp / 1000, 3) + QStringLiteral(" kHz"));
+    const std::optional<CrystalData> crystal = DeriveCrystalData(s.fsHz, s.lmH, s.c0Pf, s.q);
+    if (crystal) {
+        lines.emplace_back(QStringLiteral("Cm"), Fixed(crystal->cmF * 1e15, 4) + QStringLiteral(" fF"));
+        lines.emplace_back(QStringLiteral("Rm"), Fixed(crystal->rmOhm, 2) + QStringLiteral(" Ω"));
     }
+    lines.emplace_back(QStringLiteral("Q"), QString::number(s.q, 'f', 0));
+    lines.emplace_back(QStringLiteral("C0"), Fixed(s.c0Pf, 2) + QStringLiteral(" pF"));
+    if (crystal && crystal->fpHz)
+        lines.emplace_back(QStringLiteral("fp (paralelní rez.)"), Fixed(*crystal->fpHz / 1000, 3) + QStringLiteral(" kHz"));
     return lines;
 }
 
