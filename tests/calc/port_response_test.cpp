@@ -106,7 +106,8 @@ TEST(PortResponse, ShuntElementsFollowTheClosedForm)
 }
 
 // Without loss, what is not passed is reflected: |S11|² + |S21|² = 1, in the
-// passband, on its edges and far out, whatever the terminations.
+// passband, on its edges and far out, whatever the terminations; and the
+// delay is the slope of the phase.
 TEST(PortResponse, ALosslessLadderConservesPower)
 {
     const Circuit ladder = Between(1800, {Part(ElementKind::SeriesC, 39), Crystal(kFs, kLm, 4, 0),
@@ -117,7 +118,14 @@ TEST(PortResponse, ALosslessLadderConservesPower)
     for (double offset : {-5000.0, 0.0, 800.0, 1500.0, 2100.0, 2600.0, 9000.0}) {
         const PortResponse at = PortResponseAt(ladder, kFs, offset);
         EXPECT_NEAR(std::norm(at.s11) + std::norm(at.s21), 1, 1e-12) << "at " << offset << " Hz";
-        EXPECT_GT(at.groupDelayS, 0);
+        // The analytic delay against a fine central difference of the phase
+        // itself: a step of 0.01 Hz is far inside the narrowest feature of
+        // a 2 kHz ladder, so the difference is good to about 1e-8.
+        const double step = 0.01;
+        const double before = std::arg(PortResponseAt(ladder, kFs, offset - step).s21);
+        const double after = std::arg(PortResponseAt(ladder, kFs, offset + step).s21);
+        const double turned = std::remainder(after - before, kTwoPi);
+        EXPECT_NEAR(at.groupDelayS / (-turned / (kTwoPi * 2 * step)), 1, 1e-6) << "at " << offset << " Hz";
     }
 }
 
