@@ -73,19 +73,20 @@ MatchingPanel::MatchingPanel() : QGroupBox(QStringLiteral("Přizpůsobení"))
     inputs->addRow(QStringLiteral("Q cívek:"), edInductorQ);
     inputs->addRow(QStringLiteral("Tvar článku:"), cbForm);
 
+    // Each form's caption above its two cells rather than beside them: the
+    // side column stays as narrow as before the box was added.
     auto* sections = new QGridLayout;
-    sections->addWidget(new QLabel(QStringLiteral("vstup")), 0, 1);
-    sections->addWidget(new QLabel(QStringLiteral("výstup")), 0, 2);
+    sections->addWidget(new QLabel(QStringLiteral("vstup")), 0, 0);
+    sections->addWidget(new QLabel(QStringLiteral("výstup")), 0, 1);
     for (std::size_t form = 0; form < std::size(kForms); ++form) {
-        const int row = static_cast<int>(form) + 1;
-        lbFormCaptions[form] = new QLabel(cbForm->itemText(row - 1) + QLatin1Char(':'));
-        lbFormCaptions[form]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        sections->addWidget(lbFormCaptions[form], row, 0);
+        const int row = 2 * static_cast<int>(form) + 1;
+        lbFormCaptions[form] = new QLabel(cbForm->itemText(static_cast<int>(form)) + QLatin1Char(':'));
+        sections->addWidget(lbFormCaptions[form], row, 0, 1, 2);
         for (int end = 0; end < 2; ++end) {
             QLabel*& cell = lbSections[form][end];
             cell = new QLabel(kNone);
             cell->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            sections->addWidget(cell, row, end + 1);
+            sections->addWidget(cell, row + 1, end);
         }
     }
 
