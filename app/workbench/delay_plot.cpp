@@ -16,6 +16,12 @@ namespace {
 
 // Low enough that the workbench still fits a small screen at scale 2.
 constexpr int kMinimumHeight = 112;
+// A matched section is exact at one frequency, where |S11| falls without
+// limit; the floor keeps the rest of the curve readable (and a saved SVG
+// inside its frame).
+constexpr double kS11FloorDb = -60;
+const QColor kDelayColour(30, 90, 180);
+const QColor kS11Colour(200, 90, 0);
 
 // Across the -3 dB band; short, so the side column stays narrow.
 const QString kCaptions[] = {QStringLiteral("Zpoždění ve středu"), QStringLiteral("Největší zpoždění"),
@@ -27,23 +33,38 @@ const QString kNone = QStringLiteral("—");
 DelayPlot::DelayPlot()
 {
     auto* chart = new QChart;
-    // No title: the axis names the curve, and a title's height is the
-    // plot's on a small screen.
+    // No title and no legend: each axis names its curve in the curve's
+    // colour, and a title's or a legend's height is the plot's on a small screen.
     chart->setLocalizeNumbers(false);
     chart->legend()->hide();
     delay_ = new QLineSeries;
-    delay_->setPen(QPen(QColor(30, 90, 180), 2));
+    delay_->setName(QStringLiteral("zpoždění"));
+    delay_->setPen(QPen(kDelayColour, 2));
     chart->addSeries(delay_);
+    s11_ = new QLineSeries;
+    s11_->setName(QStringLiteral("S11"));
+    s11_->setPen(QPen(kS11Colour, 1.5));
+    chart->addSeries(s11_);
     // The same axis as the plot above, named there.
     axisX_ = new QValueAxis;
     axisX_->setLabelFormat(QStringLiteral("%.1f"));
     axisY_ = new QValueAxis;
     axisY_->setTitleText(QStringLiteral("zpoždění [ms]"));
     axisY_->setLabelFormat(QStringLiteral("%.1f"));
+    axisY_->setTitleBrush(kDelayColour);
+    axisS11_ = new QValueAxis;
+    axisS11_->setTitleText(QStringLiteral("S11 [dB]"));
+    axisS11_->setTitleBrush(kS11Colour);
+    axisS11_->setLabelFormat(QStringLiteral("%d"));
+    axisS11_->setRange(kS11FloorDb, 0);
+    axisS11_->setGridLineVisible(false);
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
+    chart->addAxis(axisS11_, Qt::AlignRight);
     delay_->attachAxis(axisX_);
     delay_->attachAxis(axisY_);
+    s11_->attachAxis(axisX_);
+    s11_->attachAxis(axisS11_);
     // A chart view starts with a chart of its own, which it lets go of,
     // not deletes, when given another.
     QChart* empty = this->chart();
@@ -57,16 +78,23 @@ void DelayPlot::Show(const circuit::Circuit& circuit, double fsHz, const std::ve
                      double loKhz, double hiKhz)
 {
     delayMs_.clear();
+    s11Db_.clear();
     QList<QPointF> points;
+    QList<QPointF> s11Points;
     double highest = 0;
     for (const response::CurvePoint& point : curve) {
-        const double ms = circuit::PortResponseAt(circuit, fsHz, point.offsetHz).groupDelayS * 1000;
+        const circuit::PortResponse at = circuit::PortResponseAt(circuit, fsHz, point.offsetHz);
+        const double ms = at.groupDelayS * 1000;
         delayMs_.push_back(ms);
         points.append(QPointF(point.offsetHz / 1000, ms));
         if (std::isfinite(ms))
             highest = std::max(highest, ms);
+        const double s11Db = 20 * std::log10(std::abs(at.s11));
+        s11Db_.push_back(s11Db);
+        s11Points.append(QPointF(point.offsetHz / 1000, std::clamp(s11Db, kS11FloorDb, 0.0)));
     }
     delay_->replace(points);
+    s11_->replace(s11Points);
     axisX_->setRange(loKhz, hiKhz);
     axisY_->setRange(0, highest > 0 ? highest * 1.1 : 1);
 }
@@ -74,7 +102,9 @@ void DelayPlot::Show(const circuit::Circuit& circuit, double fsHz, const std::ve
 void DelayPlot::Clear()
 {
     delayMs_.clear();
+    s11Db_.clear();
     delay_->clear();
+    s11_->clear();
 }
 
 PassbandRows::PassbandRows(QFormLayout& form)

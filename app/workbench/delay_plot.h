@@ -1,6 +1,7 @@
 // The group delay of a design under its S21 plot, on the same frequency
-// axis, and the figures of the delay and the match across the passband:
-// the same in every tab that shows a design.
+// axis, with its return loss |S11| on a second axis at the right, and the
+// figures of the delay and the match across the passband: the same in every
+// tab that shows a design.
 #pragma once
 
 #include <QChartView>
@@ -24,18 +25,24 @@ class DelayPlot : public QChartView {
 public:
     DelayPlot();
 
-    // The delay of `circuit` at each offset of `curve` (from `fsHz`), in ms;
-    // the x axis from `loKhz` to `hiKhz` as the plot above it.
+    // The delay of `circuit` at each offset of `curve` (from `fsHz`), in ms,
+    // and |S11| there against the circuit's source resistance; the x axis
+    // from `loKhz` to `hiKhz` as the plot above it.
     void Show(const circuit::Circuit& circuit, double fsHz, const std::vector<response::CurvePoint>& curve,
               double loKhz, double hiKhz);
     void Clear();
     const std::vector<double>& DelayMs() const { return delayMs_; }
+    // 20·log10 |S11| at each point, as computed: the plot holds it above its floor.
+    const std::vector<double>& S11Db() const { return s11Db_; }
 
 private:
     QLineSeries* delay_;
+    QLineSeries* s11_;
     QValueAxis* axisX_;
     QValueAxis* axisY_;
+    QValueAxis* axisS11_;
     std::vector<double> delayMs_;
+    std::vector<double> s11Db_;
 };
 
 // The four figures across the -3 dB band, as rows of `form`.

@@ -19,6 +19,7 @@
 #include "calc/circuit/chosen_values.h"
 #include "calc/circuit/circuit_response.h"
 #include "calc/circuit/ladder_csv.h"
+#include "calc/circuit/matching.h"
 #include "calc/circuit/port_response.h"
 #include "calc/response/design_circuit.h"
 #include "capacitor_table.h"
@@ -29,6 +30,7 @@
 #include "design_inputs.h"
 #include "ladder_labels.h"
 #include "ladder_view.h"
+#include "matching_panel.h"
 #include "netlist_file.h"
 #include "save_dialog.h"
 #include "side_column.h"
@@ -40,8 +42,13 @@ namespace rx57::app {
 namespace {
 
 constexpr int kPlotPoints = 1001;
+// The figures of a matched filter come from a finer sweep than the plot:
+// the synthesis measured the unmatched one as finely.
+constexpr int kAnalysisPoints = 6001;
 // Both skirts down to the floor of a steep filter, and most of a gentle one.
 constexpr double kPlotSpanInBandwidths = 6;
+
+const QString kComputedValuesTitle = QStringLiteral("Simulace návrhu (vypočtené hodnoty)");
 
 QString Ohms(double ohms) { return Decimal(ohms, 0) + QStringLiteral(" ohm"); }
 
@@ -88,9 +95,11 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
     result_ = new QStackedWidget;
     result_->addWidget(figures_);
     result_->addWidget(lbMessage);
-    // The figures are those of the computed values, as the synthesis measured them.
-    auto* resultBox = new QGroupBox(QStringLiteral("Simulace návrhu (vypočtené hodnoty)"));
-    (new QVBoxLayout(resultBox))->addWidget(result_);
+    // The figures are those of the computed values, as the synthesis
+    // measured them; a matched filter's are of the parts fitted.
+    resultBox_ = new QGroupBox(kComputedValuesTitle);
+    (new QVBoxLayout(resultBox_))->addWidget(result_);
+    matchingPanel = new MatchingPanel;
 
     btnSaveLadder = new QPushButton(QStringLiteral("Uložit zapojení…"));
     connect(btnSaveLadder, &QPushButton::clicked, this, [this] { SaveLadderAsked(); });
@@ -129,8 +138,9 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
     auto* side = new QVBoxLayout(sideContent);
     side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(inputBox);
-    side->addWidget(resultBox);
+    side->addWidget(resultBox_);
     side->addWidget(tbCapacitors, 1);
+    side->addWidget(matchingPanel);
     side->addLayout(buttons);
 
     ladderView = new LadderView;
@@ -165,6 +175,14 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
     synthesisTimer_->setInterval(0);
     connect(synthesisTimer_, &QTimer::timeout, this, [this] { Synthesize(); });
     inputs->OnChanged([this] { synthesisTimer_->start(); });
+    if (memory)
+        matchingPanel->Remember(*memory, "design");
+    // The matching changes only what is simulated, not the synthesis; one
+    // still waiting shows the new matching when it runs.
+    matchingPanel->OnChanged([this] {
+        if (outcome_.filter && !SynthesisPending())
+            ShowFilter(*outcome_.filter, inputs->Inputs().fsHz);
+    });
     Synthesize();
 }
 
@@ -225,30 +243,57 @@ void DesignTab::ShowFilter(const synthesis::SynthesizedFilter& filter, double fs
     const double lo = centreOffsetHz - kPlotSpanInBandwidths / 2 * widthHz;
     const double hi = centreOffsetHz + kPlotSpanInBandwidths / 2 * widthHz;
     curve_ = circuit::SweepCircuit(*used_, fsHz, lo, hi, kPlotPoints);
+    response::Figures edges = response::Analyse(curve_);
+    centreHz_ = fsHz + edges.centreOffsetHz.value_or(centreOffsetHz);
+    matchingPanel->ShowSections(*used_, centreHz_, choice);
+    const std::optional<circuit::Matching> matching = matchingPanel->Chosen(choice);
+    simulated_ = matching ? circuit::WithMatching(*used_, *matching, centreHz_) : *used_;
+    if (matching) {
+        curve_ = circuit::SweepCircuit(*simulated_, fsHz, lo, hi, kPlotPoints);
+        edges = response::Analyse(circuit::SweepCircuit(*simulated_, fsHz, lo, hi, kAnalysisPoints));
+    }
     tableCurve_ = TableDesignCurve(fsHz, lo, hi);
     chartView->Show(curve_, tableCurve_, lo, hi);
     // The delay of the fitted parts, as the curve above; its figures across
     // the -3 dB band of that curve.
-    delayView->Show(*used_, fsHz, curve_, lo / 1000, hi / 1000);
-    const response::Figures edges = response::Analyse(curve_);
-    passband_->Show(edges.edges3 ? circuit::MeasurePassband(*used_, fsHz, edges.edges3->first, edges.edges3->second,
+    delayView->Show(*simulated_, fsHz, curve_, lo / 1000, hi / 1000);
+    passband_->Show(edges.edges3 ? circuit::MeasurePassband(*simulated_, fsHz, edges.edges3->first,
+                                                            edges.edges3->second,
                                                             edges.centreOffsetHz.value_or(centreOffsetHz))
                                  : std::nullopt);
 
-    lbTermination->setText(Terminations(filter));
-    lbCentre->setText(Kilohertz(achieved.centreHz));
-    lbBandwidth3->setText(Kilohertz(achieved.bandwidth3Hz));
-    lbBandwidth6->setText(Kilohertz(achieved.bandwidth6Hz));
-    lbRipple->setText(Decibels(achieved.rippleDb));
-    lbLoss->setText(Decibels(achieved.insertionLossDb));
+    if (matching) {
+        ShowMatchedFigures(edges, fsHz, matching->systemOhm);
+    } else {
+        resultBox_->setTitle(kComputedValuesTitle);
+        lbTermination->setText(Terminations(filter));
+        lbCentre->setText(Kilohertz(achieved.centreHz));
+        lbBandwidth3->setText(Kilohertz(achieved.bandwidth3Hz));
+        lbBandwidth6->setText(Kilohertz(achieved.bandwidth6Hz));
+        lbRipple->setText(Decibels(achieved.rippleDb));
+        lbLoss->setText(Decibels(achieved.insertionLossDb));
+    }
     result_->setCurrentWidget(figures_);
     for (QPushButton* button : SaveButtons())
         button->setEnabled(true);
 }
 
+void DesignTab::ShowMatchedFigures(const response::Figures& figures, double fsHz, double systemOhm)
+{
+    resultBox_->setTitle(QStringLiteral("Simulace s přizpůsobením (použité hodnoty)"));
+    lbTermination->setText(Ohms(systemOhm));
+    lbCentre->setText(Kilohertz(figures.centreOffsetHz ? std::optional(fsHz + *figures.centreOffsetHz) : std::nullopt));
+    lbBandwidth3->setText(Kilohertz(figures.bandwidth3Hz));
+    lbBandwidth6->setText(Kilohertz(figures.bandwidth6Hz));
+    lbRipple->setText(Decibels(figures.rippleDb));
+    lbLoss->setText(Decibels(figures.insertionLossDb));
+}
+
 void DesignTab::ShowProblem()
 {
     used_.reset();
+    simulated_.reset();
+    matchingPanel->Clear();
     curve_.clear();
     tableCurve_.clear();
     // The synthesis names the widest bandwidth it could reach in the message.
@@ -278,17 +323,17 @@ std::vector<response::CurvePoint> DesignTab::TableDesignCurve(double fsHz, doubl
 
 std::optional<QString> DesignTab::SaveLadder(const QString& path) const
 {
-    if (!used_)
+    if (!simulated_)
         return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
-    const std::string csv = circuit::LadderCsv(*used_);
+    const std::string csv = circuit::LadderCsv(*simulated_);
     return WriteWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 
 std::optional<QString> DesignTab::SaveSpice(const QString& path) const
 {
-    if (!used_ || curve_.empty())
+    if (!simulated_ || curve_.empty())
         return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
-    return SaveNetlist(path, *used_, inputs->Inputs().fsHz, curve_);
+    return SaveNetlist(path, *simulated_, inputs->Inputs().fsHz, curve_);
 }
 
 std::optional<SheetSource> DesignTab::SheetSourceNow() const
@@ -310,6 +355,8 @@ std::optional<SheetSource> DesignTab::SheetSourceNow() const
     source.q = in.q;
     source.exact = outcome_.filter->circuit;
     source.values = inputs->Values();
+    source.matching = matchingPanel->Chosen(source.values);
+    source.centreHz = centreHz_;
     source.loOffsetHz = curve_.front().offsetHz;
     source.hiOffsetHz = curve_.back().offsetHz;
     const std::pair<const char*, QLabel*> figures[] = {

@@ -16,6 +16,7 @@
 #include "calc/synthesis/synthesis.h"
 #include "workbench_tab.h"
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -30,6 +31,7 @@ class DesignInputs;
 class PassbandRows;
 struct SheetSource;
 class LadderView;
+class MatchingPanel;
 class MessageBoxes;
 class WorkbenchMemory;
 
@@ -58,6 +60,9 @@ public:
     // What the tab shows now, for tests.
     const synthesis::SynthesisOutcome& Outcome() const { return outcome_; }
     const std::optional<circuit::Circuit>& UsedCircuit() const { return used_; }
+    // What the curve is of and what is saved: UsedCircuit(), or it between
+    // Z0 terminations with the matching sections.
+    const std::optional<circuit::Circuit>& SimulatedCircuit() const { return simulated_; }
     const std::vector<response::CurvePoint>& Curve() const { return curve_; }
     const std::vector<response::CurvePoint>& TableCurve() const { return tableCurve_; }
     // The group delay at each point of Curve(), in ms.
@@ -71,8 +76,9 @@ public:
     LadderView* ladderView;
     QTableWidget* tbCapacitors;
     ComparisonPlot* chartView;
-    DelayPlot* delayView;
+    DelayPlot* delayView;  // the group delay and S11
     QPushButton* btnShowDelay;  // the delay in the place of S21 while checked
+    MatchingPanel* matchingPanel;
     QLabel* lbMessage;
     QLabel* lbTermination;
     QLabel* lbCentre;
@@ -88,6 +94,7 @@ public:
 private:
     void Synthesize();
     void ShowFilter(const synthesis::SynthesizedFilter& filter, double fsHz);
+    void ShowMatchedFigures(const response::Figures& figures, double fsHz, double systemOhm);
     void ShowProblem();
     std::vector<response::CurvePoint> TableDesignCurve(double fsHz, double loOffsetHz, double hiOffsetHz) const;
     void SaveLadderAsked();
@@ -100,11 +107,16 @@ private:
     WorkingValues values_;
     synthesis::SynthesisOutcome outcome_;
     std::optional<circuit::Circuit> used_;
+    std::optional<circuit::Circuit> simulated_;
+    // Where a matching is exact: the centre of the unmatched filter, as the
+    // command line's --match takes it.
+    double centreHz_ = 0;
     std::vector<response::CurvePoint> curve_;
     std::vector<response::CurvePoint> tableCurve_;
     int syntheses_ = 0;
 
     QTimer* synthesisTimer_;
+    QGroupBox* resultBox_;
     QStackedWidget* result_;
     QWidget* figures_;
     std::unique_ptr<PassbandRows> passband_;

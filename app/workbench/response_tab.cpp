@@ -25,8 +25,11 @@
 #include <cmath>
 
 #include "app/message_boxes.h"
+#include "calc/circuit/circuit_response.h"
+#include "calc/circuit/matching.h"
 #include "calc/circuit/port_response.h"
 #include "delay_plot.h"
+#include "matching_panel.h"
 #include "design_sheet_content.h"
 #include "netlist_file.h"
 #include "calc/circuit/ladder_csv.h"
@@ -115,12 +118,14 @@ ResponseTab::ResponseTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* 
         memory->Bind(edQ, "response.q");
         memory->Bind(cbValues, "response.values");
         memory->Bind(cbVariant, "response.termination");
+        matchingPanel->Remember(*memory, "response");
     }
     const auto recompute = [this] { Recompute(); };
     connect(edC0, &QDoubleSpinBox::valueChanged, this, recompute);
     connect(edQ, &QDoubleSpinBox::valueChanged, this, recompute);
     connect(cbValues, &QComboBox::currentIndexChanged, this, recompute);
     connect(cbVariant, &QComboBox::currentIndexChanged, this, recompute);
+    matchingPanel->OnChanged(recompute);
     Recompute();
 }
 
@@ -148,6 +153,8 @@ QWidget* ResponseTab::NewSidePanel()
     inputs->addRow(QStringLiteral("Činitel jakosti Q:"), edQ);
     inputs->addRow(QStringLiteral("Hodnoty kondenzátorů:"), cbValues);
     inputs->addRow(QStringLiteral("Zakončení:"), cbVariant);
+
+    matchingPanel = new MatchingPanel;
 
     auto* crystal = new QGroupBox(QStringLiteral("Krystal při zvolených C0 a Q"));
     crystal->setLayout(NewValueRows({{QStringLiteral("Dynamická indukčnost Lm:"), &lbLm},
@@ -200,6 +207,7 @@ QWidget* ResponseTab::NewSidePanel()
     column->addWidget(crystal);
     column->addWidget(tbCapacitors, 1);
     column->addLayout(figures);
+    column->addWidget(matchingPanel);
     column->addLayout(buttons);
     return side;
 }
@@ -276,6 +284,17 @@ std::optional<circuit::Circuit> ResponseTab::DesignCircuit(bool chosen) const
     return response::DesignCircuit(*design_, values_, inputs);
 }
 
+std::optional<circuit::Circuit> ResponseTab::SimulatedCircuit() const
+{
+    const std::optional<circuit::Circuit> filter = DesignCircuit();
+    const std::optional<circuit::Matching> matching = matchingPanel->Chosen(ChosenValues(*cbValues));
+    if (!filter || !matching)
+        return filter;
+    if (!centreHz_)
+        return std::nullopt;
+    return circuit::WithMatching(*filter, *matching, *centreHz_);
+}
+
 const std::vector<double>& ResponseTab::DelayMs() const { return delayView->DelayMs(); }
 
 void ResponseTab::ShowDesign(const DesignValues& design, const WorkingValues& values)
@@ -318,6 +337,20 @@ void ResponseTab::Recompute()
     curve_ = response::Sweep(*simulation, -3 * bandwidthHz, 3 * bandwidthHz, kPlotPoints);
     const double halfSpan = kAnalysisSpanInBandwidths / 2 * bandwidthHz;
     figures_ = response::Analyse(response::Sweep(*simulation, -halfSpan, halfSpan, kAnalysisPoints));
+    const double fsHz = values_.Fs * 1000;
+    centreHz_ = fsHz + figures_.centreOffsetHz.value_or(0);
+    if (const std::optional<circuit::Circuit> filter = DesignCircuit())
+        matchingPanel->ShowSections(*filter, *centreHz_, ChosenValues(*cbValues));
+    else
+        matchingPanel->Clear();
+    const std::optional<circuit::Matching> matching = matchingPanel->Chosen(ChosenValues(*cbValues));
+    const std::optional<circuit::Circuit> simulated = SimulatedCircuit();
+    if (matching && simulated) {
+        // The matched circuit is no table design: it is swept as a circuit,
+        // over the same offsets as the unmatched one.
+        curve_ = circuit::SweepCircuit(*simulated, fsHz, -3 * bandwidthHz, 3 * bandwidthHz, kPlotPoints);
+        figures_ = response::Analyse(circuit::SweepCircuit(*simulated, fsHz, -halfSpan, halfSpan, kAnalysisPoints));
+    }
 
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(curve_.size()));
@@ -337,12 +370,12 @@ void ResponseTab::Recompute()
     MarkEdges();
     ShowCapacitors(*simulation);
     ShowFigures();
-    figureValues_.back()->setText(Decimal(simulation->TerminationOhms(), 0) + QStringLiteral(" ohm"));
+    figureValues_.back()->setText(Decimal(matching ? matching->systemOhm : simulation->TerminationOhms(), 0) +
+                                  QStringLiteral(" ohm"));
     ShowCrystal();
     // The delay of the circuit the curve was simulated on, at the curve's
     // own offsets, and its figures across the -3 dB band.
-    if (const std::optional<circuit::Circuit> circuit = DesignCircuit()) {
-        const double fsHz = values_.Fs * 1000;
+    if (const std::optional<circuit::Circuit>& circuit = simulated) {
         delayView->Show(*circuit, fsHz, curve_, axisX_->min(), axisX_->max());
         passband_->Show(figures_.edges3 ? circuit::MeasurePassband(*circuit, fsHz, figures_.edges3->first,
                                                                    figures_.edges3->second,
@@ -358,6 +391,8 @@ void ResponseTab::ShowNothing(const QString& why)
 {
     curve_.clear();
     figures_ = {};
+    centreHz_.reset();
+    matchingPanel->Clear();
     delayView->Clear();
     s21_->clear();
     bandwidth_->upperSeries()->clear();
@@ -471,7 +506,7 @@ std::optional<QString> ResponseTab::SaveData(const QString& path) const
 
 std::optional<QString> ResponseTab::SaveLadder(const QString& path) const
 {
-    const std::optional<circuit::Circuit> circuit = DesignCircuit();
+    const std::optional<circuit::Circuit> circuit = SimulatedCircuit();
     if (!circuit)
         return NothingToSave(path);
     const std::string csv = circuit::LadderCsv(*circuit);
@@ -480,7 +515,7 @@ std::optional<QString> ResponseTab::SaveLadder(const QString& path) const
 
 std::optional<QString> ResponseTab::SaveSpice(const QString& path) const
 {
-    const std::optional<circuit::Circuit> circuit = DesignCircuit();
+    const std::optional<circuit::Circuit> circuit = SimulatedCircuit();
     if (!circuit || curve_.empty())
         return NothingToSave(path);
     return SaveNetlist(path, *circuit, values_.Fs * 1000, curve_);
@@ -503,6 +538,8 @@ std::optional<SheetSource> ResponseTab::SheetSourceNow() const
     source.q = edQ->value();
     source.exact = *exact;
     source.values = ChosenValues(*cbValues);
+    source.matching = matchingPanel->Chosen(source.values);
+    source.centreHz = centreHz_.value_or(0);
     source.loOffsetHz = curve_.front().offsetHz;
     source.hiOffsetHz = curve_.back().offsetHz;
     for (qsizetype i = 0; i < figureCaptions_.size(); ++i)

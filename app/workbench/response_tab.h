@@ -31,6 +31,7 @@ namespace rx57::app {
 class MessageBoxes;
 class WorkbenchMemory;
 class DelayPlot;
+class MatchingPanel;
 class PassbandRows;
 struct SheetSource;
 
@@ -62,6 +63,9 @@ public:
     const std::vector<double>& DelayMs() const;
     const response::Figures& CurrentFigures() const { return figures_; }
     bool HasDesign() const { return design_.has_value(); }
+    // The circuit the curve is of: the design as fitted, between its own
+    // terminations or, matched, between Z0 with the sections.
+    std::optional<circuit::Circuit> SimulatedCircuit() const;
     QStringList FigureTexts() const;
     QString StateText() const;
 
@@ -71,7 +75,8 @@ public:
     QComboBox* cbVariant;
     QTableWidget* tbCapacitors;
     QChartView* chartView;
-    DelayPlot* delayView;  // the group delay under the S21 plot, on the same axis
+    DelayPlot* delayView;  // the group delay and S11 under the S21 plot, on the same axis
+    MatchingPanel* matchingPanel;
     QPushButton* btnSavePlot;
     QPushButton* btnSaveData;
     QPushButton* btnSaveLadder;
@@ -116,6 +121,9 @@ private:
     WorkingValues values_;
     std::vector<response::CurvePoint> curve_;
     response::Figures figures_;
+    // Where a matching is exact: the centre of the unmatched filter, as the
+    // command line's --match takes it. Nothing without a simulated curve.
+    std::optional<double> centreHz_;
 
     QStackedWidget* pages_;
     QWidget* plots_;

@@ -1,5 +1,6 @@
 #include "workbench_memory.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -68,6 +69,15 @@ void WorkbenchMemory::Bind(QComboBox* box, std::string_view key)
     QObject::connect(box, &QComboBox::currentIndexChanged, box, [this, key = std::string(key)](int index) {
         if (index >= 0)
             Changed(settings_.SetWholeNumber(key, index));
+    });
+}
+
+void WorkbenchMemory::Bind(QCheckBox* box, std::string_view key)
+{
+    if (const std::optional<int> stored = settings_.WholeNumber(key); stored && (*stored == 0 || *stored == 1))
+        box->setChecked(*stored == 1);
+    QObject::connect(box, &QCheckBox::toggled, box, [this, key = std::string(key)](bool checked) {
+        Changed(settings_.SetWholeNumber(key, checked ? 1 : 0));
     });
 }
 

@@ -12,6 +12,7 @@
 
 #include "settings/workbench_settings.h"
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QSpinBox;
@@ -36,6 +37,7 @@ public:
     void Bind(QDoubleSpinBox* box, std::string_view key);
     void Bind(QSpinBox* box, std::string_view key);
     void Bind(QComboBox* box, std::string_view key);
+    void Bind(QCheckBox* box, std::string_view key);  // stored as 1 or 0
 
     // The folder a file of the workbench was last saved to, for every save
     // dialog of both tabs; empty before the first save or when it is gone.

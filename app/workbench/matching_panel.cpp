@@ -1,0 +1,154 @@
+#include "matching_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <string>
+
+#include "czech_text.h"
+#include "side_column.h"
+#include "workbench_memory.h"
+
+namespace rx57::app {
+
+namespace {
+
+constexpr circuit::MatchingForm kForms[] = {circuit::MatchingForm::LowPass, circuit::MatchingForm::HighPass};
+const QString kNone = QStringLiteral("—");
+// A termination already at Z0 gets no section at that end.
+const QString kNotNeeded = QStringLiteral("není třeba");
+
+// The parts of one end's section, in the order met from the outside, as
+// the design sheet writes them.
+QString SectionText(const circuit::Circuit& matched, char end)
+{
+    QStringList parts;
+    for (const circuit::Element& element : matched.elements) {
+        const bool section = element.name.size() == 3 && element.name.back() == end &&
+                             (element.name.starts_with("LM") || element.name.starts_with("CM"));
+        if (!section)
+            continue;
+        const bool inductor =
+            element.kind == circuit::ElementKind::SeriesL || element.kind == circuit::ElementKind::ShuntL;
+        parts.append(FromUtf8(element.name) + QLatin1Char(' ') +
+                     (inductor ? Decimal(element.value, 3) + QStringLiteral(" µH")
+                               : Decimal(element.value, 1) + QStringLiteral(" pF")));
+    }
+    return parts.isEmpty() ? kNotNeeded : parts.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+MatchingPanel::MatchingPanel() : QGroupBox(QStringLiteral("Přizpůsobení"))
+{
+    cbOn = new QCheckBox(QStringLiteral("Přizpůsobit na Z0"));
+    edZ0 = new QDoubleSpinBox;
+    UseDecimalPoint(*edZ0);
+    edZ0->setRange(1, 10'000);
+    edZ0->setDecimals(0);
+    edZ0->setValue(50);
+    edZ0->setSuffix(QStringLiteral(" ohm"));
+    edInductorQ = new QDoubleSpinBox;
+    UseDecimalPoint(*edInductorQ);
+    edInductorQ->setRange(0, 10'000);
+    edInductorQ->setDecimals(0);
+    edInductorQ->setSingleStep(10);
+    edInductorQ->setValue(100);
+    edInductorQ->setSpecialValueText(QStringLiteral("bez ztrát"));
+    cbForm = new QComboBox;
+    // Short, so the side column stays narrow; the tool tips say it whole.
+    cbForm->addItem(QStringLiteral("dolní propust"));
+    cbForm->setItemData(0, QStringLiteral("L v sérii, C paralelně: potlačí i harmonické"), Qt::ToolTipRole);
+    cbForm->addItem(QStringLiteral("horní propust"));
+    cbForm->setItemData(1, QStringLiteral("C v sérii, L paralelně: nepropustí stejnosměrné napětí"), Qt::ToolTipRole);
+
+    auto* inputs = NewWrappingForm();
+    inputs->addRow(cbOn);
+    inputs->addRow(QStringLiteral("Z0:"), edZ0);
+    inputs->addRow(QStringLiteral("Q cívek:"), edInductorQ);
+    inputs->addRow(QStringLiteral("Tvar článku:"), cbForm);
+
+    // Each form's caption above its two cells rather than beside them: the
+    // side column stays as narrow as before the box was added.
+    auto* sections = new QGridLayout;
+    sections->addWidget(new QLabel(QStringLiteral("vstup")), 0, 0);
+    sections->addWidget(new QLabel(QStringLiteral("výstup")), 0, 1);
+    for (std::size_t form = 0; form < std::size(kForms); ++form) {
+        const int row = 2 * static_cast<int>(form) + 1;
+        lbFormCaptions[form] = new QLabel(cbForm->itemText(static_cast<int>(form)) + QLatin1Char(':'));
+        sections->addWidget(lbFormCaptions[form], row, 0, 1, 2);
+        for (int end = 0; end < 2; ++end) {
+            QLabel*& cell = lbSections[form][end];
+            cell = new QLabel(kNone);
+            cell->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            sections->addWidget(cell, row + 1, end);
+        }
+    }
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(inputs);
+    column->addLayout(sections);
+    connect(cbForm, &QComboBox::currentIndexChanged, this, [this] { MarkChosenForm(); });
+    MarkChosenForm();
+}
+
+void MatchingPanel::Remember(WorkbenchMemory& memory, std::string_view tab)
+{
+    const std::string prefix = std::string(tab) + ".matching.";
+    memory.Bind(cbOn, prefix + "on");
+    memory.Bind(edZ0, prefix + "z0");
+    memory.Bind(edInductorQ, prefix + "q");
+    memory.Bind(cbForm, prefix + "form");
+}
+
+void MatchingPanel::OnChanged(std::function<void()> changed)
+{
+    connect(cbOn, &QCheckBox::toggled, this, changed);
+    connect(edZ0, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(edInductorQ, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(cbForm, &QComboBox::currentIndexChanged, this, changed);
+}
+
+circuit::Matching MatchingPanel::MatchingOfForm(circuit::MatchingForm form, response::ValueChoice values) const
+{
+    return circuit::Matching{edZ0->value(), edInductorQ->value(), form, values};
+}
+
+std::optional<circuit::Matching> MatchingPanel::Chosen(response::ValueChoice values) const
+{
+    if (!cbOn->isChecked())
+        return std::nullopt;
+    return MatchingOfForm(kForms[cbForm->currentIndex()], values);
+}
+
+void MatchingPanel::ShowSections(const circuit::Circuit& filter, double centreHz, response::ValueChoice values)
+{
+    for (std::size_t form = 0; form < std::size(kForms); ++form) {
+        const circuit::Circuit matched = circuit::WithMatching(filter, MatchingOfForm(kForms[form], values), centreHz);
+        lbSections[form][0]->setText(SectionText(matched, '1'));
+        lbSections[form][1]->setText(SectionText(matched, '2'));
+    }
+}
+
+void MatchingPanel::Clear()
+{
+    for (auto& form : lbSections)
+        for (QLabel* cell : form)
+            cell->setText(kNone);
+}
+
+void MatchingPanel::MarkChosenForm()
+{
+    for (std::size_t form = 0; form < std::size(kForms); ++form) {
+        QFont font = lbFormCaptions[form]->font();
+        font.setBold(static_cast<int>(form) == cbForm->currentIndex());
+        lbFormCaptions[form]->setFont(font);
+    }
+}
+
+}  // namespace rx57::app
