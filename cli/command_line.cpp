@@ -12,18 +12,19 @@ constexpr std::string_view kResponseOption = "--response";
 constexpr std::string_view kLadderOption = "--ladder";
 constexpr std::string_view kSynthesizeOption = "--synthesize";
 constexpr std::string_view kSpiceOption = "--spice";
+constexpr std::string_view kSheetOption = "--sheet";
 
 // "--q" of both "--q" and "--q=5000".
 std::string_view OptionName(std::string_view argument) { return argument.substr(0, argument.find('=')); }
 
 bool TakesValue(std::string_view name)
 {
-    return name == kCrystalsOption || IsResponseOption(name) || IsSynthesisOption(name);
+    return name == kCrystalsOption || name == kSheetOption || IsResponseOption(name) || IsSynthesisOption(name);
 }
 
-// The options that shape only the curve (or the netlist's sweep), not the
-// simulated circuit.
-bool IsCurveOption(std::string_view name) { return name == "--points" || name == "--span"; }
+// The options that shape only the curve (or the netlist's sweep, or the
+// sheet's plots), not the simulated circuit.
+bool IsCurveOption(std::string_view name) { return name == "--points" || name == "--span" || name == "--columns"; }
 
 // --synthesize changes what --crystals accepts wherever it stands, so it is
 // looked for before the options are read in order; an option's separate
@@ -72,23 +73,31 @@ struct Seen {
     bool response = false;
     bool ladder = false;
     bool spice = false;
+    bool sheet = false;
     bool match = false;
     bool variant = false;
-    std::string_view curveOnly;      // the last of --points, --span
+    bool points = false;
+    bool span = false;
+    bool columns = false;
     std::string_view designOnly;     // the last of --c0, --q, --values, --variant
     std::string_view synthesisOnly;  // the last of --type, --ripple, --edge
 };
 
 std::string Combination(const Seen& seen)
 {
-    if (int(seen.response) + int(seen.ladder) + int(seen.spice) > 1)
-        return "only one of --response, --ladder and --spice can be used";
-    if (!seen.curveOnly.empty() && !seen.response && !seen.spice)
-        return std::string(seen.curveOnly) + " works only with --response or --spice";
-    if (seen.match && !seen.spice)
-        return "--match works only with --spice";
-    if (!seen.designOnly.empty() && !seen.response && !seen.ladder && !seen.spice && !seen.synthesize)
-        return std::string(seen.designOnly) + " works only with --response, --ladder, --spice or --synthesize";
+    if (int(seen.response) + int(seen.ladder) + int(seen.spice) + int(seen.sheet) > 1)
+        return "only one of --response, --ladder, --spice and --sheet can be used";
+    if (seen.points && !seen.response && !seen.spice)
+        return "--points works only with --response or --spice";
+    if (seen.span && !seen.response && !seen.spice && !seen.sheet)
+        return "--span works only with --response, --spice or --sheet";
+    if (seen.columns && !seen.response)
+        return "--columns works only with --response";
+    if (seen.match && !seen.response && !seen.ladder && !seen.spice && !seen.sheet)
+        return "--match works only with --response, --ladder, --spice or --sheet";
+    if (!seen.designOnly.empty() && !seen.response && !seen.ladder && !seen.spice && !seen.sheet && !seen.synthesize)
+        return std::string(seen.designOnly) +
+               " works only with --response, --ladder, --spice, --sheet or --synthesize";
     if (seen.synthesize && seen.variant)
         return "--variant does not apply to --synthesize";
     if (!seen.synthesisOnly.empty() && !seen.synthesize)
@@ -104,6 +113,8 @@ Request RequestOf(const Seen& seen)
         return Request::Response;
     if (seen.spice)
         return Request::Spice;
+    if (seen.sheet)
+        return Request::Sheet;
     return seen.ladder ? Request::Ladder : Request::Report;
 }
 
@@ -148,7 +159,12 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
                 value = argument.substr(name.size() + 1);
             }
             std::string problem;
-            if (name == kCrystalsOption && seen.synthesize) {
+            if (name == kSheetOption) {
+                seen.sheet = true;
+                line.response.sheetPath = std::string(value);
+                if (value.empty())
+                    problem = "--sheet needs the name of the PDF file";
+            } else if (name == kCrystalsOption && seen.synthesize) {
                 problem = ReadSynthesisCrystals(value, line.synthesis);
             } else if (name == kCrystalsOption) {
                 line.filterIndex = FilterIndexOfCrystals(value);
@@ -156,10 +172,12 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
                     problem = "the number of crystals must be 2, 3, 4, 5, 6, 7, 8 or 10";
             } else if (IsResponseOption(name)) {
                 problem = ReadResponseOption(name, value, line.response);
-                if (name == "--match")
-                    seen.match = true;
-                else
-                    (IsCurveOption(name) ? seen.curveOnly : seen.designOnly) = name;
+                seen.match = seen.match || name == "--match";
+                seen.points = seen.points || name == "--points";
+                seen.span = seen.span || name == "--span";
+                seen.columns = seen.columns || name == "--columns";
+                if (name != "--match" && !IsCurveOption(name))
+                    seen.designOnly = name;
                 seen.variant = seen.variant || name == "--variant";
             } else {
                 problem = ReadSynthesisOption(name, value, line.synthesis);
@@ -179,6 +197,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
         line.synthesis.output = seen.response ? SynthesisOutput::Response
             : seen.ladder                     ? SynthesisOutput::Ladder
             : seen.spice                      ? SynthesisOutput::Spice
+            : seen.sheet                      ? SynthesisOutput::Sheet
                                               : SynthesisOutput::Report;
         // The run is wanted for the crystal's values alone; the table design
         // of the same size, where there is one, keeps the report lines of a
