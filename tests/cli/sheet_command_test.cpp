@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sheet, SheetOfDesign,
     testing::Values(SheetCase{"TableDesignOfEightWithOwnC0", {"--crystals", "8", "--c0", "3.5", "--variant", "cg"}},
                     SheetCase{"TableDesignMatchedTo50", {"--match", "50", "--span", "-2:5"}},
-                    SheetCase{"SynthesizedBessel", {"--synthesize", "--type", "bessel", "--crystals", "6"}}),
+                    SheetCase{"SynthesizedChebyshevOfFour", {"--synthesize", "--crystals", "4", "--c0", "3"}}),
     [](const testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 
 TEST_F(SheetCommand, UnwritablePathIsACzechMessageNamingIt)

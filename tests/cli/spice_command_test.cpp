@@ -127,8 +127,9 @@ TEST_F(SpiceCommand, MatchedResponseIsTheMatchedNetlistsCurve)
     int inPassband = 0;
     for (std::size_t i = 0; i < printed.size(); ++i) {
         EXPECT_NEAR(printed[i].hz - 4432190, expected[i].hz, 1e-6);
-        if (expected[i].db > -120)
+        if (expected[i].db > -120) {
             EXPECT_NEAR(printed[i].db, expected[i].db, 0.01) << "at " << expected[i].hz << " Hz from FS";
+        }
         inPassband += expected[i].db > -3;
     }
     EXPECT_GT(inPassband, 5);
