@@ -12,18 +12,19 @@ constexpr std::string_view kResponseOption = "--response";
 constexpr std::string_view kLadderOption = "--ladder";
 constexpr std::string_view kSynthesizeOption = "--synthesize";
 constexpr std::string_view kSpiceOption = "--spice";
+constexpr std::string_view kSheetOption = "--sheet";
 
 // "--q" of both "--q" and "--q=5000".
 std::string_view OptionName(std::string_view argument) { return argument.substr(0, argument.find('=')); }
 
 bool TakesValue(std::string_view name)
 {
-    return name == kCrystalsOption || IsResponseOption(name) || IsSynthesisOption(name);
+    return name == kCrystalsOption || name == kSheetOption || IsResponseOption(name) || IsSynthesisOption(name);
 }
 
-// The options that shape only the curve (or the netlist's sweep), not the
-// simulated circuit.
-bool IsCurveOption(std::string_view name) { return name == "--points" || name == "--span"; }
+// The options that shape only the curve (or the netlist's sweep, or the
+// sheet's plots), not the simulated circuit.
+bool IsCurveOption(std::string_view name) { return name == "--points" || name == "--span" || name == "--columns"; }
 
 // --synthesize changes what --crystals accepts wherever it stands, so it is
 // looked for before the options are read in order; an option's separate
@@ -72,23 +73,31 @@ struct Seen {
     bool response = false;
     bool ladder = false;
     bool spice = false;
+    bool sheet = false;
     bool match = false;
     bool variant = false;
-    std::string_view curveOnly;      // the last of --points, --span
+    bool points = false;
+    bool span = false;
+    bool columns = false;
     std::string_view designOnly;     // the last of --c0, --q, --values, --variant
     std::string_view synthesisOnly;  // the last of --type, --ripple, --edge
 };
 
 std::string Combination(const Seen& seen)
 {
-    if (int(seen.response) + int(seen.ladder) + int(seen.spice) > 1)
-        return "only one of --response, --ladder and --spice can be used";
-    if (!seen.curveOnly.empty() && !seen.response && !seen.spice)
-        return std::string(seen.curveOnly) + " works only with --response or --spice";
-    if (seen.match && !seen.spice)
-        return "--match works only with --spice";
-    if (!seen.designOnly.empty() && !seen.response && !seen.ladder && !seen.spice && !seen.synthesize)
-        return std::string(seen.designOnly) + " works only with --response, --ladder, --spice or --synthesize";
+    if (int(seen.response) + int(seen.ladder) + int(seen.spice) + int(seen.sheet) > 1)
+        return "only one of --response, --ladder, --spice and --sheet can be used";
+    if (seen.points && !seen.response && !seen.spice)
+        return "--points works only with --response or --spice";
+    if (seen.span && !seen.response && !seen.spice && !seen.sheet)
+        return "--span works only with --response, --spice or --sheet";
+    if (seen.columns && !seen.response)
+        return "--columns works only with --response";
+    if (seen.match && !seen.response && !seen.ladder && !seen.spice && !seen.sheet)
+        return "--match works only with --response, --ladder, --spice or --sheet";
+    if (!seen.designOnly.empty() && !seen.response && !seen.ladder && !seen.spice && !seen.sheet && !seen.synthesize)
+        return std::string(seen.designOnly) +
+               " works only with --response, --ladder, --spice, --sheet or --synthesize";
     if (seen.synthesize && seen.variant)
         return "--variant does not apply to --synthesize";
     if (!seen.synthesisOnly.empty() && !seen.synthesize)
@@ -104,6 +113,8 @@ Request RequestOf(const Seen& seen)
         return Request::Response;
     if (seen.spice)
         return Request::Spice;
+    if (seen.sheet)
+        return Request::Sheet;
     return seen.ladder ? Request::Ladder : Request::Report;
 }
 
@@ -148,7 +159,12 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
                 value = argument.substr(name.size() + 1);
             }
             std::string problem;
-            if (name == kCrystalsOption && seen.synthesize) {
+            if (name == kSheetOption) {
+                seen.sheet = true;
+                line.response.sheetPath = std::string(value);
+                if (value.empty())
+                    problem = "--sheet needs the name of the PDF file";
+            } else if (name == kCrystalsOption && seen.synthesize) {
                 problem = ReadSynthesisCrystals(value, line.synthesis);
             } else if (name == kCrystalsOption) {
                 line.filterIndex = FilterIndexOfCrystals(value);
@@ -156,10 +172,12 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
                     problem = "the number of crystals must be 2, 3, 4, 5, 6, 7, 8 or 10";
             } else if (IsResponseOption(name)) {
                 problem = ReadResponseOption(name, value, line.response);
-                if (name == "--match")
-                    seen.match = true;
-                else
-                    (IsCurveOption(name) ? seen.curveOnly : seen.designOnly) = name;
+                seen.match = seen.match || name == "--match";
+                seen.points = seen.points || name == "--points";
+                seen.span = seen.span || name == "--span";
+                seen.columns = seen.columns || name == "--columns";
+                if (name != "--match" && !IsCurveOption(name))
+                    seen.designOnly = name;
                 seen.variant = seen.variant || name == "--variant";
             } else {
                 problem = ReadSynthesisOption(name, value, line.synthesis);
@@ -179,6 +197,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
         line.synthesis.output = seen.response ? SynthesisOutput::Response
             : seen.ladder                     ? SynthesisOutput::Ladder
             : seen.spice                      ? SynthesisOutput::Spice
+            : seen.sheet                      ? SynthesisOutput::Sheet
                                               : SynthesisOutput::Report;
         // The run is wanted for the crystal's values alone; the table design
         // of the same size, where there is one, keeps the report lines of a
@@ -199,17 +218,21 @@ std::string_view UsageText()
     return "Usage: rx57-report [--crystals N] FS F20 F30 B DELTAC\n"
            "       rx57-report --response [--crystals N] [--c0 PF] [--q Q]\n"
            "                   [--values exact|e24|e12|e12pair] [--variant r|cg]\n"
-           "                   [--points N] [--span LO:HI] FS F20 F30 B DELTAC\n"
-           "       rx57-report --ladder [--crystals N] [--c0 PF] [--q Q] [--values V]\n"
-           "                   [--variant r|cg] FS F20 F30 B DELTAC\n"
+           "                   [--points N] [--span LO:HI] [--match Z0] [--columns LIST]\n"
+           "                   FS F20 F30 B DELTAC\n"
+           "       rx57-report --ladder [--match Z0] [--crystals N] [--c0 PF] [--q Q]\n"
+           "                   [--values V] [--variant r|cg] FS F20 F30 B DELTAC\n"
+           "       rx57-report --sheet FILE.pdf [--match Z0] [--crystals N] [--c0 PF] [--q Q]\n"
+           "                   [--values V] [--variant r|cg] [--span LO:HI] FS F20 F30 B DELTAC\n"
            "       rx57-report --spice [--match Z0] [--crystals N] [--c0 PF] [--q Q]\n"
            "                   [--values V] [--variant r|cg] [--points N] [--span LO:HI]\n"
            "                   FS F20 F30 B DELTAC\n"
            "       rx57-report --synthesize [--type butterworth|chebyshev|bessel|tables]\n"
            "                   [--ripple DB] [--edge 3|6] [--crystals N] [--c0 PF] [--q Q]\n"
            "                   [--values V] [--ladder | --response [--points N]\n"
-           "                   [--span LO:HI] | --spice [--match Z0] [--points N]\n"
-           "                   [--span LO:HI]] FS F20 F30 B DELTAC\n"
+           "                   [--span LO:HI] [--match Z0] [--columns LIST] | --spice\n"
+           "                   [--match Z0] [--points N] [--span LO:HI] | --sheet FILE.pdf\n"
+           "                   [--match Z0] [--span LO:HI]] FS F20 F30 B DELTAC\n"
            "       rx57-report --help | --version\n"
            "\n"
            "Designs a quartz-crystal ladder filter from three oscillator readings of\n"
@@ -236,12 +259,21 @@ std::string_view UsageText()
            "  --variant T   r: R at both ends (default); cg: CG to ground and RG\n"
            "  --points N    number of points, 2 to 1000000 (default 1001)\n"
            "  --span LO:HI  offsets from FS in kHz, LO below HI (default -3B:3B)\n"
+           "  --columns L   a comma list of frequency_hz, offset_hz, s21_db, phase_deg\n"
+           "                (of S21, degrees), group_delay_s and s11_db (dB), each once:\n"
+           "                the header and the columns in that order\n"
+           "  --match Z0    as with --spice: the curve of the matched filter\n"
            "Options take their value as \"--q 5000\" or \"--q=5000\".\n"
            "\n"
            "--ladder prints the filter as a CSV of its elements from input to output:\n"
            "\"element,name,c_pf,l_uh,r_ohm,fs_hz,lm_h,c0_pf,rm_ohm\", then one line per\n"
            "element (termination, series_c, shunt_c, crystal, series_l, shunt_l), the\n"
            "cells that do not apply empty; the crystal's rm_ohm is 2 pi FS Lm / Q.\n"
+           "With --match Z0 the matching sections' rows come first and last, inside\n"
+           "terminations of Z0.\n"
+           "\n"
+           "--sheet FILE.pdf writes the one-page design sheet the workbench saves\n"
+           "with \"Uložit PDF…\" and prints nothing; it needs no display.\n"
            "\n"
            "--spice prints the filter as a SPICE netlist instead of the report: the\n"
            "crystals as subcircuits (Lm, Cm, Rm, C0), the capacitors, the source and\n"
@@ -266,7 +298,8 @@ std::string_view UsageText()
            "\n"
            "Exit status: 0 report or curve printed (a report of a filter that cannot be\n"
            "built, a value of it not positive, also warns on standard error); 1 input\n"
-           "rejected (the notice is on standard error); 2 wrong usage; 3 arithmetic\n"
+           "rejected (the notice is on standard error), or the --sheet file could\n"
+           "not be written (the reason on standard error); 2 wrong usage; 3 arithmetic\n"
            "error (the report so far is printed), or with --response, --ladder or\n"
            "--spice a design that cannot be simulated (a value of it is not positive,\n"
            "as swapped frequencies give; the reason is on standard error), or with\n"

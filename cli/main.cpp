@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "ladder_output.h"
 #include "response_output.h"
+#include "sheet_output.h"
 #include "spice_output.h"
 #include "synthesis_output.h"
 
@@ -22,6 +23,7 @@ enum ExitStatus {
     kArithmeticError = 3,
     kCannotSimulate = 3,  // like an arithmetic error, the run gave no usable filter (or none exists)
     kWriteFailed = 4,
+    kFileNotWritten = 1,  // --sheet's file: like rejected input, the user has a path to correct
 };
 
 void Write(std::FILE* stream, std::string_view text)
@@ -54,6 +56,8 @@ rx57::cli::ModeOutput RenderMode(const rx57::RunOutcome& outcome, const rx57::cl
         return rx57::cli::RenderSynthesis(outcome, line.response, line.synthesis);
     case Request::Spice:
         return rx57::cli::RenderSpice(outcome, line.response);
+    case Request::Sheet:
+        return rx57::cli::RenderSheet(outcome, line.response);
     case Request::Response:
     default:  // the report, --help and the usage never come here
         return rx57::cli::RenderResponse(outcome, line.response);
@@ -72,7 +76,7 @@ int Render(const rx57::RunOutcome& outcome, const rx57::cli::CommandLine& line)
         const rx57::cli::ModeOutput output = RenderMode(outcome, line);
         if (!output.problem.empty()) {
             Write(stderr, output.problem + '\n');
-            return kCannotSimulate;
+            return output.failure == rx57::cli::ModeFailure::NotWritten ? kFileNotWritten : kCannotSimulate;
         }
         Write(stdout, output.text);
         return kReported;
@@ -124,6 +128,7 @@ int main(int argc, char** argv)
     case Request::Response:
     case Request::Ladder:
     case Request::Spice:
+    case Request::Sheet:
     case Request::Synthesis:
         break;
     }

@@ -7,9 +7,14 @@
 
 namespace rx57::cli {
 
+// Why a mode gave nothing: a design it cannot simulate (or a filter that
+// cannot exist), or a file of its own it could not write.
+enum class ModeFailure { CannotSimulate, NotWritten };
+
 struct ModeOutput {
     std::string text;     // for standard output
     std::string problem;  // for standard error; then no text
+    ModeFailure failure = ModeFailure::CannotSimulate;  // with a problem
 };
 
 inline constexpr std::string_view kCannotSimulate =

@@ -1,14 +1,17 @@
 #include "response_options.h"
 
+#include <algorithm>
 #include <array>
 
 #include "option_values.h"
+#include "utf8.h"
 
 namespace rx57::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kNames{"--c0", "--q", "--values", "--variant", "--points", "--span", "--match"};
+constexpr std::array<std::string_view, 8> kNames{"--c0",   "--q",     "--values", "--variant",
+                                                 "--points", "--span", "--match",  "--columns"};
 
 std::optional<response::ValueChoice> ValueChoiceNamed(std::string_view text)
 {
@@ -34,6 +37,29 @@ std::optional<std::pair<double, double>> Span(std::string_view text)
     if (!lo || !hi || !(*lo < *hi))
         return std::nullopt;
     return std::pair{*lo, *hi};
+}
+
+// A comma list of known names, each once; the problem names the first
+// that is not.
+std::string ReadColumns(std::string_view text, std::vector<circuit::PortColumn>& columns)
+{
+    columns.clear();
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string_view name = text.substr(start, comma - start);
+        const std::optional<circuit::PortColumn> column = circuit::PortColumnNamed(name);
+        if (name.empty())
+            return "--columns has an empty column name";
+        if (!column)
+            return "--columns: unknown column " + ToValidUtf8(name) +
+                   " (frequency_hz, offset_hz, s21_db, phase_deg, group_delay_s, s11_db)";
+        if (std::ranges::find(columns, *column) != columns.end())
+            return "--columns names " + std::string(name) + " twice";
+        columns.push_back(*column);
+        if (comma == text.size())
+            return {};
+        start = comma + 1;
+    }
 }
 
 }  // namespace
@@ -89,6 +115,8 @@ std::string ReadResponseOption(std::string_view name, std::string_view value, Re
         if (!ohms || !(*ohms > 0))
             return "--match needs the system impedance in ohms, greater than 0";
         options.matchOhm = *ohms;
+    } else if (name == "--columns") {
+        return ReadColumns(value, options.columns);
     }
     return {};
 }

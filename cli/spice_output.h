@@ -2,6 +2,9 @@
 // with --match.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "calc/calculation.h"
 #include "calc/circuit/circuit.h"
 #include "mode_output.h"
@@ -9,10 +12,9 @@
 
 namespace rx57::cli {
 
-// `used` (its parts as chosen) swept over `loHz` … `hiHz` (offsets from
-// `fsHz`), matched at `centreHz` (absolute) where the options ask.
-std::string SpiceText(const circuit::Circuit& used, double fsHz, double centreHz, std::pair<double, double> spanHz,
-                      const ResponseOptions& options);
+// `exported` (matched already, where asked) swept over `spanHz` (offsets
+// from `fsHz`) in `points` points.
+std::string SpiceText(const circuit::Circuit& exported, double fsHz, std::pair<double, double> spanHz, int points);
 
 // The main window's design of the run.
 ModeOutput RenderSpice(const RunOutcome& outcome, const ResponseOptions& options);

@@ -8,9 +8,9 @@
 
 namespace rx57::cli {
 
-// The report of the synthesized filter, its ladder CSV, its curve or its
-// SPICE netlist.
-enum class SynthesisOutput { Report, Ladder, Response, Spice };
+// The report of the synthesized filter, its ladder CSV, its curve, its
+// SPICE netlist or its design sheet.
+enum class SynthesisOutput { Report, Ladder, Response, Spice, Sheet };
 
 struct SynthesisOptions {
     synthesis::ResponseType type = synthesis::ResponseType::Chebyshev;

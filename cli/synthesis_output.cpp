@@ -1,10 +1,11 @@
 #include "synthesis_output.h"
 
 #include "calc/circuit/chosen_values.h"
-#include "calc/circuit/circuit_response.h"
 #include "calc/circuit/ladder_csv.h"
-#include "calc/response/curve_csv.h"
 #include "calc/synthesis/synthesis_report.h"
+#include "response_output.h"
+#include "run_circuit.h"
+#include "sheet_output.h"
 #include "spice_output.h"
 
 namespace rx57::cli {
@@ -51,6 +52,8 @@ ModeOutput RenderSynthesis(const RunOutcome& outcome, const ResponseOptions& des
         return output;
     }
     const circuit::Circuit used = circuit::WithChosenValues(synthesized.filter->circuit, design.inputs.values);
+    // The synthesis measured its centre: --match matches there.
+    const circuit::Circuit matched = MatchedCircuit(used, synthesized.filter->achieved.centreHz, design);
     // A ladder's passband lies above FS, by up to a bandwidth and more: by
     // default the curve and the netlist's sweep are centred on the filter,
     // offsets still from FS.
@@ -65,14 +68,17 @@ ModeOutput RenderSynthesis(const RunOutcome& outcome, const ResponseOptions& des
         output.text = Lines(synthesis::SynthesisReport(inputs, *synthesized.filter, used));
         break;
     case SynthesisOutput::Ladder:
-        output.text = circuit::LadderCsv(used);
+        output.text = circuit::LadderCsv(matched);
         break;
     case SynthesisOutput::Response:
-        output.text = response::CurveCsv(circuit::SweepCircuit(used, inputs.fsHz, span.first, span.second, design.points));
+        output.text = CircuitCurveText(matched, inputs.fsHz, span, design);
         break;
     case SynthesisOutput::Spice:
-        output.text = SpiceText(used, inputs.fsHz, synthesized.filter->achieved.centreHz, span, design);
+        output.text = SpiceText(matched, inputs.fsHz, span, design.points);
         break;
+    case SynthesisOutput::Sheet:
+        return RenderSynthesisSheet(inputs, *synthesized.filter, design,
+                                    design.spanKhz ? std::optional(span) : std::nullopt);
     }
     return output;
 }

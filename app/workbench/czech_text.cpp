@@ -1,7 +1,5 @@
 #include "czech_text.h"
 
-#include <QAbstractSpinBox>
-#include <QLocale>
 
 namespace rx57::app {
 
@@ -24,13 +22,6 @@ QString Decibels(const std::optional<double>& db)
 QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void UseDecimalPoint(QAbstractSpinBox& box)
-{
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    box.setLocale(c);
 }
 
 }  // namespace rx57::app

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-class QAbstractSpinBox;
+#include "decimal_point.h"
 
 namespace rx57::app {
 
@@ -16,9 +16,5 @@ QString Decimal(double value, int decimals);         // "31.86"
 QString Kilohertz(const std::optional<double>& hz);  // "2.400 kHz"
 QString Decibels(const std::optional<double>& db);   // "0.52 dB"
 QString FromUtf8(std::string_view text);
-
-// The box shows and reads "." without group separators, whatever the
-// system's locale.
-void UseDecimalPoint(QAbstractSpinBox& box);
 
 }  // namespace rx57::app

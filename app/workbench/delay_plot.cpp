@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "czech_text.h"
+#include "sheet_figures.h"
 
 namespace rx57::app {
 
@@ -23,10 +24,6 @@ constexpr double kS11FloorDb = -60;
 const QColor kDelayColour(30, 90, 180);
 const QColor kS11Colour(200, 90, 0);
 
-// Across the -3 dB band; short, so the side column stays narrow.
-const QString kCaptions[] = {QStringLiteral("Zpoždění ve středu"), QStringLiteral("Největší zpoždění"),
-                             QStringLiteral("Rozptyl zpoždění"), QStringLiteral("Nejhorší útlum odrazu")};
-const QString kNone = QStringLiteral("—");
 
 }  // namespace
 
@@ -109,8 +106,8 @@ void DelayPlot::Clear()
 
 PassbandRows::PassbandRows(QFormLayout& form)
 {
-    for (const QString& caption : kCaptions) {
-        auto* value = new QLabel(kNone);
+    for (const auto& [caption, none] : PassbandFigureRows(std::nullopt)) {
+        auto* value = new QLabel(none);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         form.addRow(caption + QLatin1Char(':'), value);
         values_.push_back(value);
@@ -119,18 +116,16 @@ PassbandRows::PassbandRows(QFormLayout& form)
 
 void PassbandRows::Show(const std::optional<circuit::PassbandFigures>& figures)
 {
-    const auto milliseconds = [](double seconds) { return Decimal(seconds * 1000, 3) + QStringLiteral(" ms"); };
-    values_[0]->setText(figures ? milliseconds(figures->centreDelayS) : kNone);
-    values_[1]->setText(figures ? milliseconds(figures->largestDelayS) : kNone);
-    values_[2]->setText(figures ? milliseconds(figures->delaySpreadS) : kNone);
-    values_[3]->setText(figures ? Decibels(figures->worstReturnLossDb) : kNone);
+    const FigureRows rows = PassbandFigureRows(figures);
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        values_[i]->setText(rows[i].second);
 }
 
 std::vector<std::pair<QString, QString>> PassbandRows::Figures() const
 {
-    std::vector<std::pair<QString, QString>> figures;
+    FigureRows figures = PassbandFigureRows(std::nullopt);
     for (std::size_t i = 0; i < values_.size(); ++i)
-        figures.emplace_back(kCaptions[i], values_[i]->text());
+        figures[i].second = values_[i]->text();
     return figures;
 }
 

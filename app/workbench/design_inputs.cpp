@@ -7,6 +7,7 @@
 
 #include "capacitor_table.h"
 #include "czech_text.h"
+#include "sheet_figures.h"
 #include "side_column.h"
 #include "workbench_memory.h"
 
@@ -17,15 +18,8 @@ namespace {
 using synthesis::ResponseType;
 
 // The response types in the order of the combo box; only Chebyshev has a ripple.
-const struct {
-    const char* label;
-    ResponseType type;
-} kTypes[] = {
-    {"Čebyšev", ResponseType::Chebyshev},
-    {"Butterworth", ResponseType::Butterworth},
-    {"Bessel", ResponseType::Bessel},
-    {"tabulky RX57", ResponseType::Tables},
-};
+constexpr ResponseType kTypes[] = {ResponseType::Chebyshev, ResponseType::Butterworth, ResponseType::Bessel,
+                                   ResponseType::Tables};
 
 const struct {
     const char* label;
@@ -60,8 +54,8 @@ DesignInputs::DesignInputs(QWidget* parent) : QWidget(parent)
     sbCrystals->setRange(synthesis::kFewestCrystals, synthesis::kMostCrystals);
     sbCrystals->setValue(5);
     cbType = new QComboBox;
-    for (const auto& type : kTypes)
-        cbType->addItem(QString::fromUtf8(type.label));
+    for (const ResponseType type : kTypes)
+        cbType->addItem(ResponseTypeLabel(type));
     edRipple = NewNumberBox(synthesis::kLeastRippleDb, synthesis::kMostRippleDb, 2, 0.05, 0.1, " dB");
     edB = NewNumberBox(0, 100'000, 3, 0.1, 0, " kHz");
     cbLevel = new QComboBox;
@@ -92,7 +86,7 @@ DesignInputs::DesignInputs(QWidget* parent) : QWidget(parent)
     for (QComboBox* box : {cbLevel, cbValues})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
     connect(cbType, &QComboBox::currentIndexChanged, this, [this, changed] {
-        edRipple->setEnabled(kTypes[cbType->currentIndex()].type == ResponseType::Chebyshev);
+        edRipple->setEnabled(kTypes[cbType->currentIndex()] == ResponseType::Chebyshev);
         changed();
     });
 }
@@ -112,7 +106,7 @@ synthesis::SynthesisInputs DesignInputs::Inputs() const
     inputs.c0Pf = edC0->value();
     inputs.q = edQ->value();
     inputs.crystals = sbCrystals->value();
-    inputs.type = kTypes[cbType->currentIndex()].type;
+    inputs.type = kTypes[cbType->currentIndex()];
     inputs.rippleDb = edRipple->value();
     inputs.bandwidthHz = edB->value() * 1000;
     inputs.edgeDb = kLevels[cbLevel->currentIndex()].edgeDb;

@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <algorithm>
 #include <cmath>
 
@@ -234,17 +232,6 @@ void PaintDesignSheet(QPagedPaintDevice& device, const DesignSheet& sheet)
         const auto [lo, hi] = Range(sheet.delay, 0);
         Plot(painter, page, QRectF(kMarginMm, y + plotHeight, width, plotHeight), sheet.delay, std::min(lo, 0.0), hi);
     }
-}
-
-void PrintDesignSheet(QWidget* parent, const DesignSheet& sheet)
-{
-    QPrinter printer;
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Tisk návrhu"));
-    if (dialog.exec() == QDialog::Accepted)
-        PaintDesignSheet(printer, sheet);
 }
 
 std::optional<QString> SaveDesignSheetPdf(const QString& path, const DesignSheet& sheet)

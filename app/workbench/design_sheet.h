@@ -1,8 +1,9 @@
 // One A4 page to take to the bench: the crystal, the schematic with the
 // values on its parts, the capacitors computed and fitted, the
 // terminations and the matching, the figures, and the S21 and group-delay
-// curves. Painted on any paged device: Qt's PDF writer for "Uložit PDF…", a
-// printer for "Tisk…". Its text is real text, its fonts embedded.
+// curves. Painted on any paged device: Qt's PDF writer for "Uložit PDF…"
+// and rx57-report --sheet, a printer for "Tisk…" (print_design_sheet.h).
+// Its text is real text, its fonts embedded.
 #pragma once
 
 #include <QDate>
@@ -15,7 +16,6 @@
 #include "calc/circuit/chosen_values.h"
 
 class QPagedPaintDevice;
-class QWidget;
 
 namespace rx57::app {
 
@@ -41,8 +41,5 @@ void PaintDesignSheet(QPagedPaintDevice& device, const DesignSheet& sheet);
 // The sheet as a PDF file, written whole or not at all; the failure for the
 // user otherwise.
 std::optional<QString> SaveDesignSheetPdf(const QString& path, const DesignSheet& sheet);
-
-// Asks for a printer (A4, the page's own margins) and prints the sheet on it.
-void PrintDesignSheet(QWidget* parent, const DesignSheet& sheet);
 
 }  // namespace rx57::app

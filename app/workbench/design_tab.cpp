@@ -27,6 +27,9 @@
 #include "czech_text.h"
 #include "delay_plot.h"
 #include "design_sheet_content.h"
+#include "print_design_sheet.h"
+#include "sheet_figures.h"
+#include "sheet_sources.h"
 #include "design_inputs.h"
 #include "ladder_labels.h"
 #include "ladder_view.h"
@@ -45,20 +48,9 @@ constexpr int kPlotPoints = 1001;
 // The figures of a matched filter come from a finer sweep than the plot:
 // the synthesis measured the unmatched one as finely.
 constexpr int kAnalysisPoints = 6001;
-// Both skirts down to the floor of a steep filter, and most of a gentle one.
-constexpr double kPlotSpanInBandwidths = 6;
 
 const QString kComputedValuesTitle = QStringLiteral("Simulace návrhu (vypočtené hodnoty)");
 
-QString Ohms(double ohms) { return Decimal(ohms, 0) + QStringLiteral(" ohm"); }
-
-QString Terminations(const synthesis::SynthesizedFilter& filter)
-{
-    const QString input = Ohms(filter.terminationOhm);
-    if (filter.EqualTerminations())
-        return input;
-    return QStringLiteral("vstup %1, výstup %2").arg(input, Ohms(filter.loadOhm));
-}
 
 }  // namespace
 
@@ -237,12 +229,9 @@ void DesignTab::ShowFilter(const synthesis::SynthesizedFilter& filter, double fs
     ShowCapacitors(*tbCapacitors, rows);
     ladderView->Show(LadderLabels(filter.circuit, chosen));
 
-    const synthesis::Achieved& achieved = filter.achieved;
-    const double centreOffsetHz = achieved.centreHz - fsHz;
-    const double widthHz = achieved.bandwidth6Hz > 0 ? achieved.bandwidth6Hz : inputs->Inputs().bandwidthHz;
-    const double lo = centreOffsetHz - kPlotSpanInBandwidths / 2 * widthHz;
-    const double hi = centreOffsetHz + kPlotSpanInBandwidths / 2 * widthHz;
-    curve_ = circuit::SweepCircuit(*used_, fsHz, lo, hi, kPlotPoints);
+    const double centreOffsetHz = filter.achieved.centreHz - fsHz;
+    const auto [lo, hi] = SynthesisPlotSpanHz(filter, inputs->Inputs());
+    curve_ = SynthesisCurve(*used_, filter, inputs->Inputs());
     response::Figures edges = response::Analyse(curve_);
     centreHz_ = fsHz + edges.centreOffsetHz.value_or(centreOffsetHz);
     matchingPanel->ShowSections(*used_, centreHz_, choice);
@@ -257,21 +246,16 @@ void DesignTab::ShowFilter(const synthesis::SynthesizedFilter& filter, double fs
     // The delay of the fitted parts, as the curve above; its figures across
     // the -3 dB band of that curve.
     delayView->Show(*simulated_, fsHz, curve_, lo / 1000, hi / 1000);
-    passband_->Show(edges.edges3 ? circuit::MeasurePassband(*simulated_, fsHz, edges.edges3->first,
-                                                            edges.edges3->second,
-                                                            edges.centreOffsetHz.value_or(centreOffsetHz))
-                                 : std::nullopt);
+    passband_->Show(DesignPassband(*simulated_, fsHz, edges, centreOffsetHz));
 
     if (matching) {
         ShowMatchedFigures(edges, fsHz, matching->systemOhm);
     } else {
         resultBox_->setTitle(kComputedValuesTitle);
-        lbTermination->setText(Terminations(filter));
-        lbCentre->setText(Kilohertz(achieved.centreHz));
-        lbBandwidth3->setText(Kilohertz(achieved.bandwidth3Hz));
-        lbBandwidth6->setText(Kilohertz(achieved.bandwidth6Hz));
-        lbRipple->setText(Decibels(achieved.rippleDb));
-        lbLoss->setText(Decibels(achieved.insertionLossDb));
+        const FigureRows figures = SynthesisFigures(filter);
+        QLabel* const labels[] = {lbTermination, lbCentre, lbBandwidth3, lbBandwidth6, lbRipple, lbLoss};
+        for (std::size_t row = 0; row < figures.size(); ++row)
+            labels[row]->setText(figures[row].second);
     }
     result_->setCurrentWidget(figures_);
     for (QPushButton* button : SaveButtons())
@@ -281,12 +265,10 @@ void DesignTab::ShowFilter(const synthesis::SynthesizedFilter& filter, double fs
 void DesignTab::ShowMatchedFigures(const response::Figures& figures, double fsHz, double systemOhm)
 {
     resultBox_->setTitle(QStringLiteral("Simulace s přizpůsobením (použité hodnoty)"));
-    lbTermination->setText(Ohms(systemOhm));
-    lbCentre->setText(Kilohertz(figures.centreOffsetHz ? std::optional(fsHz + *figures.centreOffsetHz) : std::nullopt));
-    lbBandwidth3->setText(Kilohertz(figures.bandwidth3Hz));
-    lbBandwidth6->setText(Kilohertz(figures.bandwidth6Hz));
-    lbRipple->setText(Decibels(figures.rippleDb));
-    lbLoss->setText(Decibels(figures.insertionLossDb));
+    const FigureRows rows = MatchedSynthesisFigures(figures, fsHz, systemOhm);
+    QLabel* const labels[] = {lbTermination, lbCentre, lbBandwidth3, lbBandwidth6, lbRipple, lbLoss};
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        labels[row]->setText(rows[row].second);
 }
 
 void DesignTab::ShowProblem()
@@ -340,32 +322,11 @@ std::optional<SheetSource> DesignTab::SheetSourceNow() const
 {
     if (!outcome_.filter || curve_.empty())
         return std::nullopt;
-    const synthesis::SynthesisInputs in = inputs->Inputs();
-    SheetSource source;
-    source.subtitle = QStringLiteral("%1, %2 krystalů, B = %3 při -%4 dB")
-                          .arg(inputs->cbType->currentText())
-                          .arg(in.crystals)
-                          .arg(Kilohertz(in.bandwidthHz))
-                          .arg(in.edgeDb);
-    if (in.type == synthesis::ResponseType::Chebyshev)
-        source.subtitle += QStringLiteral(", zvlnění ") + Decibels(in.rippleDb);
-    source.fsHz = in.fsHz;
-    source.lmH = in.lmH;
-    source.c0Pf = in.c0Pf;
-    source.q = in.q;
-    source.exact = outcome_.filter->circuit;
-    source.values = inputs->Values();
-    source.matching = matchingPanel->Chosen(source.values);
+    SheetSource source = SynthesisSheetSource(inputs->Inputs(), *outcome_.filter, inputs->Values(),
+                                              {curve_.front().offsetHz, curve_.back().offsetHz});
     source.centreHz = centreHz_;
-    source.loOffsetHz = curve_.front().offsetHz;
-    source.hiOffsetHz = curve_.back().offsetHz;
-    const std::pair<const char*, QLabel*> figures[] = {
-        {"Zakončení R", lbTermination}, {"Střed pásma", lbCentre}, {"Šířka pásma -3 dB", lbBandwidth3},
-        {"Šířka pásma -6 dB", lbBandwidth6}, {"Zvlnění", lbRipple}, {"Vložný útlum", lbLoss}};
-    for (const auto& [caption, value] : figures)
-        source.figures.emplace_back(QString::fromUtf8(caption), value->text());
-    for (auto& figure : passband_->Figures())
-        source.figures.push_back(std::move(figure));
+    if (const std::optional<circuit::Matching> matching = matchingPanel->Chosen(source.values))
+        MatchSynthesisSheet(source, *matching, centreHz_);
     return source;
 }
 

@@ -31,6 +31,9 @@
 #include "delay_plot.h"
 #include "matching_panel.h"
 #include "design_sheet_content.h"
+#include "print_design_sheet.h"
+#include "sheet_figures.h"
+#include "sheet_sources.h"
 #include "netlist_file.h"
 #include "calc/circuit/ladder_csv.h"
 #include "calc/crystal_data.h"
@@ -49,10 +52,6 @@ namespace {
 
 constexpr int kPlotPoints = 1001;
 constexpr double kPlotFloorDb = -90;
-// The figures come from a wider, finer sweep than the plot, so the -60 dB
-// edges of a gentle filter are found as well.
-constexpr double kAnalysisSpanInBandwidths = 12;
-constexpr int kAnalysisPoints = 6001;
 
 const QString kNothingYet = QStringLiteral("Zatím nebyl vypočten žádný filtr. Zadejte hodnoty krystalu v hlavním "
                                            "okně a stiskněte „Výpočet filtru“.");
@@ -166,16 +165,12 @@ QWidget* ResponseTab::NewSidePanel()
     tbCapacitors = NewCapacitorTable();
     tbCapacitors->setMinimumHeight(4 * tbCapacitors->fontMetrics().height());
 
-    const QString names[] = {QStringLiteral("Střed (odchylka od fs):"), QStringLiteral("Šířka pásma -3 dB:"),
-                             QStringLiteral("Šířka pásma -6 dB:"),      QStringLiteral("Šířka pásma -60 dB:"),
-                             QStringLiteral("Činitel tvaru (-60/-6 dB):"), QStringLiteral("Vložný útlum:"),
-                             QStringLiteral("Zvlnění v propustném pásmu:"), QStringLiteral("Zakončení:")};
-    figureValues_.resize(std::size(names));
+    // The captions the design sheet prints with the same figures.
+    const FigureRows names = TableDesignFigures({}, 0);
+    figureValues_.resize(names.size());
     std::vector<std::pair<QString, QLabel**>> figureRows;
-    for (std::size_t row = 0; row < std::size(names); ++row) {
-        figureRows.emplace_back(names[row], &figureValues_[row]);
-        figureCaptions_.append(names[row].chopped(1));
-    }
+    for (std::size_t row = 0; row < names.size(); ++row)
+        figureRows.emplace_back(names[row].first + QLatin1Char(':'), &figureValues_[row]);
     QFormLayout* figures = NewValueRows(figureRows);
     passband_ = std::make_unique<PassbandRows>(*figures);
 
@@ -335,8 +330,7 @@ void ResponseTab::Recompute()
     }
     const double bandwidthHz = simulation->BandwidthHz();
     curve_ = response::Sweep(*simulation, -3 * bandwidthHz, 3 * bandwidthHz, kPlotPoints);
-    const double halfSpan = kAnalysisSpanInBandwidths / 2 * bandwidthHz;
-    figures_ = response::Analyse(response::Sweep(*simulation, -halfSpan, halfSpan, kAnalysisPoints));
+    figures_ = TableDesignAnalysis(*simulation);
     const double fsHz = values_.Fs * 1000;
     centreHz_ = fsHz + figures_.centreOffsetHz.value_or(0);
     if (const std::optional<circuit::Circuit> filter = DesignCircuit())
@@ -349,7 +343,7 @@ void ResponseTab::Recompute()
         // The matched circuit is no table design: it is swept as a circuit,
         // over the same offsets as the unmatched one.
         curve_ = circuit::SweepCircuit(*simulated, fsHz, -3 * bandwidthHz, 3 * bandwidthHz, kPlotPoints);
-        figures_ = response::Analyse(circuit::SweepCircuit(*simulated, fsHz, -halfSpan, halfSpan, kAnalysisPoints));
+        figures_ = CircuitAnalysis(*simulated, fsHz, bandwidthHz);
     }
 
     QList<QPointF> points;
@@ -369,18 +363,16 @@ void ResponseTab::Recompute()
     axisX_->setRange(-3 * bandwidthHz / 1000, 3 * bandwidthHz / 1000);
     MarkEdges();
     ShowCapacitors(*simulation);
-    ShowFigures();
-    figureValues_.back()->setText(Decimal(matching ? matching->systemOhm : simulation->TerminationOhms(), 0) +
-                                  QStringLiteral(" ohm"));
+    const FigureRows figureTexts =
+        TableDesignFigures(figures_, matching ? matching->systemOhm : simulation->TerminationOhms());
+    for (std::size_t row = 0; row < figureTexts.size(); ++row)
+        figureValues_[row]->setText(figureTexts[row].second);
     ShowCrystal();
     // The delay of the circuit the curve was simulated on, at the curve's
     // own offsets, and its figures across the -3 dB band.
     if (const std::optional<circuit::Circuit>& circuit = simulated) {
         delayView->Show(*circuit, fsHz, curve_, axisX_->min(), axisX_->max());
-        passband_->Show(figures_.edges3 ? circuit::MeasurePassband(*circuit, fsHz, figures_.edges3->first,
-                                                                   figures_.edges3->second,
-                                                                   figures_.centreOffsetHz.value_or(0))
-                                        : std::nullopt);
+        passband_->Show(DesignPassband(*circuit, fsHz, figures_));
     }
     for (QPushButton* button : SaveButtons())
         button->setEnabled(true);
@@ -451,18 +443,6 @@ void ResponseTab::ShowCapacitors(const response::Simulation& simulation)
     app::ShowCapacitors(*tbCapacitors, rows);
 }
 
-void ResponseTab::ShowFigures()
-{
-    const response::Figures& f = figures_;
-    figureValues_[0]->setText(Kilohertz(f.centreOffsetHz));
-    figureValues_[1]->setText(Kilohertz(f.bandwidth3Hz));
-    figureValues_[2]->setText(Kilohertz(f.bandwidth6Hz));
-    figureValues_[3]->setText(Kilohertz(f.bandwidth60Hz));
-    figureValues_[4]->setText(f.shapeFactor ? Decimal(*f.shapeFactor, 2) : kNone);
-    figureValues_[5]->setText(Decibels(f.insertionLossDb));
-    figureValues_[6]->setText(Decibels(f.rippleDb));
-}
-
 QStringList ResponseTab::FigureTexts() const
 {
     QStringList texts;
@@ -523,29 +503,15 @@ std::optional<QString> ResponseTab::SaveSpice(const QString& path) const
 
 std::optional<SheetSource> ResponseTab::SheetSourceNow() const
 {
-    const std::optional<circuit::Circuit> exact = DesignCircuit(false);
-    if (!exact || curve_.empty())
+    if (!design_ || curve_.empty())
         return std::nullopt;
-    SheetSource source;
-    source.subtitle = QStringLiteral("Návrh z tabulek RX57, %1 krystalů, B = %2 při -6 dB")
-                          .arg(std::ranges::count_if(exact->elements, [](const circuit::Element& e) {
-                              return e.kind == circuit::ElementKind::Crystal;
-                          }))
-                          .arg(Kilohertz(values_.B * 1000));
-    source.fsHz = values_.Fs * 1000;
-    source.lmH = values_.Lm;
-    source.c0Pf = edC0->value();
-    source.q = edQ->value();
-    source.exact = *exact;
-    source.values = ChosenValues(*cbValues);
-    source.matching = matchingPanel->Chosen(source.values);
-    source.centreHz = centreHz_.value_or(0);
-    source.loOffsetHz = curve_.front().offsetHz;
-    source.hiOffsetHz = curve_.back().offsetHz;
-    for (qsizetype i = 0; i < figureCaptions_.size(); ++i)
-        source.figures.emplace_back(figureCaptions_[i], figureValues_[static_cast<std::size_t>(i)]->text());
-    for (auto& figure : passband_->Figures())
-        source.figures.push_back(std::move(figure));
+    std::optional<SheetSource> source =
+        TableDesignSheetSource(*design_, values_, Inputs(), {curve_.front().offsetHz, curve_.back().offsetHz});
+    if (!source)
+        return std::nullopt;
+    source->centreHz = centreHz_.value_or(0);
+    if (const std::optional<circuit::Matching> matching = matchingPanel->Chosen(source->values))
+        MatchTableDesignSheet(*source, *matching, source->centreHz, values_.B * 1000);
     return source;
 }
 

@@ -102,7 +102,6 @@ private:
     // takes the curve's place.
     void ShowNothing(const QString& why);
     void ShowCrystal();
-    void ShowFigures();
     void ShowCapacitors(const response::Simulation& simulation);
     void MarkEdges();
     response::ResponseInputs Inputs() const;
@@ -128,7 +127,6 @@ private:
     QStackedWidget* pages_;
     QWidget* plots_;
     std::unique_ptr<PassbandRows> passband_;
-    QStringList figureCaptions_;  // of figureValues_
     QLabel* lbState_;
     QChart* chart_;
     QLineSeries* s21_;

@@ -398,8 +398,13 @@ private slots:
         pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), sheetPath, QStringLiteral("-")});
         QVERIFY(pdftotext.waitForFinished(30000));
         const QString sheet = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        // The figures are the matched filter's, as the tab shows them.
+        const QString bandwidth6 = tab == Tab::Response ? window_->responseTab->FigureTexts().at(2)
+                                                        : window_->designTab->lbBandwidth6->text();
+        const QString worstReturnLoss = tab == Tab::Response ? window_->responseTab->FigureTexts().at(11)
+                                                             : window_->designTab->PassbandTexts().at(3);
         for (const QString& expected : {QStringLiteral("Přizpůsobení na"), QStringLiteral("75 Ω"), QStringLiteral("LM1"),
-                                        QStringLiteral("CM2")})
+                                        QStringLiteral("CM2"), bandwidth6, worstReturnLoss})
             QVERIFY2(sheet.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + sheet));
     }
 

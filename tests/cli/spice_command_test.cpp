@@ -104,5 +104,36 @@ TEST_F(SpiceCommand, MatchedSynthesisRunsBetween50Ohms)
         EXPECT_GT(p.db, -4) << "at " << p.hz << " Hz";
 }
 
+// The matched curve of --response is the matched netlist's, as ngspice
+// solves it: across the passband and down both skirts.
+TEST_F(SpiceCommand, MatchedResponseIsTheMatchedNetlistsCurve)
+{
+    const std::vector<std::string> design{"--match", "50", "--crystals", "6", "--values", "e24",
+                                          "--points", "121", "--span", "-3:6"};
+    std::vector<std::string> spice = design;
+    spice.insert(spice.begin(), "--spice");
+    std::vector<std::string> response = design;
+    response.insert(response.begin(), "--response");
+    const ProcessResult netlist = test::InvokeReport(spice);
+    ASSERT_EQ(netlist.exitStatus, 0) << netlist.err;
+    const ProcessResult curve = test::InvokeReport(response);
+    ASSERT_EQ(curve.exitStatus, 0) << curve.err;
+    std::string failure;
+    const std::vector<Point> printed = NgspiceCurve(netlist.out, &failure);
+    const std::vector<Point> expected = ResponseCurve(curve.out);
+    ASSERT_TRUE(failure.empty()) << failure;
+    ASSERT_EQ(printed.size(), 121u);
+    ASSERT_EQ(expected.size(), 121u);
+    int inPassband = 0;
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        EXPECT_NEAR(printed[i].hz - 4432190, expected[i].hz, 1e-6);
+        if (expected[i].db > -120) {
+            EXPECT_NEAR(printed[i].db, expected[i].db, 0.01) << "at " << expected[i].hz << " Hz from FS";
+        }
+        inPassband += expected[i].db > -3;
+    }
+    EXPECT_GT(inPassband, 5);
+}
+
 }  // namespace
 }  // namespace rx57

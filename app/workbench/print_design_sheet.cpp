@@ -1,0 +1,19 @@
+#include "print_design_sheet.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace rx57::app {
+
+void PrintDesignSheet(QWidget* parent, const DesignSheet& sheet)
+{
+    QPrinter printer;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Tisk návrhu"));
+    if (dialog.exec() == QDialog::Accepted)
+        PaintDesignSheet(printer, sheet);
+}
+
+}  // namespace rx57::app

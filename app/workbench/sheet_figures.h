@@ -1,0 +1,38 @@
+// The figures of a design as its tab shows them beside the plot and the
+// design sheet prints them: one caption and one text each, so that the
+// window and the sheet (from the window or from rx57-report) never differ.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "calc/circuit/port_response.h"
+#include "calc/response/filter_response.h"
+#include "calc/synthesis/synthesis.h"
+
+namespace rx57::app {
+
+using FigureRows = std::vector<std::pair<QString, QString>>;
+
+// Centre, the -3, -6 and -60 dB bandwidths, the shape factor, the loss, the
+// ripple and the termination of a table design: the "Průběh" tab's rows.
+FigureRows TableDesignFigures(const response::Figures& figures, double terminationOhm);
+
+// The terminations, centre, bandwidths, ripple and loss of a synthesized
+// filter as the synthesis measured them: the "Návrh" tab's rows.
+FigureRows SynthesisFigures(const synthesis::SynthesizedFilter& filter);
+
+// The same rows of a synthesized filter matched to `systemOhm`, read from
+// the matched circuit's own sweep (`figures`, offsets from `fsHz`).
+FigureRows MatchedSynthesisFigures(const response::Figures& figures, double fsHz, double systemOhm);
+
+// The delay at the centre, the largest delay, its spread and the worst
+// return loss across the -3 dB band; dashes for nothing.
+FigureRows PassbandFigureRows(const std::optional<circuit::PassbandFigures>& figures);
+
+// "Čebyšev", "Butterworth", …, as the "Návrh" tab offers them.
+QString ResponseTypeLabel(synthesis::ResponseType type);
+
+}  // namespace rx57::app
