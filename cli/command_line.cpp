@@ -278,7 +278,7 @@ std::string_view UsageText()
            "--spice prints the filter as a SPICE netlist instead of the report: the\n"
            "crystals as subcircuits (Lm, Cm, Rm, C0), the capacitors, the source and\n"
            "the load, an .ac card for the sweep of --points and --span and a .print\n"
-           "card, so that \"ngspice -b FILE\" prints S21 in dB; LTspice reads it too.\n"
+           "card, so that \"ngspice -b FILE\" prints S21 in dB (in LTspice plot V(out)).\n"
            "  --match Z0    match both ends to Z0 ohms at the filter's centre with a\n"
            "                low-pass L-section each (inductors of Q 100, E12 values\n"
            "                with --values other than exact)\n"

@@ -25,6 +25,7 @@ public:
     explicit Page(QPagedPaintDevice& device) : dotsPerMm_(device.logicalDpiX() / 25.4) {}
 
     double Dots(double mm) const { return mm * dotsPerMm_; }
+    double Millimetres(double dots) const { return dots / dotsPerMm_; }
     QRectF Rect(double x, double y, double w, double h) const { return {Dots(x), Dots(y), Dots(w), Dots(h)}; }
     QFont Font(double points, bool bold = false) const
     {
@@ -49,11 +50,17 @@ double Line(QPainter& painter, const Page& page, double x, double y, double widt
 }
 
 // Label and value pairs in columns of equal width, row by row; the label
-// takes `labelShare` of a column.
+// takes `labelShare` of a column, or more where the longest label needs it
+// ("Zvlnění v propustném pásmu" ran into its value).
 double Pairs(QPainter& painter, const Page& page, double x, double y, double width, int columns,
              const std::vector<std::pair<QString, QString>>& pairs, double points, double labelShare = 0.45)
 {
     const double columnWidth = width / columns;
+    painter.setFont(page.Font(points));
+    double widestMm = 0;
+    for (const auto& pair : pairs)
+        widestMm = std::max(widestMm, page.Millimetres(painter.fontMetrics().horizontalAdvance(pair.first)));
+    labelShare = std::clamp((widestMm + 2) / columnWidth, labelShare, 0.7);
     const double rowHeight = points * 0.48;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const double cx = x + columnWidth * static_cast<double>(i % static_cast<std::size_t>(columns));
