@@ -1,0 +1,50 @@
+// A designed ladder built of real crystals from a batch: each chosen
+// crystal placed at a mesh, and a series trim capacitor in every mesh that
+// its crystal leaves below the others, so that all meshes keep the tuning
+// the design gave them, moved together by the same few hertz.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calc/circuit/circuit.h"
+
+namespace rx57::batch {
+
+struct BatchCrystal {
+    std::string id;
+    circuit::CrystalParameters parameters;
+};
+
+struct PlacedMesh {
+    std::size_t chosen = 0;          // index into the chosen crystals
+    std::optional<double> trimPf;    // nothing: "bez trimru"
+    double untrimmedHz = 0;          // the mesh's resonance with its crystal, before the trim
+    double targetHz = 0;             // where the design's tuning and the common shift put it
+};
+
+struct BatchLadder {
+    circuit::Circuit circuit;        // the crystals named by their ids, trims named "CT1"…
+    std::vector<PlacedMesh> meshes;  // from the input to the output
+    double shiftHz = 0;              // how far every mesh lies above the design's own tuning
+};
+
+// The order of the meshes in which the crystals are placed: the middle
+// first, then outwards, the input side first (0-based, for 5: 2, 1, 3, 0, 4;
+// for 4: 1, 2, 0, 3). The inner meshes carry the most stored energy and the end
+// ones are damped by the terminations, so the crystals that need the least
+// trimming, and so add the least of a trimmer's tolerance, go in the middle.
+std::vector<std::size_t> CentreOutwards(std::size_t meshes);
+
+// Places `chosen` (as many as the design has crystals) in `design`, in
+// falling series resonance from the middle outwards, and trims. The design's
+// own crystals set each mesh's intended resonance; the highest mesh of real
+// crystals relative to its intended resonance sets the common shift, so that
+// every trim raises its mesh and the highest needs none. Nothing when the
+// numbers of crystals differ or a mesh has no resonance.
+std::optional<BatchLadder> PlaceAndTrim(const circuit::Circuit& design, std::span<const BatchCrystal> chosen);
+
+}  // namespace rx57::batch
