@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/batch/batch_summary.h"
 #include "calc/circuit/circuit_response.h"
 
 namespace rx57::batch {
@@ -91,6 +92,35 @@ TEST(BatchDesign, SynthesizedDesignOfIdenticalCrystalsNeedsNoTrims)
     for (double offset : {-1000.0, 0.0, 800.0, 1500.0, 3000.0})
         EXPECT_NEAR(circuit::S21Db(outcome.design->built.circuit, 4432190 + offset),
                     circuit::S21Db(outcome.design->ideal, 4432190 + offset), 1e-9);
+}
+
+TEST(BatchDesign, SummaryNamesEachPositionItsCrystalAndItsTrim)
+{
+    BatchRequest request;
+    request.batch = TwentyReadings();
+    request.bandwidthHz = 2400;
+    const BatchOutcome outcome = DesignFromBatch(request);
+    ASSERT_TRUE(outcome.design) << outcome.problem;
+    const std::vector<PlacementRow> rows = PlacementRows(*outcome.design);
+    ASSERT_EQ(rows.size(), 5u);
+    int untrimmed = 0;
+    for (std::size_t m = 0; m < rows.size(); ++m) {
+        EXPECT_EQ(rows[m].position, "X" + std::to_string(m + 1));
+        EXPECT_EQ(rows[m].id, outcome.design->crystals[outcome.design->built.meshes[m].chosen].id);
+        const std::optional<double> trim = outcome.design->built.meshes[m].trimPf;
+        if (trim) {
+            EXPECT_EQ(rows[m].trim, "CT" + std::to_string(m + 1) + " = " + TrimText(trim));
+        } else {
+            EXPECT_EQ(rows[m].trim, "bez trimru");
+            ++untrimmed;
+        }
+    }
+    EXPECT_EQ(untrimmed, 1);
+    EXPECT_EQ(TrimText(47.25), "47.2 pF");
+    EXPECT_EQ(SetText(*outcome.design, 0).rfind("K18, K7, K10, K4, K20: fs v rozpětí 21 Hz", 0), 0u)
+        << SetText(*outcome.design, 0);
+    const std::vector<std::string> summary = BatchSummary(*outcome.design);
+    EXPECT_EQ(summary.front().rfind("Vybrané krystaly (5 z 20): K18", 0), 0u) << summary.front();
 }
 
 TEST(BatchDesign, ProblemsAreNamedForTheUser)

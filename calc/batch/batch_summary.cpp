@@ -1,0 +1,72 @@
+#include "batch_summary.h"
+
+#include <cstdio>
+
+namespace rx57::batch {
+
+namespace {
+
+std::string Fixed(double value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+}  // namespace
+
+std::string TrimText(const std::optional<double>& trimPf)
+{
+    return trimPf ? Fixed(*trimPf, 1) + " pF" : "bez trimru";
+}
+
+std::vector<PlacementRow> PlacementRows(const BatchDesign& design)
+{
+    std::vector<PlacementRow> rows;
+    for (std::size_t m = 0; m < design.built.meshes.size(); ++m) {
+        const PlacedMesh& mesh = design.built.meshes[m];
+        const BatchCrystal& crystal = design.crystals[mesh.chosen];
+        const std::string trim = TrimText(mesh.trimPf);
+        rows.push_back({"X" + std::to_string(m + 1), crystal.id, Fixed(crystal.parameters.fsHz / 1000, 3),
+                        Fixed(crystal.parameters.lmH, 6),
+                        mesh.trimPf ? "CT" + std::to_string(m + 1) + " = " + trim : trim});
+    }
+    return rows;
+}
+
+std::string SetText(const BatchDesign& design, std::size_t set)
+{
+    const CrystalSet& s = design.sets.at(set);
+    std::string ids;
+    for (std::size_t i : s.members)
+        ids += (ids.empty() ? "" : ", ") + design.crystals[i].id;
+    return ids + ": fs v rozpětí " + Fixed(s.fsSpreadHz, 0) + " Hz, Lm v rozpětí " + Fixed(s.lmSpreadH * 1000, 2) +
+           " mH";
+}
+
+std::vector<std::string> BatchSummary(const BatchDesign& design)
+{
+    std::vector<std::string> lines;
+    lines.push_back("Vybrané krystaly (" + std::to_string(design.built.meshes.size()) + " z " +
+                    std::to_string(design.crystals.size()) + "): " + SetText(design, 0));
+    lines.push_back("");
+    lines.push_back("Pozice  Krystal     fs [kHz]     Lm [H]      Trimr");
+    for (const PlacementRow& row : PlacementRows(design)) {
+        char line[256];
+        std::snprintf(line, sizeof line, "%-7s %-11s %-12s %-11s %s", row.position.c_str(), row.id.c_str(),
+                      row.fsKhz.c_str(), row.lmH.c_str(), row.trim.c_str());
+        lines.push_back(line);
+    }
+    lines.push_back("");
+    lines.push_back("Oka naladěna o " + Fixed(design.built.shiftHz, 1) +
+                    " Hz výše než v návrhu se stejnými krystaly; trimry jsou v sérii s krystalem svého oka.");
+    if (design.sets.size() > 1) {
+        lines.push_back("");
+        lines.push_back("Další možnosti:");
+        for (std::size_t k = 1; k < design.sets.size(); ++k)
+            lines.push_back("  " + SetText(design, k));
+    }
+    return lines;
+}
+
+}  // namespace rx57::batch
