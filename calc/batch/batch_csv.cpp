@@ -1,5 +1,6 @@
 #include "batch_csv.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -259,6 +260,14 @@ void AppendText(std::string& out, const std::string& text)
 std::string WriteBatchCsv(const std::vector<MeasuredCrystal>& crystals)
 {
     std::string out = "id,fs_khz,f20_khz,f30_khz,lm_h,c0_pf,rm_ohm,q\n";
+    // Ids beyond ASCII get the byte-order mark: Excel then opens the file as
+    // UTF-8 rather than in the system's code page, and the reader never has
+    // to guess the encoding of the file it wrote itself.
+    const bool beyondAscii = std::ranges::any_of(crystals, [](const MeasuredCrystal& c) {
+        return std::ranges::any_of(c.id, [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
+    });
+    if (beyondAscii)
+        out.insert(0, "\xEF\xBB\xBF");
     for (const MeasuredCrystal& c : crystals) {
         AppendText(out, c.id);
         for (const std::optional<double>& value :

@@ -50,8 +50,9 @@ struct BatchCsvResult {
 
 BatchCsvResult ReadBatchCsv(std::string_view bytes);
 
-// The batch with every column, "," and "." and UTF-8: what ReadBatchCsv
-// reads back to the same values.
+// The batch with every column, "," and "." and UTF-8 (with the byte-order
+// mark where an id goes beyond ASCII): what ReadBatchCsv reads back to the
+// same values.
 std::string WriteBatchCsv(const std::vector<MeasuredCrystal>& crystals);
 
 // The error as the user reads it, in Czech, naming the line and column.

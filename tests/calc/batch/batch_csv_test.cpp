@@ -146,7 +146,9 @@ TEST(BatchCsv, WhatIsWrittenReadsBackToTheSameValues)
 {
     const std::vector<MeasuredCrystal> batch{Readings("X1", 4432.19, 4433.33, 4433.0),
                                              Analysed("box 2, \"A\"", 4432.2000000000007, 0.10212121371361625, 4, 28.4),
-                                             Analysed(" padded ", 4432.21, 0.1, {}, {}, 150000)};
+                                             Analysed(" padded ", 4432.21, 0.1, {}, {}, 150000),
+                                             // Beyond what a European file holds: only the mark tells UTF-8.
+                                             Analysed("漢 \xEF\xBB\xBF", 4432.22, 0.1)};
     const BatchCsvResult back = ReadBatchCsv(WriteBatchCsv(batch));
     ASSERT_FALSE(back.error) << BatchCsvErrorText(*back.error);
     ASSERT_EQ(back.crystals.size(), batch.size());
