@@ -13,31 +13,34 @@ constexpr std::string_view kLadderOption = "--ladder";
 constexpr std::string_view kSynthesizeOption = "--synthesize";
 constexpr std::string_view kSpiceOption = "--spice";
 constexpr std::string_view kSheetOption = "--sheet";
+constexpr std::string_view kBatchOption = "--batch";
 
 // "--q" of both "--q" and "--q=5000".
 std::string_view OptionName(std::string_view argument) { return argument.substr(0, argument.find('=')); }
 
 bool TakesValue(std::string_view name)
 {
-    return name == kCrystalsOption || name == kSheetOption || IsResponseOption(name) || IsSynthesisOption(name);
+    return name == kCrystalsOption || name == kSheetOption || IsResponseOption(name) || IsSynthesisOption(name) ||
+           IsBatchOption(name);
 }
 
 // The options that shape only the curve (or the netlist's sweep, or the
 // sheet's plots), not the simulated circuit.
 bool IsCurveOption(std::string_view name) { return name == "--points" || name == "--span" || name == "--columns"; }
 
-// --synthesize changes what --crystals accepts wherever it stands, so it is
-// looked for before the options are read in order; an option's separate
-// value is skipped, so that "--q --synthesize" stays a wrong Q.
-bool AsksForSynthesis(const std::vector<std::string_view>& arguments)
+// --synthesize and --batch change what --crystals accepts wherever they
+// stand, so they are looked for before the options are read in order; an
+// option's separate value is skipped, so that "--q --synthesize" stays a
+// wrong Q.
+bool AsksFor(const std::vector<std::string_view>& arguments, std::string_view mode)
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--")
             return false;
-        if (argument == kSynthesizeOption)
-            return true;
         const std::string_view name = OptionName(argument);
+        if (argument == mode || (TakesValue(mode) && name == mode))
+            return true;
         if (argument.starts_with("--") && TakesValue(name) && name.size() == argument.size())
             ++i;
     }
@@ -70,6 +73,7 @@ CommandLine Wrong(std::string problem)
 // The options seen, for the checks of what goes with what once all are read.
 struct Seen {
     bool synthesize = false;
+    bool batch = false;
     bool response = false;
     bool ladder = false;
     bool spice = false;
@@ -81,10 +85,31 @@ struct Seen {
     bool columns = false;
     std::string_view designOnly;     // the last of --c0, --q, --values, --variant
     std::string_view synthesisOnly;  // the last of --type, --ripple, --edge
+    std::string_view batchOnly;      // the last of --bandwidth, --delta-c
+    bool type = false;
 };
+
+// The modes and options --batch does not take yet: the ladder of measured
+// crystals has no matching, netlist or sheet of its own.
+std::string BatchCombination(const Seen& seen)
+{
+    if (seen.batch && seen.synthesize)
+        return "--batch and --synthesize cannot be used together";
+    if (seen.batch && (seen.spice || seen.sheet || seen.match || seen.variant))
+        return std::string(seen.spice ? "--spice" : seen.sheet ? "--sheet" : seen.match ? "--match" : "--variant") +
+               " does not apply to --batch";
+    if (!seen.batch && !seen.batchOnly.empty())
+        return std::string(seen.batchOnly) + " works only with --batch";
+    // The table design has its own edge and no ripple to choose.
+    if (seen.batch && !seen.type && !seen.synthesisOnly.empty())
+        return "with --batch, " + std::string(seen.synthesisOnly) + " works only together with --type";
+    return {};
+}
 
 std::string Combination(const Seen& seen)
 {
+    if (std::string problem = BatchCombination(seen); !problem.empty())
+        return problem;
     if (int(seen.response) + int(seen.ladder) + int(seen.spice) + int(seen.sheet) > 1)
         return "only one of --response, --ladder, --spice and --sheet can be used";
     if (seen.points && !seen.response && !seen.spice)
@@ -95,13 +120,14 @@ std::string Combination(const Seen& seen)
         return "--columns works only with --response";
     if (seen.match && !seen.response && !seen.ladder && !seen.spice && !seen.sheet)
         return "--match works only with --response, --ladder, --spice or --sheet";
-    if (!seen.designOnly.empty() && !seen.response && !seen.ladder && !seen.spice && !seen.sheet && !seen.synthesize)
+    if (!seen.designOnly.empty() && !seen.response && !seen.ladder && !seen.spice && !seen.sheet && !seen.synthesize &&
+        !seen.batch)
         return std::string(seen.designOnly) +
-               " works only with --response, --ladder, --spice, --sheet or --synthesize";
+               " works only with --response, --ladder, --spice, --sheet, --synthesize or --batch";
     if (seen.synthesize && seen.variant)
         return "--variant does not apply to --synthesize";
-    if (!seen.synthesisOnly.empty() && !seen.synthesize)
-        return std::string(seen.synthesisOnly) + " works only with --synthesize";
+    if (!seen.synthesisOnly.empty() && !seen.synthesize && !seen.batch)
+        return std::string(seen.synthesisOnly) + " works only with --synthesize or --batch";
     return {};
 }
 
@@ -118,6 +144,26 @@ Request RequestOf(const Seen& seen)
     return seen.ladder ? Request::Ladder : Request::Report;
 }
 
+// The crystals come from the file, so no field text is wanted.
+CommandLine BatchLine(CommandLine line, const Seen& seen, std::size_t positional)
+{
+    line.batch.synthesized = seen.type;
+    line.synthesis.crystals = line.batch.crystals;
+    if (std::string problem = BatchOptionsConflict(line.batch); !problem.empty())
+        return Wrong(std::move(problem));
+    if (seen.type)
+        if (std::string problem = SynthesisOptionsConflict(line.synthesis); !problem.empty())
+            return Wrong(std::move(problem));
+    if (positional > 0)
+        return Wrong("--batch reads the crystals from its file and takes no field texts, got " +
+                     std::to_string(positional));
+    line.batch.output = seen.response ? BatchOutput::Response
+        : seen.ladder                 ? BatchOutput::Ladder
+                                      : BatchOutput::Summary;
+    line.request = Request::Batch;
+    return line;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
@@ -126,7 +172,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
     std::vector<std::string_view> positional;
     bool optionsEnded = false;
     Seen seen;
-    seen.synthesize = AsksForSynthesis(arguments);
+    seen.synthesize = AsksFor(arguments, kSynthesizeOption);
+    seen.batch = AsksFor(arguments, kBatchOption);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (optionsEnded || !argument.starts_with("--")) {
@@ -164,6 +211,12 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
                 line.response.sheetPath = std::string(value);
                 if (value.empty())
                     problem = "--sheet needs the name of the PDF file";
+            } else if (IsBatchOption(name)) {
+                problem = ReadBatchOption(name, value, line.batch);
+                if (name != kBatchOption)
+                    seen.batchOnly = name;
+            } else if (name == kCrystalsOption && seen.batch) {
+                problem = ReadBatchCrystals(value, line.batch);
             } else if (name == kCrystalsOption && seen.synthesize) {
                 problem = ReadSynthesisCrystals(value, line.synthesis);
             } else if (name == kCrystalsOption) {
@@ -182,6 +235,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
             } else {
                 problem = ReadSynthesisOption(name, value, line.synthesis);
                 seen.synthesisOnly = name;
+                seen.type = seen.type || name == "--type";
             }
             if (!problem.empty())
                 return Wrong(std::move(problem));
@@ -191,6 +245,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
     }
     if (std::string problem = Combination(seen); !problem.empty())
         return Wrong(std::move(problem));
+    if (seen.batch)
+        return BatchLine(std::move(line), seen, positional.size());
     if (seen.synthesize) {
         if (std::string problem = SynthesisOptionsConflict(line.synthesis); !problem.empty())
             return Wrong(std::move(problem));
@@ -233,6 +289,10 @@ std::string_view UsageText()
            "                   [--span LO:HI] [--match Z0] [--columns LIST] | --spice\n"
            "                   [--match Z0] [--points N] [--span LO:HI] | --sheet FILE.pdf\n"
            "                   [--match Z0] [--span LO:HI]] FS F20 F30 B DELTAC\n"
+           "       rx57-report --batch FILE.csv --bandwidth B [--delta-c PF] [--crystals N]\n"
+           "                   [--type T [--ripple DB] [--edge 3|6]] [--c0 PF] [--q Q]\n"
+           "                   [--values V] [--ladder | --response [--points N]\n"
+           "                   [--span LO:HI] [--columns LIST]]\n"
            "       rx57-report --help | --version\n"
            "\n"
            "Designs a quartz-crystal ladder filter from three oscillator readings of\n"
@@ -296,6 +356,24 @@ std::string_view UsageText()
            "  --crystals N  2 to 20 (default 5); with tables 2, 3, 4, 5, 6, 7, 8 or 10\n"
            "--values applies to the synthesized capacitors; --variant does not apply.\n"
            "\n"
+           "--batch FILE.csv chooses the crystals of a filter from a measured batch and\n"
+           "prints, in Czech, the chosen set, where each crystal goes and the trim in\n"
+           "series with it (\"bez trimru\" where none), and the next-best sets. The\n"
+           "file has a header row (id and fs_khz, then f20_khz and f30_khz or lm_h;\n"
+           "c0_pf, rm_ohm and q optional), \",\" or \";\" between fields, and with \";\"\n"
+           "\",\" may be the decimal separator. The highest resonance goes in the middle\n"
+           "meshes, falling outwards. No field texts are taken.\n"
+           "  --bandwidth B  bandwidth in kHz (at -6 dB for the table design)\n"
+           "  --delta-c PF   load difference of the readings, pF (default 10)\n"
+           "  --crystals N   2, 3, 4, 5, 6, 7, 8 or 10 (default 5): the table design of\n"
+           "                 that size; with --type, a synthesized filter of 2 to 20\n"
+           "  --c0, --q      for the crystals whose own columns are empty\n"
+           "  --type, --ripple, --edge as with --synthesize; --values as above.\n"
+           "With --ladder the built filter's ladder CSV (each crystal with its own\n"
+           "values, named by its id; the trims are series_c rows CT1... just before\n"
+           "their crystal); with --response its curve, offsets from the chosen set's\n"
+           "average fs, by default -3B:3B about the filter's centre.\n"
+           "\n"
            "Exit status: 0 report or curve printed (a report of a filter that cannot be\n"
            "built, a value of it not positive, also warns on standard error); 1 input\n"
            "rejected (the notice is on standard error), or the --sheet file could\n"
@@ -304,6 +382,8 @@ std::string_view UsageText()
            "--spice a design that cannot be simulated (a value of it is not positive,\n"
            "as swapped frequencies give; the reason is on standard error), or with\n"
            "--synthesize a filter that cannot exist (the reason is on standard error);\n"
+           "with --batch 1 is a file that cannot be read or is not a batch (the line\n"
+           "and column on standard error) and 3 a batch no such filter can be built of;\n"
            "4 the output could not be written.\n";
 }
 

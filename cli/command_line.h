@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch_options.h"
 #include "response_options.h"
 #include "synthesis_options.h"
 
@@ -14,16 +15,19 @@ namespace rx57::cli {
 // Response: the simulated curve of the design as CSV instead of the report;
 // Ladder: the design as the ladder CSV; Synthesis: a filter synthesized for
 // the measured crystal, in the form SynthesisOptions::output names; Spice:
-// the design as a SPICE netlist; Sheet: the design sheet as a PDF file.
-enum class Request { Report, Response, Ladder, Spice, Sheet, Synthesis, Help, Version, Usage };
+// the design as a SPICE netlist; Sheet: the design sheet as a PDF file;
+// Batch: a filter built of the best crystals of a measured batch, in the
+// form BatchOptions::output names.
+enum class Request { Report, Response, Ladder, Spice, Sheet, Synthesis, Batch, Help, Version, Usage };
 
 struct CommandLine {
     Request request = Request::Usage;
     int filterIndex = 4;               // 5 crystals; the design the calculation runs
     std::array<std::string, 5> fields;  // FS F20 F30 B DELTAC, valid UTF-8
     std::string problem;               // why the usage was wrong
-    ResponseOptions response;          // read with Response, Ladder, Spice, Sheet and Synthesis
-    SynthesisOptions synthesis;        // read only with Request::Synthesis
+    ResponseOptions response;          // read with Response, Ladder, Spice, Sheet, Synthesis and Batch
+    SynthesisOptions synthesis;        // read with Request::Synthesis, and with Batch when it is synthesized
+    BatchOptions batch;                // read only with Request::Batch
 };
 
 // Only arguments that begin with "--" are options, so a field text such as

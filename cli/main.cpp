@@ -7,6 +7,7 @@
 
 #include "calc/calculation.h"
 #include "calc/captions.h"
+#include "batch_output.h"
 #include "command_line.h"
 #include "ladder_output.h"
 #include "response_output.h"
@@ -59,9 +60,28 @@ rx57::cli::ModeOutput RenderMode(const rx57::RunOutcome& outcome, const rx57::cl
     case Request::Sheet:
         return rx57::cli::RenderSheet(outcome, line.response);
     case Request::Response:
-    default:  // the report, --help and the usage never come here
+    default:  // the report, the batch, --help and the usage never come here
         return rx57::cli::RenderResponse(outcome, line.response);
     }
+}
+
+int Emit(const rx57::cli::ModeOutput& output)
+{
+    using rx57::cli::ModeFailure;
+    if (output.problem.empty()) {
+        Write(stdout, output.text);
+        return kReported;
+    }
+    Write(stderr, output.problem + '\n');
+    switch (output.failure) {
+    case ModeFailure::NotWritten:
+        return kFileNotWritten;
+    case ModeFailure::Rejected:
+        return kInputRejected;
+    case ModeFailure::CannotSimulate:
+        break;
+    }
+    return kCannotSimulate;
 }
 
 // The other modes differ only for a complete run: errors and notices come
@@ -72,15 +92,8 @@ int Render(const rx57::RunOutcome& outcome, const rx57::cli::CommandLine& line)
         Write(stderr, AsTerminalLines(notice.text) + '\n');
     if (!outcome.ReplacesReport())
         return kInputRejected;
-    if (line.request != rx57::cli::Request::Report && !outcome.error) {
-        const rx57::cli::ModeOutput output = RenderMode(outcome, line);
-        if (!output.problem.empty()) {
-            Write(stderr, output.problem + '\n');
-            return output.failure == rx57::cli::ModeFailure::NotWritten ? kFileNotWritten : kCannotSimulate;
-        }
-        Write(stdout, output.text);
-        return kReported;
-    }
+    if (line.request != rx57::cli::Request::Report && !outcome.error)
+        return Emit(RenderMode(outcome, line));
     for (const std::string& reportLine : outcome.report) {
         Write(stdout, reportLine);
         Write(stdout, "\n");
@@ -124,6 +137,9 @@ int main(int argc, char** argv)
         Write(stderr, "rx57-report: " + line.problem + "\n\n");
         Write(stderr, rx57::cli::UsageText());
         return kWrongUsage;
+    case Request::Batch:
+        // No run of the five fields: the crystals come from the file.
+        return Finish(Emit(rx57::cli::RenderBatch(line.batch, line.response, line.synthesis)));
     case Request::Report:
     case Request::Response:
     case Request::Ladder:

@@ -8,8 +8,9 @@
 namespace rx57::cli {
 
 // Why a mode gave nothing: a design it cannot simulate (or a filter that
-// cannot exist), or a file of its own it could not write.
-enum class ModeFailure { CannotSimulate, NotWritten };
+// cannot exist), a file of its own it could not write, or an input file it
+// could not read or take.
+enum class ModeFailure { CannotSimulate, NotWritten, Rejected };
 
 struct ModeOutput {
     std::string text;     // for standard output

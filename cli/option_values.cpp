@@ -24,4 +24,17 @@ std::optional<int> OptionWholeNumber(std::string_view text)
     return value;
 }
 
+std::optional<int> OptionCount(std::string_view text)
+{
+    if (text.empty() || text.size() > 2)
+        return std::nullopt;
+    int count = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        count = count * 10 + (c - '0');
+    }
+    return count;
+}
+
 }  // namespace rx57::cli

@@ -12,4 +12,8 @@ std::optional<double> OptionNumber(std::string_view text);
 
 std::optional<int> OptionWholeNumber(std::string_view text);
 
+// A number of crystals: one or two plain digits, as the table sizes are
+// read, so that "+5" and " 5" are not sizes.
+std::optional<int> OptionCount(std::string_view text);
+
 }  // namespace rx57::cli

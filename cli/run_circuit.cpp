@@ -24,13 +24,16 @@ RunCircuit CircuitOfRun(const RunOutcome& outcome, const ResponseOptions& option
     return run;
 }
 
+double PassbandCentreHz(const circuit::Circuit& filter, double fsHz, double bandwidthHz)
+{
+    const response::Figures figures =
+        response::Analyse(circuit::SweepCircuit(filter, fsHz, -3 * bandwidthHz, 3 * bandwidthHz, kCentreSamples));
+    return fsHz + figures.centreOffsetHz.value_or(0);
+}
+
 double TableDesignCentreHz(const circuit::Circuit& used, const WorkingValues& values)
 {
-    const double fsHz = values.Fs * 1000;
-    const double bandwidthHz = values.B * 1000;
-    const response::Figures figures =
-        response::Analyse(circuit::SweepCircuit(used, fsHz, -3 * bandwidthHz, 3 * bandwidthHz, kCentreSamples));
-    return fsHz + figures.centreOffsetHz.value_or(0);
+    return PassbandCentreHz(used, values.Fs * 1000, values.B * 1000);
 }
 
 circuit::Circuit MatchedCircuit(const circuit::Circuit& used, double centreHz, const ResponseOptions& options)

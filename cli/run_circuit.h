@@ -23,6 +23,11 @@ struct RunCircuit {
 // The table design of the run, its parts as the options choose them.
 RunCircuit CircuitOfRun(const RunOutcome& outcome, const ResponseOptions& options);
 
+// Where a filter of about `bandwidthHz` near `fsHz` has the centre of its
+// passband (absolute Hz), found on a sweep of -3 B .. +3 B about `fsHz`;
+// `fsHz` itself when the sweep finds no passband.
+double PassbandCentreHz(const circuit::Circuit& filter, double fsHz, double bandwidthHz);
+
 // Where the table design's passband has its centre (absolute Hz): its
 // matching is exact there.
 double TableDesignCentreHz(const circuit::Circuit& used, const WorkingValues& values);

@@ -26,20 +26,6 @@ std::optional<synthesis::ResponseType> TypeNamed(std::string_view text)
     return std::nullopt;
 }
 
-// Plain digits only, as the table sizes are read: "+5" and " 5" are not sizes.
-std::optional<int> Count(std::string_view text)
-{
-    if (text.empty() || text.size() > 2)
-        return std::nullopt;
-    int count = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        count = count * 10 + (c - '0');
-    }
-    return count;
-}
-
 }  // namespace
 
 bool IsSynthesisOption(std::string_view name)
@@ -73,7 +59,7 @@ std::string ReadSynthesisOption(std::string_view name, std::string_view value, S
 
 std::string ReadSynthesisCrystals(std::string_view value, SynthesisOptions& options)
 {
-    const std::optional<int> crystals = Count(value);
+    const std::optional<int> crystals = OptionCount(value);
     if (!crystals || *crystals < synthesis::kFewestCrystals || *crystals > synthesis::kMostCrystals)
         return "with --synthesize the number of crystals must be 2 to 20";
     options.crystals = *crystals;

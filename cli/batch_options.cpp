@@ -1,0 +1,66 @@
+#include "batch_options.h"
+
+#include <array>
+
+#include "calc/designs.h"
+#include "calc/synthesis/synthesis.h"
+#include "option_values.h"
+
+namespace rx57::cli {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kNames{"--batch", "--bandwidth", "--delta-c"};
+
+}  // namespace
+
+bool IsBatchOption(std::string_view name)
+{
+    for (std::string_view known : kNames)
+        if (name == known)
+            return true;
+    return false;
+}
+
+std::string ReadBatchOption(std::string_view name, std::string_view value, BatchOptions& options)
+{
+    if (name == "--batch") {
+        if (value.empty())
+            return "--batch needs the name of the CSV file";
+        options.path = std::string(value);
+    } else if (name == "--bandwidth") {
+        const std::optional<double> khz = OptionNumber(value);
+        if (!khz || !(*khz > 0))
+            return "--bandwidth needs the bandwidth in kHz, greater than 0";
+        options.bandwidthKhz = *khz;
+    } else if (name == "--delta-c") {
+        const std::optional<double> pf = OptionNumber(value);
+        if (!pf || !(*pf > 0))
+            return "--delta-c needs the load difference in pF, greater than 0";
+        options.deltaCPf = *pf;
+    }
+    return {};
+}
+
+std::string ReadBatchCrystals(std::string_view value, BatchOptions& options)
+{
+    const std::optional<int> crystals = OptionCount(value);
+    if (!crystals)
+        return "--crystals needs a number of crystals";
+    options.crystals = *crystals;
+    return {};
+}
+
+std::string BatchOptionsConflict(const BatchOptions& options)
+{
+    if (!options.bandwidthKhz)
+        return "--batch needs --bandwidth B (kHz)";
+    if (options.synthesized &&
+        (options.crystals < synthesis::kFewestCrystals || options.crystals > synthesis::kMostCrystals))
+        return "with --batch and --type the number of crystals must be 2 to 20";
+    if (!options.synthesized && !DesignForCrystals(options.crystals))
+        return "the number of crystals must be 2, 3, 4, 5, 6, 7, 8 or 10";
+    return {};
+}
+
+}  // namespace rx57::cli

@@ -1,0 +1,132 @@
+#include "batch_output.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "calc/batch/batch_csv.h"
+#include "calc/batch/batch_design.h"
+#include "calc/batch/batch_summary.h"
+#include "calc/circuit/ladder_csv.h"
+#include "response_output.h"
+#include "run_circuit.h"
+#include "utf8.h"
+
+namespace rx57::cli {
+
+namespace {
+
+struct FileBytes {
+    std::optional<std::string> bytes;
+    std::string problem;  // without bytes
+};
+
+// Binary, whole: the reader decides the encoding and the line ends itself.
+FileBytes ReadWhole(const std::string& path)
+{
+    FileBytes file;
+    const std::string shown = "„" + ToValidUtf8(path) + "“";
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!stream) {
+        file.problem = "Soubor " + shown + " nelze otevřít.";
+        return file;
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0;)
+        bytes.append(buffer, read);
+    // A directory opens but cannot be read.
+    if (std::ferror(stream.get())) {
+        file.problem = "Soubor " + shown + " nelze přečíst.";
+        return file;
+    }
+    file.bytes = std::move(bytes);
+    return file;
+}
+
+ModeOutput Rejected(std::string problem)
+{
+    ModeOutput output;
+    output.problem = std::move(problem);
+    output.failure = ModeFailure::Rejected;
+    return output;
+}
+
+batch::BatchRequest RequestOf(std::vector<batch::MeasuredCrystal> crystals, const BatchOptions& options,
+                              const ResponseOptions& design, const SynthesisOptions& synthesis)
+{
+    batch::BatchRequest request;
+    request.batch = std::move(crystals);
+    request.defaults = {options.deltaCPf, design.inputs.c0Pf, design.inputs.q};
+    request.crystals = static_cast<std::size_t>(options.crystals);
+    request.bandwidthHz = *options.bandwidthKhz * 1000;
+    request.values = design.inputs.values;
+    if (options.synthesized) {
+        // fs, Lm, C0 and Q are the chosen set's, filled in by the core.
+        synthesis::SynthesisInputs inputs;
+        inputs.crystals = options.crystals;
+        inputs.type = synthesis.type;
+        inputs.rippleDb = synthesis.rippleDb;
+        inputs.bandwidthHz = request.bandwidthHz;
+        inputs.edgeDb = synthesis.edgeDb;
+        request.synthesis = inputs;
+    }
+    return request;
+}
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return text;
+}
+
+// Offsets from the chosen set's average fs, as the ideal filter is designed
+// about it; by default centred on the ideal's passband, which lies above
+// that fs, as --synthesize centres its own.
+std::string Curve(const batch::BatchDesign& design, double bandwidthHz, const ResponseOptions& options)
+{
+    const double fsHz = design.average.fsHz;
+    std::pair<double, double> span = SpanHz(options, bandwidthHz);
+    if (!options.spanKhz) {
+        const double centreHz = PassbandCentreHz(design.ideal, fsHz, bandwidthHz) - fsHz;
+        span.first += centreHz;
+        span.second += centreHz;
+    }
+    return CircuitCurveText(design.built.circuit, fsHz, span, options);
+}
+
+}  // namespace
+
+ModeOutput RenderBatch(const BatchOptions& options, const ResponseOptions& design, const SynthesisOptions& synthesis)
+{
+    const FileBytes file = ReadWhole(options.path);
+    if (!file.bytes)
+        return Rejected(file.problem);
+    batch::BatchCsvResult read = batch::ReadBatchCsv(*file.bytes);
+    if (read.error)
+        return Rejected(ToValidUtf8(options.path) + ": " + batch::BatchCsvErrorText(*read.error));
+
+    const batch::BatchRequest request = RequestOf(std::move(read.crystals), options, design, synthesis);
+    const batch::BatchOutcome outcome = batch::DesignFromBatch(request);
+    ModeOutput output;
+    if (!outcome.design) {
+        output.problem = outcome.problem;
+        return output;
+    }
+    switch (options.output) {
+    case BatchOutput::Summary:
+        output.text = Lines(batch::BatchSummary(*outcome.design));
+        break;
+    case BatchOutput::Ladder:
+        output.text = circuit::LadderCsv(outcome.design->built.circuit);
+        break;
+    case BatchOutput::Response:
+        output.text = Curve(*outcome.design, request.bandwidthHz, design);
+        break;
+    }
+    return output;
+}
+
+}  // namespace rx57::cli
