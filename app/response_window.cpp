@@ -27,7 +27,8 @@ Tab* ResponseWindow::AddTab(Tab* tab, const QString& title)
     return tab;
 }
 
-ResponseWindow::ResponseWindow(MessageBoxes& boxes, QWidget* parent, std::optional<std::filesystem::path> memoryPath)
+ResponseWindow::ResponseWindow(MessageBoxes& boxes, QWidget* parent, std::optional<std::filesystem::path> memoryPath,
+                               std::optional<std::filesystem::path> batchPath)
     : QWidget(parent, Qt::Window)
 {
     if (memoryPath)
@@ -36,6 +37,9 @@ ResponseWindow::ResponseWindow(MessageBoxes& boxes, QWidget* parent, std::option
     tabs = new QTabWidget;
     responseTab = AddTab(new ResponseTab(boxes, memory_.get()), QStringLiteral("Průběh"));
     designTab = AddTab(new DesignTab(boxes, memory_.get()), QStringLiteral("Návrh"));
+    // Its own batch, not the main window's design: it is told nothing of it.
+    batchTab = new BatchTab(boxes, memory_.get(), std::move(batchPath));
+    tabs->addTab(batchTab, QStringLiteral("Krystaly"));
     // Beside the tabs' names, where it takes no height from the plots.
     lbProvisional = new QLabel(kProvisionalMark);
     lbProvisional->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #5a4500; padding: 2px 6px; }"));

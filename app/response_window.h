@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/workbench/batch_tab.h"
 #include "app/workbench/design_tab.h"
 #include "app/workbench/response_tab.h"
 #include "app/workbench/workbench_memory.h"
@@ -37,9 +38,11 @@ public:
     // the tabs start with the inputs the user last left there, the window
     // where it was left, and every change is stored; without, they start
     // from their defaults and store nothing, so a test or a screenshot does
-    // not depend on the user's file.
+    // not depend on the user's file. `batchPath` (the program gives
+    // settings::DefaultBatchPath()) is where "Krystaly" keeps the batch.
     explicit ResponseWindow(MessageBoxes& boxes, QWidget* parent = nullptr,
-                            std::optional<std::filesystem::path> memoryPath = std::nullopt);
+                            std::optional<std::filesystem::path> memoryPath = std::nullopt,
+                            std::optional<std::filesystem::path> batchPath = std::nullopt);
     ~ResponseWindow() override;
 
     void ShowDesign(const DesignValues& design, const WorkingValues& values) override;
@@ -52,6 +55,7 @@ public:
     QTabWidget* tabs;
     ResponseTab* responseTab;  // "Průběh"
     DesignTab* designTab;      // "Návrh"
+    BatchTab* batchTab;        // "Krystaly"
     QLabel* lbProvisional;     // the mark of a design not yet calculated
 
 protected:

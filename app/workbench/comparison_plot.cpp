@@ -92,6 +92,12 @@ void ComparisonPlot::Show(const std::vector<response::CurvePoint>& synthesized,
     ShowFrame(true);
 }
 
+void ComparisonPlot::SetNames(const QString& main, const QString& other)
+{
+    synthesized_->setName(main);
+    table_->setName(other);
+}
+
 void ComparisonPlot::Clear()
 {
     synthesized_->clear();

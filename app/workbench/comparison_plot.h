@@ -20,6 +20,8 @@ public:
     void Show(const std::vector<response::CurvePoint>& synthesized, const std::vector<response::CurvePoint>& table,
               double loOffsetHz, double hiOffsetHz);
     void Clear();
+    // The legend's names of the two curves: another tab compares other designs.
+    void SetNames(const QString& main, const QString& other);
 
 private:
     void ShowFrame(bool shown);

@@ -40,7 +40,7 @@ public:
     void Bind(QCheckBox* box, std::string_view key);  // stored as 1 or 0
 
     // The folder a file of the workbench was last saved to, for every save
-    // dialog of both tabs; empty before the first save or when it is gone.
+    // dialog of the tabs; empty before the first save or when it is gone.
     QString Folder() const;
     void SetFolder(const QString& folder);
 

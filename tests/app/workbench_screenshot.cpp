@@ -1,31 +1,59 @@
 // Renders a tab of the workbench at 1200 x 800 to a PNG for the README:
 //   xvfb-run -a rx57-workbench-screenshot prubeh data/screenshots/response-window.png
 //   xvfb-run -a rx57-workbench-screenshot navrh data/screenshots/design-tab.png [CRYSTALS [B_KHZ]]
+//   xvfb-run -a rx57-workbench-screenshot krystaly data/screenshots/batch-tab.png
 // The main window's default inputs; "Průběh" with 10 crystals, "Návrh" with
 // an 8-crystal 0.5 dB Chebyshev ladder in E24 values beside the 8-crystal
-// table design.
+// table design; "Krystaly" with data/examples/krystaly.csv, or where that is
+// missing twenty readings made up here, and a 5-crystal ladder built of them.
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QPixmap>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "app/response_window.h"
+#include "app/workbench/batch_tab.h"
 #include "app/workbench/design_inputs.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "recording_boxes.h"
 
+namespace {
+
+constexpr const char* kExampleBatch = "data/examples/krystaly.csv";
+
+// Twenty crystals of one make as the main window's oscillator reads them:
+// fs spread over some 300 Hz, the load shifts near 1.1 and 0.8 kHz.
+QByteArray MadeUpBatch()
+{
+    QByteArray csv = "id;f30_khz;f20_khz;fs_khz\n";
+    for (int k = 1; k <= 20; ++k) {
+        const double fs = 4432.05 + 0.0157 * ((k * 7) % 20) + 0.0031 * (k % 4);
+        csv += QStringLiteral("K%1;%2;%3;%4\n")
+                   .arg(k)
+                   .arg(fs + 0.805 + 0.002 * (k % 5), 0, 'f', 3)
+                   .arg(fs + 1.137 + 0.003 * (k % 3), 0, 'f', 3)
+                   .arg(fs, 0, 'f', 3)
+                   .toUtf8();
+    }
+    return csv;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     const std::string_view tabName = argc > 1 ? argv[1] : "";
-    if (argc < 3 || argc > 5 || (tabName != "prubeh" && tabName != "navrh")) {
-        std::fprintf(stderr, "usage: %s prubeh|navrh OUTPUT.png [CRYSTALS [B_KHZ]]\n", argv[0]);
+    if (argc < 3 || argc > 5 || (tabName != "prubeh" && tabName != "navrh" && tabName != "krystaly")) {
+        std::fprintf(stderr, "usage: %s prubeh|navrh|krystaly OUTPUT.png [CRYSTALS [B_KHZ]]\n", argv[0]);
         return 2;
     }
     const bool design = tabName == "navrh";
@@ -50,9 +78,28 @@ int main(int argc, char** argv)
         tab.inputs->cbValues->setCurrentIndex(1);
         window.tabs->setCurrentWidget(&tab);
     }
+    QTemporaryDir madeUp;
+    if (tabName == "krystaly") {
+        QString batchPath = QString::fromUtf8(kExampleBatch);
+        if (!QFile::exists(batchPath)) {
+            batchPath = madeUp.filePath(QStringLiteral("krystaly.csv"));
+            QFile file(batchPath);
+            const QByteArray csv = MadeUpBatch();
+            if (!madeUp.isValid() || !file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.flush()) {
+                std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(batchPath));
+                return 1;
+            }
+        }
+        window.batchTab->ImportFile(batchPath);
+        if (!boxes.errors.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", argv[0], qPrintable(boxes.errors.join(u'\n')));
+            return 1;
+        }
+        window.tabs->setCurrentWidget(window.batchTab);
+    }
     window.resize(1200, 800);
     window.show();
-    while (window.designTab->SynthesisPending())
+    while (window.designTab->SynthesisPending() || window.batchTab->DesignPending())
         QApplication::processEvents();
     // The layout and the plot after the last result: a figure's new width
     // reaches the side column one level of layout per pass.

@@ -1,0 +1,130 @@
+#include "batch_inputs.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QSpinBox>
+
+#include "capacitor_table.h"
+#include "decimal_point.h"
+#include "sheet_figures.h"
+#include "side_column.h"
+#include "workbench_memory.h"
+
+namespace rx57::app {
+
+namespace {
+
+using synthesis::ResponseType;
+
+constexpr ResponseType kTypes[] = {ResponseType::Chebyshev, ResponseType::Butterworth, ResponseType::Bessel,
+                                   ResponseType::Tables};
+constexpr int kEdgesDb[] = {6, 3};
+
+QDoubleSpinBox* NewNumberBox(double lo, double hi, int decimals, double step, double value, const char* suffix)
+{
+    auto* box = new QDoubleSpinBox;
+    UseDecimalPoint(*box);
+    box->setRange(lo, hi);
+    box->setDecimals(decimals);
+    box->setSingleStep(step);
+    box->setValue(value);
+    box->setSuffix(QString::fromUtf8(suffix));
+    return box;
+}
+
+}  // namespace
+
+BatchInputs::BatchInputs(QWidget* parent) : QWidget(parent)
+{
+    sbCrystals = new QSpinBox;
+    UseDecimalPoint(*sbCrystals);
+    sbCrystals->setRange(synthesis::kFewestCrystals, synthesis::kMostCrystals);
+    sbCrystals->setValue(5);
+    cbType = new QComboBox;
+    for (const ResponseType type : kTypes)
+        cbType->addItem(ResponseTypeLabel(type));
+    edRipple = NewNumberBox(synthesis::kLeastRippleDb, synthesis::kMostRippleDb, 2, 0.05, 0.1, " dB");
+    edB = NewNumberBox(0.01, 100'000, 3, 0.1, 2.4, " kHz");
+    cbLevel = new QComboBox;
+    cbLevel->addItems({QStringLiteral("-6 dB"), QStringLiteral("-3 dB")});
+    cbValues = NewValueChoiceBox();
+    edDeltaC = NewNumberBox(0.1, 1000, 1, 1, 10, " pF");
+    edC0 = NewNumberBox(0, 100, 1, 0.5, 4, " pF");
+    edQ = NewNumberBox(100, 10'000'000, 0, 10'000, 100'000, "");
+
+    QFormLayout* form = NewWrappingForm(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->addRow(QStringLiteral("Počet krystalů N:"), sbCrystals);
+    form->addRow(QStringLiteral("Typ průběhu:"), cbType);
+    form->addRow(QStringLiteral("Zvlnění:"), edRipple);
+    form->addRow(QStringLiteral("Šířka pásma B:"), edB);
+    form->addRow(QStringLiteral("B měřena při:"), cbLevel);
+    form->addRow(QStringLiteral("Hodnoty kondenzátorů:"), cbValues);
+    form->addRow(QStringLiteral("Rozdíl zátěží ΔC:"), edDeltaC);
+    form->addRow(QStringLiteral("C0 neměřených:"), edC0);
+    form->addRow(QStringLiteral("Q neměřených:"), edQ);
+
+    const auto changed = [this] {
+        if (changed_)
+            changed_();
+    };
+    for (QDoubleSpinBox* box : {edRipple, edB, edDeltaC, edC0, edQ})
+        connect(box, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(sbCrystals, &QSpinBox::valueChanged, this, changed);
+    for (QComboBox* box : {cbLevel, cbValues})
+        connect(box, &QComboBox::currentIndexChanged, this, changed);
+    connect(cbType, &QComboBox::currentIndexChanged, this, [this, changed] {
+        TypeChanged();
+        changed();
+    });
+}
+
+// The table designs have no ripple of their own and are given at -6 dB.
+void BatchInputs::TypeChanged()
+{
+    const ResponseType type = kTypes[cbType->currentIndex()];
+    edRipple->setEnabled(type == ResponseType::Chebyshev);
+    cbLevel->setEnabled(type != ResponseType::Tables);
+}
+
+batch::BatchRequest BatchInputs::Request(std::vector<batch::MeasuredCrystal> crystals) const
+{
+    batch::BatchRequest request;
+    request.batch = std::move(crystals);
+    request.defaults = {edDeltaC->value(), edC0->value(), edQ->value()};
+    request.crystals = std::size_t(sbCrystals->value());
+    request.bandwidthHz = edB->value() * 1000;
+    request.values = ChosenValues(*cbValues);
+    const ResponseType type = kTypes[cbType->currentIndex()];
+    if (type != ResponseType::Tables) {
+        synthesis::SynthesisInputs in;
+        in.c0Pf = edC0->value();
+        in.q = edQ->value();
+        in.crystals = sbCrystals->value();
+        in.type = type;
+        in.rippleDb = edRipple->value();
+        in.bandwidthHz = request.bandwidthHz;
+        in.edgeDb = kEdgesDb[cbLevel->currentIndex()];
+        request.synthesis = in;
+    }
+    return request;
+}
+
+void BatchInputs::Remember(WorkbenchMemory& memory)
+{
+    memory.Bind(sbCrystals, "batch.crystals");
+    memory.Bind(cbType, "batch.type");
+    memory.Bind(edRipple, "batch.rippleDb");
+    memory.Bind(edB, "batch.bandwidthKhz");
+    memory.Bind(cbLevel, "batch.edge");
+    memory.Bind(cbValues, "batch.values");
+    memory.Bind(edDeltaC, "batch.deltaCPf");
+    memory.Bind(edC0, "batch.c0Pf");
+    memory.Bind(edQ, "batch.q");
+    TypeChanged();
+}
+
+void BatchInputs::OnChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+
+}  // namespace rx57::app

@@ -1,0 +1,490 @@
+#include "batch_tab.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/message_boxes.h"
+#include "batch_cells.h"
+#include "batch_inputs.h"
+#include "batch_table_model.h"
+#include "batch_table_view.h"
+#include "calc/batch/batch_csv.h"
+#include "calc/batch/batch_summary.h"
+#include "calc/circuit/circuit_response.h"
+#include "calc/circuit/ladder_csv.h"
+#include "comparison_plot.h"
+#include "czech_text.h"
+#include "ladder_labels.h"
+#include "ladder_view.h"
+#include "save_dialog.h"
+#include "side_column.h"
+#include "whole_file.h"
+#include "workbench_memory.h"
+
+namespace rx57::app {
+
+namespace {
+
+using batch::MeasuredCrystal;
+using Batch = std::vector<MeasuredCrystal>;
+
+// Fine enough that the figures read to a few hertz across the span.
+constexpr int kSweepPoints = 4001;
+constexpr double kSpanInBandwidths = 6;
+
+class BatchChange : public QUndoCommand {
+public:
+    BatchChange(std::function<void(const Batch&)> apply, Batch before, Batch after, const QString& text)
+        : QUndoCommand(text), apply_(std::move(apply)), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+    void undo() override { apply_(before_); }
+    void redo() override { apply_(after_); }
+
+private:
+    std::function<void(const Batch&)> apply_;
+    Batch before_, after_;
+};
+
+QString FreeId(const Batch& crystals)
+{
+    for (std::size_t n = crystals.size() + 1;; ++n) {
+        const std::string id = "K" + std::to_string(n);
+        if (std::ranges::none_of(crystals, [&](const MeasuredCrystal& c) { return c.id == id; }))
+            return QString::fromStdString(id);
+    }
+}
+
+// The main window's own default readings: a row that is valid as it is
+// and that the builder overwrites with the first crystal's.
+MeasuredCrystal FirstRow()
+{
+    MeasuredCrystal crystal;
+    crystal.fsKhz = 4432.19;
+    crystal.f20Khz = 4433.33;
+    crystal.f30Khz = 4433.00;
+    return crystal;
+}
+
+QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), qsizetype(text.size())); }
+
+QPushButton* NewButton(const char* text)
+{
+    return new QPushButton(QString::fromUtf8(text));
+}
+
+}  // namespace
+
+BatchTab::BatchTab(MessageBoxes& boxes, WorkbenchMemory* memory, std::optional<std::filesystem::path> storePath,
+                   QWidget* parent)
+    : QWidget(parent), boxes_(boxes), memory_(memory)
+{
+    undoStack = new QUndoStack(this);
+    model = new BatchTableModel([this](int row, int column, const QString& text) { return EditCell(row, column, text); },
+                                this);
+    inputs = new BatchInputs;
+    if (memory)
+        inputs->Remember(*memory);
+
+    auto* inputBox = new QGroupBox(QStringLiteral("Filtr z dávky"));
+    (new QVBoxLayout(inputBox))->addWidget(inputs);
+    auto* resultBox = new QGroupBox(QStringLiteral("Rozmístění krystalů"));
+    (new QVBoxLayout(resultBox))->addWidget(NewResults());
+    btnSaveLadder = NewButton("Uložit zapojení…");
+    connect(btnSaveLadder, &QPushButton::clicked, this, [this] {
+        SaveThroughDialog(this, boxes_, memory_,
+                          {QStringLiteral("Uložit zapojení"), QStringLiteral("zapojeni-davka.csv"),
+                           QStringLiteral("Data CSV (*.csv)"), [this](const QString& path) { return SaveLadder(path); }});
+    });
+    auto* sideContent = new QWidget;
+    auto* side = new QVBoxLayout(sideContent);
+    side->setContentsMargins(0, 0, 0, 0);
+    // In the column that scrolls: beside the schematic and the plot there is
+    // no room for a table of its own on a small screen.
+    side->addWidget(NewBatchEditor());
+    // What to solder comes right under the readings; the inputs change less often.
+    side->addWidget(resultBox, 1);
+    side->addWidget(inputBox);
+    side->addWidget(btnSaveLadder);
+
+    ladderView = new LadderView;
+    auto* schematic = new QScrollArea;
+    schematic->setWidget(ladderView);
+    schematic->setWidgetResizable(true);
+    schematic->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    schematic->setFixedHeight(ladderView->sizeHint().height() + schematic->horizontalScrollBar()->sizeHint().height() +
+                              2 * schematic->frameWidth());
+    chartView = new ComparisonPlot;
+    chartView->SetNames(QStringLiteral("sestavený"), QStringLiteral("ideální"));
+    auto* main = new QVBoxLayout;
+    main->addWidget(schematic);
+    main->addWidget(chartView, 1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(NewSideColumn(sideContent));
+    layout->addLayout(main, 1);
+
+    designTimer_ = new QTimer(this);
+    designTimer_->setSingleShot(true);
+    designTimer_->setInterval(0);
+    connect(designTimer_, &QTimer::timeout, this, [this] { Design(); });
+    inputs->OnChanged([this] { designTimer_->start(); });
+
+    if (storePath) {
+        store_.emplace(std::move(*storePath));
+        model->SetCrystals(store_->Crystals());
+        ShowStoreProblem(store_->LoadProblem());
+    }
+    Design();
+}
+
+BatchTab::~BatchTab() = default;
+
+QWidget* BatchTab::NewBatchEditor()
+{
+    table = new BatchTableView({[this] { PasteRows(); }, [this] { undoStack->undo(); }, [this] { undoStack->redo(); },
+                                [this] { DeleteSelectedRows(); }});
+    table->setModel(model);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setMinimumWidth(220);
+    table->setMinimumHeight(8 * table->verticalHeader()->defaultSectionSize());
+
+    btnAdd = NewButton("Přidat");
+    btnDelete = NewButton("Smazat");
+    btnUndo = NewButton("Zpět");
+    btnRedo = NewButton("Znovu");
+    btnImport = NewButton("Importovat CSV…");
+    btnExport = NewButton("Exportovat CSV…");
+    btnUndo->setToolTip(QStringLiteral("Ctrl+Z"));
+    btnUndo->setEnabled(false);
+    btnRedo->setEnabled(false);
+    connect(btnAdd, &QPushButton::clicked, this, [this] { AddRow(); });
+    connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteSelectedRows(); });
+    connect(btnUndo, &QPushButton::clicked, undoStack, &QUndoStack::undo);
+    connect(btnRedo, &QPushButton::clicked, undoStack, &QUndoStack::redo);
+    connect(undoStack, &QUndoStack::canUndoChanged, btnUndo, &QPushButton::setEnabled);
+    connect(undoStack, &QUndoStack::canRedoChanged, btnRedo, &QPushButton::setEnabled);
+    connect(btnImport, &QPushButton::clicked, this, [this] { ImportAsked(); });
+    connect(btnExport, &QPushButton::clicked, this, [this] { ExportAsked(); });
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(btnAdd, 0, 0);
+    buttons->addWidget(btnDelete, 0, 1);
+    buttons->addWidget(btnUndo, 1, 0);
+    buttons->addWidget(btnRedo, 1, 1);
+    buttons->addWidget(btnImport, 2, 0);
+    buttons->addWidget(btnExport, 2, 1);
+
+    auto* hint = new QLabel(QStringLiteral("Řádky z tabulkového procesoru vložíte do tabulky klávesami Ctrl+V."));
+    hint->setWordWrap(true);
+    lbStore = new QLabel;
+    lbStore->setWordWrap(true);
+    lbStore->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbStore->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
+    lbStore->hide();
+
+    auto* box = new QGroupBox(QStringLiteral("Naměřené krystaly"));
+    auto* column = new QVBoxLayout(box);
+    column->addWidget(table, 1);
+    column->addLayout(buttons);
+    column->addWidget(hint);
+    column->addWidget(lbStore);
+    return box;
+}
+
+QWidget* BatchTab::NewResults()
+{
+    tbPlacement = new QTableWidget(0, 5);
+    tbPlacement->setHorizontalHeaderLabels({QStringLiteral("Pozice"), QStringLiteral("Krystal"),
+                                            QStringLiteral("fs [kHz]"), QStringLiteral("Lm [H]"),
+                                            QStringLiteral("Trimr")});
+    tbPlacement->verticalHeader()->hide();
+    tbPlacement->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tbPlacement->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tbPlacement->verticalHeader()->setDefaultSectionSize(tbPlacement->fontMetrics().height() + 6);
+    tbPlacement->setMinimumHeight(7 * (tbPlacement->fontMetrics().height() + 6));
+
+    const auto newText = [] {
+        auto* label = new QLabel;
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    };
+    lbChosen = newText();
+    lbAlternatives = newText();
+    auto* figures = new QGridLayout;
+    figures->addWidget(new QLabel(QStringLiteral("sestavený")), 0, 1);
+    figures->addWidget(new QLabel(QStringLiteral("ideální")), 0, 2);
+    const struct {
+        const char* caption;
+        QLabel** labels;
+    } rows[] = {{"Střed pásma:", lbCentre},
+                {"Šířka pásma -6 dB:", lbBandwidth6},
+                {"Zvlnění:", lbRipple},
+                {"Vložný útlum:", lbLoss}};
+    int row = 1;
+    for (const auto& figure : rows) {
+        figures->addWidget(new QLabel(QString::fromUtf8(figure.caption)), row, 0);
+        for (int which = 0; which < 2; ++which) {
+            figure.labels[which] = newText();
+            figure.labels[which]->setWordWrap(false);
+            figures->addWidget(figure.labels[which], row, which + 1);
+        }
+        ++row;
+    }
+
+    results_ = new QWidget;
+    auto* column = new QVBoxLayout(results_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(tbPlacement, 1);
+    column->addWidget(new QLabel(QStringLiteral("Vybraná sada:")));
+    column->addWidget(lbChosen);
+    column->addWidget(new QLabel(QStringLiteral("Další možnosti:")));
+    column->addWidget(lbAlternatives);
+    column->addLayout(figures);
+
+    lbProblem = newText();
+    lbProblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    result_ = new QStackedWidget;
+    result_->addWidget(results_);
+    result_->addWidget(lbProblem);
+    return result_;
+}
+
+const Batch& BatchTab::Crystals() const { return model->Crystals(); }
+
+batch::BatchRequest BatchTab::Request() const { return inputs->Request(model->Crystals()); }
+
+bool BatchTab::DesignPending() const { return designTimer_->isActive(); }
+
+void BatchTab::Apply(const Batch& crystals)
+{
+    model->SetCrystals(crystals);
+    table->updateGeometry();
+    if (store_) {
+        const std::optional<settings::WorkbenchWriteFailure> failure = store_->Save(crystals);
+        ShowStoreProblem(failure ? std::optional(settings::SaveFailureText(failure->path, failure->cause))
+                                 : store_->LoadProblem());
+    }
+    designTimer_->start();
+}
+
+void BatchTab::Change(Batch crystals, const QString& what)
+{
+    undoStack->push(new BatchChange([this](const Batch& batch) { Apply(batch); }, model->Crystals(),
+                                    std::move(crystals), what));
+}
+
+// A label, not a box: a failing disk would otherwise answer every keystroke
+// with a box, and the table keeps what the user typed all the same.
+void BatchTab::ShowStoreProblem(const std::optional<QString>& problem)
+{
+    lbStore->setText(problem.value_or(QString()));
+    lbStore->setVisible(problem.has_value());
+}
+
+bool BatchTab::EditCell(int row, int column, const QString& text)
+{
+    const CellEdit edit = EditBatchCell(model->Crystals(), row, column, text);
+    if (!edit.crystal) {
+        // The editor is still closing: a modal box now would take its focus
+        // and have it commit the refused text a second time.
+        QMetaObject::invokeMethod(
+            this, [this, refusal = edit.refusal] { boxes_.ShowError(this, refusal); }, Qt::QueuedConnection);
+        return false;
+    }
+    Batch crystals = model->Crystals();
+    crystals[std::size_t(row)] = *edit.crystal;
+    Change(std::move(crystals), QStringLiteral("úprava"));
+    return true;
+}
+
+void BatchTab::AddRow()
+{
+    Batch crystals = model->Crystals();
+    MeasuredCrystal added = crystals.empty() ? FirstRow() : crystals.back();
+    added.id = FreeId(crystals).toStdString();
+    crystals.push_back(std::move(added));
+    Change(std::move(crystals), QStringLiteral("přidání"));
+    table->setCurrentIndex(model->index(model->rowCount() - 1, 0));
+}
+
+void BatchTab::DeleteSelectedRows()
+{
+    const std::vector<int> rows = table->SelectedRows();
+    if (rows.empty())
+        return;
+    Batch crystals;
+    for (std::size_t row = 0; row < model->Crystals().size(); ++row)
+        if (!std::ranges::binary_search(rows, int(row)))
+            crystals.push_back(model->Crystals()[row]);
+    Change(std::move(crystals), QStringLiteral("smazání"));
+}
+
+void BatchTab::PasteRows()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.trimmed().isEmpty())
+        return;
+    PastedRows pasted = ReadPastedRows(text, model->Crystals());
+    if (pasted.crystals.empty()) {
+        boxes_.ShowError(this, pasted.refusal);
+        return;
+    }
+    Batch crystals = model->Crystals();
+    crystals.insert(crystals.end(), pasted.crystals.begin(), pasted.crystals.end());
+    Change(std::move(crystals), QStringLiteral("vložení"));
+}
+
+void BatchTab::ImportFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        boxes_.ShowError(this, QStringLiteral("Soubor %1 nelze otevřít: %2").arg(path, file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        boxes_.ShowError(this, QStringLiteral("Soubor %1 nelze přečíst: %2").arg(path, file.errorString()));
+        return;
+    }
+    batch::BatchCsvResult read = batch::ReadBatchCsv(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (read.error) {
+        boxes_.ShowError(this, QStringLiteral("Dávku krystalů ze souboru %1 nelze načíst, nic nebylo změněno. %2")
+                                   .arg(path, FromUtf8(batch::BatchCsvErrorText(*read.error))));
+        return;
+    }
+    Change(std::move(read.crystals), QStringLiteral("import"));
+}
+
+std::optional<QString> BatchTab::ExportFile(const QString& path) const
+{
+    return WriteWholeFile(path, Bytes(batch::WriteBatchCsv(model->Crystals())));
+}
+
+std::optional<QString> BatchTab::SaveLadder(const QString& path) const
+{
+    if (!outcome_.design)
+        return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
+    return WriteWholeFile(path, Bytes(circuit::LadderCsv(outcome_.design->built.circuit)));
+}
+
+void BatchTab::ImportAsked()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Importovat CSV"),
+                                                      memory_ ? memory_->Folder() : QString(),
+                                                      QStringLiteral("Data CSV (*.csv);;Všechny soubory (*)"));
+    if (path.isEmpty())
+        return;
+    ImportFile(path);
+    if (memory_)
+        memory_->SetFolder(QFileInfo(path).absolutePath());
+}
+
+void BatchTab::ExportAsked()
+{
+    SaveThroughDialog(this, boxes_, memory_,
+                      {QStringLiteral("Exportovat CSV"), QStringLiteral("krystaly.csv"), QStringLiteral("Data CSV (*.csv)"),
+                       [this](const QString& path) { return ExportFile(path); }});
+}
+
+void BatchTab::Design()
+{
+    ++designs_;
+    if (model->Crystals().empty()) {
+        outcome_ = {std::nullopt, {}};
+        ShowProblem(QStringLiteral("Dávka je prázdná: vložte do tabulky naměřené krystaly (Ctrl+V) nebo je "
+                                   "importujte ze souboru CSV."));
+        return;
+    }
+    outcome_ = batch::DesignFromBatch(Request());
+    if (outcome_.design)
+        ShowDesign(*outcome_.design);
+    else
+        ShowProblem(FromUtf8(outcome_.problem));
+}
+
+void BatchTab::ShowDesign(const batch::BatchDesign& design)
+{
+    const std::vector<batch::PlacementRow> rows = batch::PlacementRows(design);
+    tbPlacement->setRowCount(int(rows.size()));
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const batch::PlacementRow& placed = rows[std::size_t(row)];
+        int column = 0;
+        for (const std::string* text : {&placed.position, &placed.id, &placed.fsKhz, &placed.lmH, &placed.trim})
+            tbPlacement->setItem(row, column++, new QTableWidgetItem(FromUtf8(*text)));
+    }
+    lbChosen->setText(FromUtf8(batch::SetText(design, 0)));
+    QStringList others;
+    for (std::size_t set = 1; set < design.sets.size(); ++set)
+        others.append(FromUtf8(batch::SetText(design, set)));
+    lbAlternatives->setText(others.isEmpty() ? QStringLiteral("—") : others.join(u'\n'));
+
+    // Each crystal by its place in the ladder, with the id of the one that
+    // goes there; the trims carry their values.
+    std::vector<pictures::LabelledElement> labels = LadderLabels(design.built.circuit, {});
+    std::size_t mesh = 0;
+    for (std::size_t e = 0; e < labels.size(); ++e)
+        if (labels[e].kind == circuit::ElementKind::Crystal) {
+            labels[e].name = QStringLiteral("X_%1").arg(mesh + 1);
+            labels[e].value = FromUtf8(design.built.circuit.elements[e].name);
+            ++mesh;
+        }
+    ladderView->Show(std::move(labels));
+
+    // The span follows the ideal filter's passband, found on a first, wide sweep.
+    const double referenceHz = design.average.fsHz;
+    const double bandwidthHz = std::max(Request().bandwidthHz, 100.0);
+    const response::Figures wide =
+        response::Analyse(circuit::SweepCircuit(design.ideal, referenceHz, -4 * bandwidthHz, 6 * bandwidthHz, kSweepPoints));
+    const double centreHz = wide.centreOffsetHz.value_or(bandwidthHz / 2);
+    const double widthHz = wide.bandwidth6Hz.value_or(bandwidthHz);
+    const double lo = centreHz - kSpanInBandwidths / 2 * widthHz;
+    const double hi = centreHz + kSpanInBandwidths / 2 * widthHz;
+    builtCurve_ = circuit::SweepCircuit(design.built.circuit, referenceHz, lo, hi, kSweepPoints);
+    idealCurve_ = circuit::SweepCircuit(design.ideal, referenceHz, lo, hi, kSweepPoints);
+    chartView->Show(builtCurve_, idealCurve_, lo, hi);
+    const std::vector<response::CurvePoint>* curves[] = {&builtCurve_, &idealCurve_};
+    for (int which = 0; which < 2; ++which) {
+        const response::Figures figures = response::Analyse(*curves[which]);
+        lbCentre[which]->setText(Kilohertz(figures.centreOffsetHz ? std::optional(referenceHz + *figures.centreOffsetHz)
+                                                                  : std::nullopt));
+        lbBandwidth6[which]->setText(Kilohertz(figures.bandwidth6Hz));
+        lbRipple[which]->setText(Decibels(figures.rippleDb));
+        lbLoss[which]->setText(Decibels(figures.insertionLossDb));
+    }
+    result_->setCurrentWidget(results_);
+    btnSaveLadder->setEnabled(true);
+}
+
+void BatchTab::ShowProblem(const QString& problem)
+{
+    lbProblem->setText(problem);
+    result_->setCurrentWidget(lbProblem);
+    tbPlacement->setRowCount(0);
+    lbChosen->clear();
+    lbAlternatives->clear();
+    ladderView->Clear();
+    chartView->Clear();
+    builtCurve_.clear();
+    idealCurve_.clear();
+    btnSaveLadder->setEnabled(false);
+}
+
+}  // namespace rx57::app

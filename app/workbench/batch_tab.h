@@ -1,0 +1,116 @@
+// "Krystaly": the builder's batch of measured crystals, which of them to
+// build the filter of and where each goes, the trims to solder, and the
+// built filter's response over the ideal one of identical crystals. The
+// batch is saved beside RX57.INI after every change.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "calc/batch/batch_design.h"
+#include "calc/response/filter_response.h"
+#include "settings/batch_store.h"
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+class QTimer;
+class QUndoStack;
+
+namespace rx57::app {
+
+class BatchInputs;
+class BatchTableModel;
+class BatchTableView;
+class ComparisonPlot;
+class LadderView;
+class MessageBoxes;
+class WorkbenchMemory;
+
+class BatchTab : public QWidget {
+public:
+    // With `storePath` the batch is read from it and every change is saved
+    // to it (the program gives settings::DefaultBatchPath()); without, the
+    // batch lives only as long as the tab, as in a test or a screenshot.
+    BatchTab(MessageBoxes& boxes, WorkbenchMemory* memory, std::optional<std::filesystem::path> storePath,
+             QWidget* parent = nullptr);
+    ~BatchTab() override;
+
+    // The file's rows replace the batch, as one change to undo; a file that
+    // cannot be read as a batch is refused whole with a box naming its line
+    // and column.
+    void ImportFile(const QString& path);
+    // Failure texts for the user, or nothing when the file was written.
+    std::optional<QString> ExportFile(const QString& path) const;
+    std::optional<QString> SaveLadder(const QString& path) const;
+    // The clipboard's rows appended, as a spreadsheet copies them.
+    void PasteRows();
+    void AddRow();
+    void DeleteSelectedRows();
+
+    const std::vector<batch::MeasuredCrystal>& Crystals() const;
+    batch::BatchRequest Request() const;
+    const batch::BatchOutcome& Outcome() const { return outcome_; }
+    // Changes wait for the event loop, so a burst of them designs once.
+    bool DesignPending() const;
+    int Designs() const { return designs_; }
+    // The sweeps the plot and the figures are of, offsets from the average fs.
+    const std::vector<response::CurvePoint>& BuiltCurve() const { return builtCurve_; }
+    const std::vector<response::CurvePoint>& IdealCurve() const { return idealCurve_; }
+
+    BatchInputs* inputs;
+    BatchTableModel* model;
+    BatchTableView* table;
+    QUndoStack* undoStack;
+    QPushButton* btnAdd;
+    QPushButton* btnDelete;
+    QPushButton* btnUndo;
+    QPushButton* btnRedo;
+    QPushButton* btnImport;
+    QPushButton* btnExport;
+    QLabel* lbStore;  // what went wrong with the batch's file; hidden when nothing
+    QTableWidget* tbPlacement;
+    QLabel* lbChosen;
+    QLabel* lbAlternatives;
+    QLabel* lbProblem;
+    // The figures of the built filter and of the ideal one.
+    QLabel* lbCentre[2];
+    QLabel* lbBandwidth6[2];
+    QLabel* lbRipple[2];
+    QLabel* lbLoss[2];
+    LadderView* ladderView;
+    ComparisonPlot* chartView;
+    QPushButton* btnSaveLadder;
+
+private:
+    // Every change of the batch goes through the undo stack to this.
+    void Apply(const std::vector<batch::MeasuredCrystal>& crystals);
+    void Change(std::vector<batch::MeasuredCrystal> crystals, const QString& what);
+    bool EditCell(int row, int column, const QString& text);
+    void ShowStoreProblem(const std::optional<QString>& problem);
+    void Design();
+    void ShowDesign(const batch::BatchDesign& design);
+    void ShowProblem(const QString& problem);
+    QWidget* NewBatchEditor();
+    QWidget* NewResults();
+    void ImportAsked();
+    void ExportAsked();
+
+    MessageBoxes& boxes_;
+    WorkbenchMemory* memory_;
+    std::optional<settings::BatchStore> store_;
+    batch::BatchOutcome outcome_;
+    std::vector<response::CurvePoint> builtCurve_;
+    std::vector<response::CurvePoint> idealCurve_;
+    int designs_ = 0;
+    QTimer* designTimer_;
+    QStackedWidget* result_;
+    QWidget* results_;
+};
+
+}  // namespace rx57::app

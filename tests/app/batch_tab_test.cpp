@@ -1,0 +1,410 @@
+// The "Krystaly" tab driven through its table, its keys and its buttons,
+// against the batch design the core computes and the file the store keeps.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/workbench/batch_cells.h"
+#include "app/workbench/batch_inputs.h"
+#include "app/workbench/batch_tab.h"
+#include "app/workbench/batch_table_model.h"
+#include "app/workbench/batch_table_view.h"
+#include "app/workbench/ladder_view.h"
+#include "app/workbench/workbench_memory.h"
+#include "calc/batch/batch_csv.h"
+#include "calc/batch/batch_summary.h"
+#include "recording_boxes.h"
+
+using rx57::app::BatchTab;
+using rx57::app::RecordingBoxes;
+using rx57::app::WorkbenchMemory;
+namespace batch = rx57::batch;
+
+namespace {
+
+// Twenty readings of the main window's oscillator as a spreadsheet copies
+// them: tab-separated, decimal commas, a few hertz apart.
+QString TwentyRows(bool header)
+{
+    QString text = header ? QStringLiteral("id\tfs_khz\tf20_khz\tf30_khz\n") : QString();
+    for (int k = 1; k <= 20; ++k) {
+        const double fs = 4432.100 + 0.0137 * ((k * 7) % 20);
+        const double f20 = fs + 1.140 + 0.003 * (k % 3);
+        const double f30 = fs + 0.810;
+        text += QStringLiteral("K%1\t%2\t%3\t%4\r\n")
+                    .arg(k)
+                    .arg(QString::number(fs, 'f', 4).replace(u'.', u','),
+                         QString::number(f20, 'f', 4).replace(u'.', u','),
+                         QString::number(f30, 'f', 4).replace(u'.', u','));
+    }
+    return text;
+}
+
+std::vector<batch::MeasuredCrystal> ReadStore(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const batch::BatchCsvResult read = batch::ReadBatchCsv(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (read.error)
+        qFatal("the store wrote a file it cannot read: %s", batch::BatchCsvErrorText(*read.error).c_str());
+    return read.crystals;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Settle(const BatchTab& tab)
+{
+    QCoreApplication::processEvents();
+    if (tab.DesignPending())
+        qFatal("the design did not run");
+}
+
+void Paste(BatchTab& tab, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(tab.table, Qt::Key_V, Qt::ControlModifier);
+    Settle(tab);
+}
+
+// Types into the cell's editor and commits it with Enter, as a user does.
+void EditCell(BatchTab& tab, int row, int column, const QString& text)
+{
+    const QModelIndex index = tab.model->index(row, column);
+    tab.table->setCurrentIndex(index);
+    tab.table->edit(index);
+    auto* editor = tab.table->viewport()->findChild<QLineEdit*>();
+    if (!editor)
+        qFatal("no editor for the cell");
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits on the next pass of the event loop, and a refusal
+    // is shown on the pass after it, once the editor has closed.
+    QCoreApplication::processEvents();
+    Settle(tab);
+}
+
+QStringList Column(const QTableWidget& table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table.rowCount(); ++row)
+        texts.append(table.item(row, column) ? table.item(row, column)->text() : QString());
+    return texts;
+}
+
+}  // namespace
+
+class BatchTabTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    RecordingBoxes boxes_;
+    std::unique_ptr<BatchTab> tab_;
+
+    QString StorePath() const { return dir_->filePath(QStringLiteral("krystaly.csv")); }
+
+    BatchTab& Open(const QString& path)
+    {
+        tab_ = std::make_unique<BatchTab>(boxes_, nullptr, std::filesystem::path(path.toStdString()));
+        return *tab_;
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        boxes_.Clear();
+    }
+
+    void cleanup()
+    {
+        tab_.reset();
+        dir_.reset();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void pastedRowsAreStoredAndPlaced_data()
+    {
+        QTest::addColumn<bool>("header");
+        QTest::newRow("twenty rows, no header, decimal commas") << false;
+        QTest::newRow("twenty rows under a header of CSV names") << true;
+    }
+
+    void pastedRowsAreStoredAndPlaced()
+    {
+        QFETCH(bool, header);
+        BatchTab& tab = Open(StorePath());
+        Paste(tab, TwentyRows(header));
+        QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u'\n')));
+        QCOMPARE(tab.model->rowCount(), 20);
+        QCOMPARE(tab.model->index(3, 0).data().toString(), QStringLiteral("K4"));
+        const std::vector<batch::MeasuredCrystal> stored = ReadStore(StorePath());
+        QCOMPARE(stored.size(), std::size_t(20));
+        QCOMPARE(stored[3].id, std::string("K4"));
+        QCOMPARE(*stored[3].f30Khz, tab.Crystals()[3].f30Khz.value());
+
+        // The request the tab's default inputs stand for, written out here.
+        batch::BatchRequest request;
+        request.batch = stored;
+        request.defaults = {10, 4, 100'000};
+        request.crystals = 5;
+        request.bandwidthHz = 2400;
+        rx57::synthesis::SynthesisInputs synthesis;
+        synthesis.crystals = 5;
+        synthesis.bandwidthHz = 2400;
+        synthesis.rippleDb = 0.1;
+        request.synthesis = synthesis;
+        const batch::BatchOutcome expected = batch::DesignFromBatch(request);
+        QVERIFY2(expected.design, expected.problem.c_str());
+        const std::vector<batch::PlacementRow> rows = batch::PlacementRows(*expected.design);
+
+        QCOMPARE(tab.tbPlacement->rowCount(), 5);
+        QCOMPARE(Column(*tab.tbPlacement, 4).count(QStringLiteral("bez trimru")), 1);
+        for (int row = 0; row < 5; ++row) {
+            const batch::PlacementRow& want = rows[std::size_t(row)];
+            int column = 0;
+            for (const std::string* text : {&want.position, &want.id, &want.fsKhz, &want.lmH, &want.trim})
+                QCOMPARE(tab.tbPlacement->item(row, column++)->text(), QString::fromStdString(*text));
+        }
+        QCOMPARE(tab.lbChosen->text(), QString::fromStdString(batch::SetText(*expected.design, 0)));
+        QCOMPARE(tab.lbAlternatives->text().split(u'\n').size(), int(expected.design->sets.size()) - 1);
+        // The schematic names the chosen crystals and the plot has both filters.
+        QCOMPARE(tab.ladderView->Ladder().size(), expected.design->built.circuit.elements.size());
+        QVERIFY(!tab.BuiltCurve().empty());
+        QCOMPARE(tab.BuiltCurve().size(), tab.IdealCurve().size());
+        QVERIFY(tab.lbBandwidth6[0]->text().endsWith(QStringLiteral(" kHz")));
+
+        QTest::keyClick(tab.table, Qt::Key_Z, Qt::ControlModifier);
+        Settle(tab);
+        QCOMPARE(tab.model->rowCount(), 0);
+        QCOMPARE(ReadStore(StorePath()).size(), std::size_t(0));
+        QCOMPARE(tab.tbPlacement->rowCount(), 0);
+    }
+
+    void tooSmallBatchShowsTheProblem()
+    {
+        BatchTab& tab = Open(StorePath());
+        Paste(tab, TwentyRows(false).section(u'\n', 0, 2));
+        QCOMPARE(tab.model->rowCount(), 3);
+        const batch::BatchOutcome expected = batch::DesignFromBatch(tab.Request());
+        QVERIFY(!expected.design);
+        QCOMPARE(tab.lbProblem->text(), QString::fromStdString(expected.problem));
+        QVERIFY(tab.lbProblem->text().contains(QStringLiteral("3 krystalů")));
+        QCOMPARE(tab.tbPlacement->rowCount(), 0);
+        QVERIFY(tab.ladderView->Ladder().empty());
+        QVERIFY(!tab.btnSaveLadder->isEnabled());
+    }
+
+    void cellEditIsStoredAndUndone()
+    {
+        BatchTab& tab = Open(StorePath());
+        Paste(tab, TwentyRows(false));
+        EditCell(tab, 1, 1, QStringLiteral("4432,5"));
+        QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u'\n')));
+        QCOMPARE(tab.Crystals()[1].fsKhz, 4432.5);
+        QCOMPARE(ReadStore(StorePath())[1].fsKhz, 4432.5);
+        QCOMPARE(tab.model->index(1, 1).data().toString(), QStringLiteral("4432.5"));
+        tab.btnUndo->click();
+        Settle(tab);
+        QVERIFY(ReadStore(StorePath())[1].fsKhz != 4432.5);
+        QCOMPARE(tab.model->rowCount(), 20);
+    }
+
+    void badCellIsRefused_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("row 3 fs not a number") << 2 << 1 << QStringLiteral("4432,x")
+                                                << QStringLiteral("Řádek 3, sloupec fs [kHz]: „4432,x“ není číslo.");
+        QTest::newRow("row 5 Q zero") << 4 << 7 << QStringLiteral("0")
+                                      << QStringLiteral("Řádek 5, sloupec Q: hodnota „0“ musí být větší než nula.");
+        QTest::newRow("row 20 f30 emptied, f20 alone")
+            << 19 << 3 << QString() << QStringLiteral("Řádek 20, sloupec f30 [kHz]: ");
+        QTest::newRow("row 2 takes the id of row 1")
+            << 1 << 0 << QStringLiteral("K1") << QStringLiteral("Řádek 2, sloupec id: krystal „K1“ už je v dávce na řádku 1.");
+    }
+
+    void badCellIsRefused()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        BatchTab& tab = Open(StorePath());
+        Paste(tab, TwentyRows(false));
+        const QByteArray before = FileBytes(StorePath());
+        const std::vector<batch::MeasuredCrystal> crystals = tab.Crystals();
+        EditCell(tab, row, column, text);
+        QCOMPARE(boxes_.errors.size(), 1);
+        QVERIFY2(boxes_.errors.front().startsWith(message), qPrintable(boxes_.errors.front()));
+        QCOMPARE(tab.model->index(row, column).data().toString(), rx57::app::BatchCellText(crystals[std::size_t(row)], column));
+        QCOMPARE(FileBytes(StorePath()), before);
+        // The refused edit is nothing to undo: the paste is.
+        tab.btnUndo->click();
+        QCOMPARE(tab.model->rowCount(), 0);
+    }
+
+    void addAndDeleteAreUndone()
+    {
+        BatchTab& tab = Open(StorePath());
+        tab.btnAdd->click();
+        Settle(tab);
+        QCOMPARE(tab.model->rowCount(), 1);
+        QCOMPARE(ReadStore(StorePath()).size(), std::size_t(1));
+        Paste(tab, TwentyRows(false).section(u'\n', 1, 4));
+        QCOMPARE(tab.model->rowCount(), 5);
+        tab.table->selectionModel()->select(tab.model->index(1, 2), QItemSelectionModel::Select);
+        tab.table->selectionModel()->select(tab.model->index(3, 0), QItemSelectionModel::Select);
+        tab.btnDelete->click();
+        Settle(tab);
+        QCOMPARE(tab.model->rowCount(), 3);
+        const std::vector<batch::MeasuredCrystal> stored = ReadStore(StorePath());
+        QCOMPARE(stored.size(), std::size_t(3));
+        QCOMPARE(stored[1].id, std::string("K3"));
+        QTest::keyClick(tab.table, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ReadStore(StorePath()).size(), std::size_t(5));
+        tab.btnRedo->click();
+        QCOMPARE(ReadStore(StorePath()).size(), std::size_t(3));
+    }
+
+    void badImportShowsLineAndColumnAndChangesNothing()
+    {
+        BatchTab& tab = Open(StorePath());
+        Paste(tab, TwentyRows(false));
+        const QByteArray before = FileBytes(StorePath());
+        const QString bad = dir_->filePath(QStringLiteral("spatne.csv"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("id;fs_khz;lm_h\nA1;4432,1;0,1\nA2;4432,2;0,1x\n") > 0);
+        file.close();
+        tab.ImportFile(bad);
+        QCOMPARE(boxes_.errors.size(), 1);
+        QVERIFY2(boxes_.errors.front().contains(QStringLiteral("Řádek 3, sloupec 3")), qPrintable(boxes_.errors.front()));
+        QVERIFY(boxes_.errors.front().contains(bad));
+        QCOMPARE(tab.model->rowCount(), 20);
+        QCOMPARE(FileBytes(StorePath()), before);
+
+        // A good file replaces the batch, as one change to undo.
+        QFile good(dir_->filePath(QStringLiteral("dobre.csv")));
+        QVERIFY(good.open(QIODevice::WriteOnly));
+        QVERIFY(good.write("id;fs_khz;lm_h\nA1;4432,1;0,1\nA2;4432,2;0,1\n") > 0);
+        good.close();
+        tab.ImportFile(good.fileName());
+        QCOMPARE(tab.model->rowCount(), 2);
+        QCOMPARE(ReadStore(StorePath()).size(), std::size_t(2));
+        tab.btnUndo->click();
+        QCOMPARE(ReadStore(StorePath()).size(), std::size_t(20));
+    }
+
+    void exportReadsBackAsTheBatch()
+    {
+        BatchTab& tab = Open(StorePath());
+        Paste(tab, TwentyRows(false));
+        const QString path = dir_->filePath(QStringLiteral("export.csv"));
+        QCOMPARE(tab.ExportFile(path), std::nullopt);
+        const std::vector<batch::MeasuredCrystal> exported = ReadStore(path);
+        QCOMPARE(exported.size(), std::size_t(20));
+        QCOMPARE(exported[7].fsKhz, tab.Crystals()[7].fsKhz);
+        const QString ladder = dir_->filePath(QStringLiteral("zapojeni.csv"));
+        QCOMPARE(tab.SaveLadder(ladder), std::nullopt);
+        QVERIFY(FileBytes(ladder).startsWith("element,name,"));
+        QVERIFY(FileBytes(ladder).contains(",K"));
+    }
+
+    void batchSurvivesARestart()
+    {
+        Open(StorePath());
+        Paste(*tab_, TwentyRows(false));
+        EditCell(*tab_, 0, 0, QStringLiteral("Prvni"));
+        tab_.reset();
+        BatchTab& again = Open(StorePath());
+        QCOMPARE(again.model->rowCount(), 20);
+        QCOMPARE(again.model->index(0, 0).data().toString(), QStringLiteral("Prvni"));
+        QCOMPARE(again.tbPlacement->rowCount(), 5);
+        QVERIFY(!again.lbStore->isVisibleTo(&again));
+    }
+
+    void unwritableStoreIsShownOnceAndKeepsTheTable()
+    {
+        // A regular file where the folder should be: no privilege creates it.
+        QFile blocker(dir_->filePath(QStringLiteral("soubor")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString path = dir_->filePath(QStringLiteral("soubor/krystaly.csv"));
+        BatchTab& tab = Open(path);
+        Paste(tab, TwentyRows(false));
+        QCOMPARE(tab.model->rowCount(), 20);
+        QVERIFY(tab.lbStore->isVisibleTo(&tab));
+        QVERIFY2(tab.lbStore->text().contains(path), qPrintable(tab.lbStore->text()));
+        QVERIFY(tab.lbStore->text().startsWith(QStringLiteral("Soubor ")));
+        tab.btnAdd->click();
+        Settle(tab);
+        QCOMPARE(tab.model->rowCount(), 21);
+        QVERIFY(boxes_.errors.isEmpty());
+        QCOMPARE(tab.tbPlacement->rowCount(), 5);
+    }
+
+    void unreadableBatchIsSetAsideAndShown()
+    {
+        QFile file(StorePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("id,fs_khz,lm_h\nK1,abc,0.1\n") > 0);
+        file.close();
+        BatchTab& tab = Open(StorePath());
+        QCOMPARE(tab.model->rowCount(), 0);
+        QVERIFY(tab.lbStore->isVisibleTo(&tab));
+        QVERIFY2(tab.lbStore->text().contains(StorePath()), qPrintable(tab.lbStore->text()));
+        QVERIFY(tab.lbStore->text().contains(QStringLiteral("Řádek 2")));
+    }
+
+    void inputsAreRemembered()
+    {
+        const std::filesystem::path memoryPath = dir_->filePath(QStringLiteral("workbench.ini")).toStdString();
+        {
+            WorkbenchMemory memory(boxes_, nullptr, memoryPath);
+            BatchTab tab(boxes_, &memory, std::nullopt);
+            tab.inputs->edDeltaC->setValue(12.5);
+            tab.inputs->sbCrystals->setValue(6);
+            tab.inputs->cbType->setCurrentIndex(3);
+            tab.inputs->edB->setValue(2.7);
+            QCoreApplication::processEvents();
+        }
+        WorkbenchMemory memory(boxes_, nullptr, memoryPath);
+        BatchTab tab(boxes_, &memory, std::nullopt);
+        QCOMPARE(tab.inputs->edDeltaC->value(), 12.5);
+        QCOMPARE(tab.inputs->sbCrystals->value(), 6);
+        QCOMPARE(tab.inputs->cbType->currentIndex(), 3);
+        QVERIFY(!tab.inputs->cbLevel->isEnabled());
+        const batch::BatchRequest request = tab.Request();
+        QCOMPARE(request.defaults.deltaCPf, 12.5);
+        QCOMPARE(request.crystals, std::size_t(6));
+        QCOMPARE(request.bandwidthHz, 2700.0);
+        QVERIFY(!request.synthesis);  // the main window's table design
+        QVERIFY(boxes_.errors.isEmpty());
+    }
+};
+
+QTEST_MAIN(BatchTabTest)
+#include "batch_tab_test.moc"
