@@ -4,6 +4,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QSpinBox>
+#include <optional>
 
 #include "capacitor_table.h"
 #include "decimal_point.h"
@@ -17,8 +18,11 @@ namespace {
 
 using synthesis::ResponseType;
 
-constexpr ResponseType kTypes[] = {ResponseType::Chebyshev, ResponseType::Butterworth, ResponseType::Bessel,
-                                   ResponseType::Tables};
+// First the main window's own table design, as rx57-report --batch takes
+// it without --type, so that the two agree as they start; then the
+// syntheses of the "Návrh" tab.
+constexpr std::optional<ResponseType> kTypes[] = {std::nullopt, ResponseType::Chebyshev, ResponseType::Butterworth,
+                                                  ResponseType::Bessel, ResponseType::Tables};
 constexpr int kEdgesDb[] = {6, 3};
 
 QDoubleSpinBox* NewNumberBox(double lo, double hi, int decimals, double step, double value, const char* suffix)
@@ -42,8 +46,8 @@ BatchInputs::BatchInputs(QWidget* parent) : QWidget(parent)
     sbCrystals->setRange(synthesis::kFewestCrystals, synthesis::kMostCrystals);
     sbCrystals->setValue(5);
     cbType = new QComboBox;
-    for (const ResponseType type : kTypes)
-        cbType->addItem(ResponseTypeLabel(type));
+    for (const std::optional<ResponseType> type : kTypes)
+        cbType->addItem(type ? ResponseTypeLabel(*type) : QStringLiteral("jako hlavní okno"));
     edRipple = NewNumberBox(synthesis::kLeastRippleDb, synthesis::kMostRippleDb, 2, 0.05, 0.1, " dB");
     edB = NewNumberBox(0.01, 100'000, 3, 0.1, 2.4, " kHz");
     cbLevel = new QComboBox;
@@ -83,9 +87,9 @@ BatchInputs::BatchInputs(QWidget* parent) : QWidget(parent)
 // The table designs have no ripple of their own and are given at -6 dB.
 void BatchInputs::TypeChanged()
 {
-    const ResponseType type = kTypes[cbType->currentIndex()];
+    const std::optional<ResponseType> type = kTypes[cbType->currentIndex()];
     edRipple->setEnabled(type == ResponseType::Chebyshev);
-    cbLevel->setEnabled(type != ResponseType::Tables);
+    cbLevel->setEnabled(type && *type != ResponseType::Tables);
 }
 
 batch::BatchRequest BatchInputs::Request(std::vector<batch::MeasuredCrystal> crystals) const
@@ -96,13 +100,12 @@ batch::BatchRequest BatchInputs::Request(std::vector<batch::MeasuredCrystal> cry
     request.crystals = std::size_t(sbCrystals->value());
     request.bandwidthHz = edB->value() * 1000;
     request.values = ChosenValues(*cbValues);
-    const ResponseType type = kTypes[cbType->currentIndex()];
-    if (type != ResponseType::Tables) {
+    if (const std::optional<ResponseType> type = kTypes[cbType->currentIndex()]) {
         synthesis::SynthesisInputs in;
         in.c0Pf = edC0->value();
         in.q = edQ->value();
         in.crystals = sbCrystals->value();
-        in.type = type;
+        in.type = *type;
         in.rippleDb = edRipple->value();
         in.bandwidthHz = request.bandwidthHz;
         in.edgeDb = kEdgesDb[cbLevel->currentIndex()];

@@ -168,12 +168,7 @@ private slots:
         request.batch = stored;
         request.defaults = {10, 4, 100'000};
         request.crystals = 5;
-        request.bandwidthHz = 2400;
-        rx57::synthesis::SynthesisInputs synthesis;
-        synthesis.crystals = 5;
-        synthesis.bandwidthHz = 2400;
-        synthesis.rippleDb = 0.1;
-        request.synthesis = synthesis;
+        request.bandwidthHz = 2400;  // the main window's table design, as rx57-report --batch without --type
         const batch::BatchOutcome expected = batch::DesignFromBatch(request);
         QVERIFY2(expected.design, expected.problem.c_str());
         const std::vector<batch::PlacementRow> rows = batch::PlacementRows(*expected.design);
@@ -387,7 +382,7 @@ private slots:
             BatchTab tab(boxes_, &memory, std::nullopt);
             tab.inputs->edDeltaC->setValue(12.5);
             tab.inputs->sbCrystals->setValue(6);
-            tab.inputs->cbType->setCurrentIndex(3);
+            tab.inputs->cbType->setCurrentIndex(4);
             tab.inputs->edB->setValue(2.7);
             QCoreApplication::processEvents();
         }
@@ -395,13 +390,14 @@ private slots:
         BatchTab tab(boxes_, &memory, std::nullopt);
         QCOMPARE(tab.inputs->edDeltaC->value(), 12.5);
         QCOMPARE(tab.inputs->sbCrystals->value(), 6);
-        QCOMPARE(tab.inputs->cbType->currentIndex(), 3);
+        QCOMPARE(tab.inputs->cbType->currentIndex(), 4);
         QVERIFY(!tab.inputs->cbLevel->isEnabled());
         const batch::BatchRequest request = tab.Request();
         QCOMPARE(request.defaults.deltaCPf, 12.5);
         QCOMPARE(request.crystals, std::size_t(6));
         QCOMPARE(request.bandwidthHz, 2700.0);
-        QVERIFY(!request.synthesis);  // the main window's table design
+        QVERIFY(request.synthesis);
+        QCOMPARE(request.synthesis->type, rx57::synthesis::ResponseType::Tables);
         QVERIFY(boxes_.errors.isEmpty());
     }
 };
