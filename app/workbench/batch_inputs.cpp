@@ -25,18 +25,6 @@ constexpr std::optional<ResponseType> kTypes[] = {std::nullopt, ResponseType::Ch
                                                   ResponseType::Bessel, ResponseType::Tables};
 constexpr int kEdgesDb[] = {6, 3};
 
-QDoubleSpinBox* NewNumberBox(double lo, double hi, int decimals, double step, double value, const char* suffix)
-{
-    auto* box = new QDoubleSpinBox;
-    UseDecimalPoint(*box);
-    box->setRange(lo, hi);
-    box->setDecimals(decimals);
-    box->setSingleStep(step);
-    box->setValue(value);
-    box->setSuffix(QString::fromUtf8(suffix));
-    return box;
-}
-
 }  // namespace
 
 BatchInputs::BatchInputs(QWidget* parent) : QWidget(parent)

@@ -7,6 +7,7 @@
 
 #include "capacitor_table.h"
 #include "czech_text.h"
+#include "decimal_point.h"
 #include "sheet_figures.h"
 #include "side_column.h"
 #include "workbench_memory.h"
@@ -25,18 +26,6 @@ const struct {
     const char* label;
     int edgeDb;
 } kLevels[] = {{"-6 dB", 6}, {"-3 dB", 3}};
-
-QDoubleSpinBox* NewNumberBox(double lo, double hi, int decimals, double step, double value, const char* suffix)
-{
-    auto* box = new QDoubleSpinBox;
-    UseDecimalPoint(*box);
-    box->setRange(lo, hi);
-    box->setDecimals(decimals);
-    box->setSingleStep(step);
-    box->setValue(value);
-    box->setSuffix(QString::fromUtf8(suffix));
-    return box;
-}
 
 }  // namespace
 

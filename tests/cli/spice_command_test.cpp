@@ -57,35 +57,6 @@ protected:
     }
 };
 
-TEST_F(SpiceCommand, NgspicePrintsTheResponseCurve)
-{
-    const std::vector<std::string> design{"--crystals", "8", "--variant", "cg", "--values", "e12pair",
-                                          "--points", "141", "--span", "-2:5"};
-    std::vector<std::string> spice = design;
-    spice.insert(spice.begin(), "--spice");
-    std::vector<std::string> response = design;
-    response.insert(response.begin(), "--response");
-    const ProcessResult netlist = test::InvokeReport(spice);
-    ASSERT_EQ(netlist.exitStatus, 0) << netlist.err;
-    const ProcessResult curve = test::InvokeReport(response);
-    ASSERT_EQ(curve.exitStatus, 0) << curve.err;
-
-    std::string failure;
-    const std::vector<Point> printed = NgspiceCurve(netlist.out, &failure);
-    const std::vector<Point> expected = ResponseCurve(curve.out);
-    ASSERT_TRUE(failure.empty()) << failure;
-    ASSERT_EQ(printed.size(), 141u);
-    ASSERT_EQ(expected.size(), 141u);
-    for (std::size_t i = 0; i < printed.size(); ++i) {
-        // ngspice prints the frequency to 7 digits; the steps here are whole hertz.
-        EXPECT_NEAR(printed[i].hz - 4432190, expected[i].hz, 1e-6);
-        // Both solvers lose digits far below anything a filter is measured to.
-        if (expected[i].db > -150) {
-            EXPECT_NEAR(printed[i].db, expected[i].db, 2e-3) << "at " << expected[i].hz << " Hz from FS";
-        }
-    }
-}
-
 // Matched to 50 Ω the synthesized filter keeps its passband: the source and
 // the load are 50 Ω, each end has its coil and capacitor, and at the centre
 // the loss is the filter's own plus a little for the coils.
@@ -104,36 +75,62 @@ TEST_F(SpiceCommand, MatchedSynthesisRunsBetween50Ohms)
         EXPECT_GT(p.db, -4) << "at " << p.hz << " Hz";
 }
 
-// The matched curve of --response is the matched netlist's, as ngspice
-// solves it: across the passband and down both skirts.
-TEST_F(SpiceCommand, MatchedResponseIsTheMatchedNetlistsCurve)
+// The --response curve of a design against ngspice running the --spice
+// netlist of the same design and sweep: the plain table design, and one
+// matched to 50 Ω (so S21 refers to 50 Ω), across the passband and down
+// both skirts.
+struct CurveCase {
+    const char* name;
+    std::vector<std::string> design;  // the options both modes share
+    std::size_t points;
+    double deepestDb;  // below this both solvers lose digits: not compared
+    double toleranceDb;
+};
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
+
+class SpiceCurve : public SpiceCommand, public testing::WithParamInterface<CurveCase> {};
+
+TEST_P(SpiceCurve, NgspicePrintsTheResponseCurve)
 {
-    const std::vector<std::string> design{"--match", "50", "--crystals", "6", "--values", "e24",
-                                          "--points", "121", "--span", "-3:6"};
-    std::vector<std::string> spice = design;
+    const CurveCase& c = GetParam();
+    std::vector<std::string> spice = c.design;
     spice.insert(spice.begin(), "--spice");
-    std::vector<std::string> response = design;
+    std::vector<std::string> response = c.design;
     response.insert(response.begin(), "--response");
     const ProcessResult netlist = test::InvokeReport(spice);
     ASSERT_EQ(netlist.exitStatus, 0) << netlist.err;
     const ProcessResult curve = test::InvokeReport(response);
     ASSERT_EQ(curve.exitStatus, 0) << curve.err;
+
     std::string failure;
     const std::vector<Point> printed = NgspiceCurve(netlist.out, &failure);
     const std::vector<Point> expected = ResponseCurve(curve.out);
     ASSERT_TRUE(failure.empty()) << failure;
-    ASSERT_EQ(printed.size(), 121u);
-    ASSERT_EQ(expected.size(), 121u);
+    ASSERT_EQ(printed.size(), c.points);
+    ASSERT_EQ(expected.size(), c.points);
     int inPassband = 0;
     for (std::size_t i = 0; i < printed.size(); ++i) {
+        // ngspice prints the frequency to 7 digits; the steps here are whole hertz.
         EXPECT_NEAR(printed[i].hz - 4432190, expected[i].hz, 1e-6);
-        if (expected[i].db > -120) {
-            EXPECT_NEAR(printed[i].db, expected[i].db, 0.01) << "at " << expected[i].hz << " Hz from FS";
+        if (expected[i].db > c.deepestDb) {
+            EXPECT_NEAR(printed[i].db, expected[i].db, c.toleranceDb) << "at " << expected[i].hz << " Hz from FS";
         }
         inPassband += expected[i].db > -3;
     }
     EXPECT_GT(inPassband, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, SpiceCurve,
+    testing::Values(CurveCase{"eight_crystals_cg_e12_pairs",
+                              {"--crystals", "8", "--variant", "cg", "--values", "e12pair", "--points", "141",
+                               "--span", "-2:5"},
+                              141, -150, 2e-3},
+                    CurveCase{"six_crystals_e24_matched_to_50",
+                              {"--match", "50", "--crystals", "6", "--values", "e24", "--points", "121", "--span",
+                               "-3:6"},
+                              121, -120, 0.01}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rx57
