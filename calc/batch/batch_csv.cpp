@@ -19,6 +19,12 @@ enum class Column { Id, Fs, F20, F30, Lm, C0, Rm, Q };
 constexpr std::array<std::string_view, 8> kColumnNames{"id",   "fs_khz", "f20_khz", "f30_khz",
                                                        "lm_h", "c0_pf",  "rm_ohm",  "q"};
 
+// Ladder crystals are HF and VHF parts; a frequency beyond this is a typing
+// slip (Hz in a kHz column) or garbage.
+constexpr double kHighestKhz = 1e6;
+
+bool IsFrequency(Column column) { return column == Column::Fs || column == Column::F20 || column == Column::F30; }
+
 struct Row {
     std::size_t line = 0;
     std::vector<std::string> fields;
@@ -131,6 +137,8 @@ public:
             Fail(BatchCsvProblem::NotANumber, column, text);
         else if (positive ? *value <= 0 : *value < 0)
             Fail(positive ? BatchCsvProblem::NotPositive : BatchCsvProblem::Negative, column, text);
+        else if (IsFrequency(column) && *value > kHighestKhz)
+            Fail(BatchCsvProblem::TooLarge, column, text);
         return error ? std::nullopt : value;
     }
 
@@ -319,6 +327,8 @@ std::string BatchCsvErrorText(const BatchCsvError& e)
         return where + "hodnota „" + e.text + "“ musí být větší než nula.";
     case BatchCsvProblem::Negative:
         return where + "hodnota „" + e.text + "“ nesmí být záporná.";
+    case BatchCsvProblem::TooLarge:
+        return where + "kmitočet „" + e.text + "“ kHz je nad 1 GHz; zadává se v kHz.";
     case BatchCsvProblem::OnlyOneReading:
         return where + "chybí hodnota; f20_khz a f30_khz se zadávají spolu.";
     case BatchCsvProblem::NoInductance:

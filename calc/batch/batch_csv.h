@@ -28,6 +28,7 @@ enum class BatchCsvProblem {
     MissingValue,     // `column` names it
     NotANumber,
     NotPositive,      // fs, f20, f30, lm, q
+    TooLarge,         // a frequency above 1 GHz: no crystal for a ladder
     Negative,         // c0, rm
     OnlyOneReading,   // f20 without f30 or the other way round
     NoInductance,     // neither lm_h nor both readings

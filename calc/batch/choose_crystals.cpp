@@ -12,7 +12,9 @@ namespace {
 // 4432.19 kHz - 4432.17 kHz equal to 4432.21 kHz - 4432.19 kHz, which the
 // doubles alone would not.
 using Millihertz = long long;
-Millihertz OnGrid(double hz) { return std::llround(hz * 1000); }
+// Held far inside the range of the integer, so that no spread overflows
+// whatever a caller passes (1e15 mHz is a terahertz).
+Millihertz OnGrid(double hz) { return std::llround(std::clamp(hz * 1000, -1e15, 1e15)); }
 
 struct Ranked {
     CrystalSet set;

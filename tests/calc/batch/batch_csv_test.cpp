@@ -120,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{"only_f20_column", "id,fs_khz,f20_khz\n", P::NoInductanceColumns, 1, 0},
                     BadFile{"not_a_number", "id;fs_khz;lm_h\nA;4432,19;0,1\nB;4432.2.1;0,1\n", P::NotANumber, 3, 2},
                     BadFile{"two_decimal_commas", "id;fs_khz;lm_h\nA;4432,19;0,1,2\n", P::NotANumber, 2, 3},
+                    BadFile{"resonance_typed_in_hz", "id,fs_khz,lm_h\nA,4432190000,0.1\n", P::TooLarge, 2, 2},
                     BadFile{"zero_resonance", "id,fs_khz,lm_h\nA,0,0.1\n", P::NotPositive, 2, 2},
                     BadFile{"negative_c0", "id,fs_khz,lm_h,c0_pf\nA,4432,0.1,-1\n", P::Negative, 2, 4},
                     BadFile{"missing_id", "id,fs_khz,lm_h\n,4432,0.1\n", P::MissingValue, 2, 1},
