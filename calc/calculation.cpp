@@ -88,7 +88,7 @@ RunOutcome Calculate(const RunInput& input, const FilterIndexSource& filterIndex
         report.Append(EchoLine(input.caption30p, input.f30));
         report.Append(std::string());
 
-        values.CnFactor = 48400;
+        values.CnFactor = kCnFactor;
         ComputeCrystalModel(values, F20, F30, DeltaC);
         outcome.design = CalcFilter(filterIndex(), values.Cn, values, report);
 

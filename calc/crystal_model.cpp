@@ -27,4 +27,15 @@ void ComputeCrystalModel(WorkingValues& values, double F20, double F30, double D
     values.Cn = StoreDouble(Divide(values.CnFactor, (Fs * values.B) * values.Lm));
 }
 
+WorkingValues WorkingValuesFor(double fsKhz, double lmH, double bandwidthKhz)
+{
+    WorkingValues working;
+    working.CnFactor = kCnFactor;
+    working.Fs = fsKhz;
+    working.B = bandwidthKhz;
+    working.Lm = lmH;
+    working.Cn = working.CnFactor / (working.Fs * working.B * working.Lm);
+    return working;
+}
+
 }  // namespace rx57

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -125,12 +124,7 @@ BatchTab::BatchTab(MessageBoxes& boxes, WorkbenchMemory* memory, std::optional<s
     side->addWidget(btnSaveLadder);
 
     ladderView = new LadderView;
-    auto* schematic = new QScrollArea;
-    schematic->setWidget(ladderView);
-    schematic->setWidgetResizable(true);
-    schematic->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    schematic->setFixedHeight(ladderView->sizeHint().height() + schematic->horizontalScrollBar()->sizeHint().height() +
-                              2 * schematic->frameWidth());
+    QScrollArea* schematic = NewSchematicArea(ladderView);
     chartView = new ComparisonPlot;
     chartView->SetNames(QStringLiteral("sestavený"), QStringLiteral("ideální"));
     auto* main = new QVBoxLayout;

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -136,13 +135,7 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
     side->addLayout(buttons);
 
     ladderView = new LadderView;
-    auto* schematic = new QScrollArea;
-    schematic->setWidget(ladderView);
-    schematic->setWidgetResizable(true);
-    schematic->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Room for the horizontal scroll bar of a long ladder, so it never covers the ground bars.
-    schematic->setFixedHeight(ladderView->sizeHint().height() + schematic->horizontalScrollBar()->sizeHint().height() +
-                              2 * schematic->frameWidth());
+    QScrollArea* schematic = NewSchematicArea(ladderView);
 
     chartView = new ComparisonPlot;
     delayView = new DelayPlot;

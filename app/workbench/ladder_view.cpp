@@ -1,6 +1,8 @@
 #include "ladder_view.h"
 
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <cmath>
 
 namespace rx57::app {
@@ -44,6 +46,17 @@ void LadderView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double pathY = kMargin + pictures::LadderAbove(style_);
     pictures::DrawLadder(painter, ladder_, kMargin, width() - kMargin, pathY, style_);
+}
+
+QScrollArea* NewSchematicArea(LadderView* view)
+{
+    auto* area = new QScrollArea;
+    area->setWidget(view);
+    area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFixedHeight(view->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height() +
+                         2 * area->frameWidth());
+    return area;
 }
 
 }  // namespace rx57::app

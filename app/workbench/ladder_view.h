@@ -8,6 +8,8 @@
 
 #include "app/pictures/draw/ladder.h"
 
+class QScrollArea;
+
 namespace rx57::app {
 
 class LadderView : public QWidget {
@@ -27,5 +29,9 @@ private:
     std::vector<pictures::LabelledElement> ladder_;
     pictures::LadderStyle style_;
 };
+
+// `view` in a scroll area one schematic high, with room for the horizontal
+// scroll bar of a long ladder so that it never covers the ground bars.
+QScrollArea* NewSchematicArea(LadderView* view);
 
 }  // namespace rx57::app

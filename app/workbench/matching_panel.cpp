@@ -11,6 +11,7 @@
 #include <string>
 
 #include "czech_text.h"
+#include "decimal_point.h"
 #include "side_column.h"
 #include "workbench_memory.h"
 
@@ -47,18 +48,8 @@ QString SectionText(const circuit::Circuit& matched, char end)
 MatchingPanel::MatchingPanel() : QGroupBox(QStringLiteral("Přizpůsobení"))
 {
     cbOn = new QCheckBox(QStringLiteral("Přizpůsobit na Z0"));
-    edZ0 = new QDoubleSpinBox;
-    UseDecimalPoint(*edZ0);
-    edZ0->setRange(1, 10'000);
-    edZ0->setDecimals(0);
-    edZ0->setValue(50);
-    edZ0->setSuffix(QStringLiteral(" ohm"));
-    edInductorQ = new QDoubleSpinBox;
-    UseDecimalPoint(*edInductorQ);
-    edInductorQ->setRange(0, 10'000);
-    edInductorQ->setDecimals(0);
-    edInductorQ->setSingleStep(10);
-    edInductorQ->setValue(100);
+    edZ0 = NewNumberBox(1, 10'000, 0, 1, 50, " ohm");
+    edInductorQ = NewNumberBox(0, 10'000, 0, 10, 100, "");
     edInductorQ->setSpecialValueText(QStringLiteral("bez ztrát"));
     cbForm = new QComboBox;
     // Short, so the side column stays narrow; the tool tips say it whole.

@@ -41,6 +41,7 @@
 #include "calc/response/design_circuit.h"
 #include "capacitor_table.h"
 #include "czech_text.h"
+#include "decimal_point.h"
 #include "save_dialog.h"
 #include "side_column.h"
 #include "whole_file.h"
@@ -130,19 +131,8 @@ ResponseTab::ResponseTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* 
 
 QWidget* ResponseTab::NewSidePanel()
 {
-    edC0 = new QDoubleSpinBox;
-    UseDecimalPoint(*edC0);
-    edC0->setRange(0, 100);
-    edC0->setDecimals(1);
-    edC0->setSingleStep(0.5);
-    edC0->setValue(4);
-    edC0->setSuffix(QStringLiteral(" pF"));
-    edQ = new QDoubleSpinBox;
-    UseDecimalPoint(*edQ);
-    edQ->setRange(100, 10'000'000);
-    edQ->setDecimals(0);
-    edQ->setSingleStep(10'000);
-    edQ->setValue(100'000);
+    edC0 = NewNumberBox(0, 100, 1, 0.5, 4, " pF");
+    edQ = NewNumberBox(100, 10'000'000, 0, 10'000, 100'000, "");
     cbValues = NewValueChoiceBox();
     cbVariant = new QComboBox;
     cbVariant->addItems({QStringLiteral("R na obou koncích"), QStringLiteral("CG na zem, zakončení RG")});

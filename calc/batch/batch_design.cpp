@@ -1,6 +1,9 @@
 #include "batch_design.h"
 
+#include <numbers>
+
 #include "calc/circuit/chosen_values.h"
+#include "calc/crystal_model.h"
 #include "calc/designs.h"
 #include "calc/response/design_circuit.h"
 
@@ -29,6 +32,12 @@ circuit::CrystalParameters Average(const std::vector<BatchCrystal>& crystals, co
     return {sum.fsHz / n, sum.lmH / n, sum.c0Pf / n, sum.rmOhm / n};
 }
 
+// The unloaded Q the designs take, from the average crystal's Rm.
+double QualityOf(const circuit::CrystalParameters& crystal)
+{
+    return 2 * std::numbers::pi * crystal.fsHz * crystal.lmH / crystal.rmOhm;
+}
+
 // The main window's design of that size for the average crystal, with its
 // own Cn rule, simulated as the response window simulates it.
 std::optional<circuit::Circuit> TableDesign(const circuit::CrystalParameters& crystal, std::size_t size,
@@ -37,15 +46,10 @@ std::optional<circuit::Circuit> TableDesign(const circuit::CrystalParameters& cr
     const Design* design = DesignForCrystals(static_cast<int>(size));
     if (!design || !(bandwidthHz > 0))
         return std::nullopt;
-    WorkingValues working;
-    working.CnFactor = 48400;
-    working.B = bandwidthHz / 1000;
-    working.Fs = crystal.fsHz / 1000;
-    working.Lm = crystal.lmH;
-    working.Cn = working.CnFactor / (working.Fs * working.B * working.Lm);
+    const WorkingValues working = WorkingValuesFor(crystal.fsHz / 1000, crystal.lmH, bandwidthHz / 1000);
     response::ResponseInputs inputs;
     inputs.c0Pf = crystal.c0Pf;
-    inputs.q = 2 * 3.14159265358979323846 * crystal.fsHz * crystal.lmH / crystal.rmOhm;
+    inputs.q = QualityOf(crystal);
     try {
         return response::DesignCircuit(ComputeDesign(*design, working.Cn, working), working, inputs);
     } catch (...) {
@@ -82,7 +86,7 @@ BatchOutcome DesignFromBatch(const BatchRequest& request)
         inputs.fsHz = result.average.fsHz;
         inputs.lmH = result.average.lmH;
         inputs.c0Pf = result.average.c0Pf;
-        inputs.q = 2 * 3.14159265358979323846 * inputs.fsHz * inputs.lmH / result.average.rmOhm;
+        inputs.q = QualityOf(result.average);
         const synthesis::SynthesisOutcome outcome = synthesis::Synthesize(inputs);
         if (!outcome.filter)
             return Problem(outcome.message);

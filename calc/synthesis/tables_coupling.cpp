@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "calc/calc_filter.h"
+#include "calc/crystal_model.h"
 #include "calc/designs.h"
 
 namespace rx57::synthesis {
@@ -15,12 +16,7 @@ std::optional<Coupling> TablesCoupling(int crystals)
         return std::nullopt;
     // Any crystal serves: the coefficients scale with fs, B and Lm, and the
     // normalised coupling does not. These are the main window's defaults.
-    WorkingValues working;
-    working.CnFactor = 48400;
-    working.Fs = 4432.19;
-    working.B = 2.4;
-    working.Lm = 0.1;
-    working.Cn = working.CnFactor / (working.Fs * working.B * working.Lm);
+    const WorkingValues working = WorkingValuesFor(4432.19, 0.1, 2.4);
     const DesignValues values = ComputeDesign(*design, working.Cn, working);
 
     const double fsHz = working.Fs * 1000;
