@@ -121,14 +121,6 @@ void PassbandRows::Show(const std::optional<circuit::PassbandFigures>& figures)
         values_[i]->setText(rows[i].second);
 }
 
-std::vector<std::pair<QString, QString>> PassbandRows::Figures() const
-{
-    FigureRows figures = PassbandFigureRows(std::nullopt);
-    for (std::size_t i = 0; i < values_.size(); ++i)
-        figures[i].second = values_[i]->text();
-    return figures;
-}
-
 QStringList PassbandRows::Texts() const
 {
     QStringList texts;

@@ -53,8 +53,6 @@ public:
     // Nothing shows dashes.
     void Show(const std::optional<circuit::PassbandFigures>& figures);
     QStringList Texts() const;
-    // Caption and text of each, for the design sheet.
-    std::vector<std::pair<QString, QString>> Figures() const;
 
 private:
     std::vector<QLabel*> values_;

@@ -259,14 +259,11 @@ std::vector<QPushButton*> ResponseTab::SaveButtons() const
     return {btnSavePlot, btnSaveData, btnSaveLadder, btnSaveSpice, btnSaveSheet, btnPrintSheet};
 }
 
-std::optional<circuit::Circuit> ResponseTab::DesignCircuit(bool chosen) const
+std::optional<circuit::Circuit> ResponseTab::DesignCircuit() const
 {
     if (!design_)
         return std::nullopt;
-    response::ResponseInputs inputs = Inputs();
-    if (!chosen)
-        inputs.values = response::ValueChoice::Exact;
-    return response::DesignCircuit(*design_, values_, inputs);
+    return response::DesignCircuit(*design_, values_, Inputs());
 }
 
 std::optional<circuit::Circuit> ResponseTab::SimulatedCircuit() const

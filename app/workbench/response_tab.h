@@ -94,8 +94,8 @@ private:
     QWidget* NewSidePanel();
     QChart* NewChart();
     std::vector<QPushButton*> SaveButtons() const;
-    // The design as the tab simulates it: its own values, or the parts chosen.
-    std::optional<circuit::Circuit> DesignCircuit(bool chosen = true) const;
+    // The design with the parts chosen, before any matching.
+    std::optional<circuit::Circuit> DesignCircuit() const;
     std::optional<SheetSource> SheetSourceNow() const;
     void Recompute();
     // Clears every curve, figure and table and disables the saves: `why`
