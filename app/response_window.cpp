@@ -40,6 +40,9 @@ ResponseWindow::ResponseWindow(MessageBoxes& boxes, QWidget* parent, std::option
     // Its own batch, not the main window's design: it is told nothing of it.
     batchTab = new BatchTab(boxes, memory_.get(), std::move(batchPath));
     tabs->addTab(batchTab, QStringLiteral("Krystaly"));
+    // Told of a new design after the tabs it reads it from.
+    toleranceTab = AddTab(new ToleranceTab(ToleranceSources(*responseTab, *designTab, *batchTab), memory_.get()),
+                          QStringLiteral("Tolerance"));
     // Beside the tabs' names, where it takes no height from the plots.
     lbProvisional = new QLabel(kProvisionalMark);
     lbProvisional->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #5a4500; padding: 2px 6px; }"));

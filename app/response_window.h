@@ -14,6 +14,7 @@
 #include "app/workbench/batch_tab.h"
 #include "app/workbench/design_tab.h"
 #include "app/workbench/response_tab.h"
+#include "app/workbench/tolerance_tab.h"
 #include "app/workbench/workbench_memory.h"
 #include "calc/calc_filter.h"
 #include "calc/working_values.h"
@@ -56,6 +57,7 @@ public:
     ResponseTab* responseTab;  // "Průběh"
     DesignTab* designTab;      // "Návrh"
     BatchTab* batchTab;        // "Krystaly"
+    ToleranceTab* toleranceTab;  // "Tolerance", of the design one of the others shows
     QLabel* lbProvisional;     // the mark of a design not yet calculated
 
 protected:

@@ -4,7 +4,8 @@
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
-#include <cmath>
+
+#include "round_axis.h"
 
 namespace rx57::app {
 
@@ -21,25 +22,6 @@ QList<QPointF> InKilohertz(const std::vector<response::CurvePoint>& curve)
     for (const response::CurvePoint& point : curve)
         points.append(QPointF(point.offsetHz / 1000, std::max(point.s21Db, kFloorDb - 10)));
     return points;
-}
-
-// The span is centred on the passband, not on fs, so its ends are odd
-// numbers: widened to a round step of 1, 2 or 5, about six of them, which
-// still read whole in the narrowest plot.
-void SetRoundRange(QValueAxis& axis, double lo, double hi)
-{
-    const double rough = (hi - lo) / 6;
-    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = 10 * decade;
-    for (const double factor : {1.0, 2.0, 5.0})
-        if (rough <= factor * decade) {
-            step = factor * decade;
-            break;
-        }
-    const double first = std::floor(lo / step) * step;
-    const double last = std::ceil(hi / step) * step;
-    axis.setRange(first, last);
-    axis.setTickCount(static_cast<int>(std::lround((last - first) / step)) + 1);
 }
 
 }  // namespace
@@ -88,6 +70,7 @@ void ComparisonPlot::Show(const std::vector<response::CurvePoint>& synthesized,
     synthesized_->replace(InKilohertz(synthesized));
     table_->replace(InKilohertz(table));
     table_->setVisible(!table.empty());
+    // The span is centred on the passband, not on fs, so its ends are odd numbers.
     SetRoundRange(*axisX_, loOffsetHz / 1000, hiOffsetHz / 1000);
     ShowFrame(true);
 }

@@ -277,6 +277,16 @@ std::optional<circuit::Circuit> ResponseTab::SimulatedCircuit() const
     return circuit::WithMatching(*filter, *matching, *centreHz_);
 }
 
+std::optional<double> ResponseTab::FsHz() const
+{
+    return design_ ? std::optional(values_.Fs * 1000) : std::nullopt;
+}
+
+std::optional<double> ResponseTab::BandwidthHz() const
+{
+    return design_ ? std::optional(values_.B * 1000) : std::nullopt;
+}
+
 const std::vector<double>& ResponseTab::DelayMs() const { return delayView->DelayMs(); }
 
 void ResponseTab::ShowDesign(const DesignValues& design, const WorkingValues& values)

@@ -66,6 +66,10 @@ public:
     // The circuit the curve is of: the design as fitted, between its own
     // terminations or, matched, between Z0 with the sections.
     std::optional<circuit::Circuit> SimulatedCircuit() const;
+    // The crystal's fs the curve's offsets are taken from, and the -6 dB
+    // bandwidth the design was calculated for; nothing without a design.
+    std::optional<double> FsHz() const;
+    std::optional<double> BandwidthHz() const;
     QStringList FigureTexts() const;
     QString StateText() const;
 

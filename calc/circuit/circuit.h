@@ -23,6 +23,8 @@ struct CrystalParameters {
     double lmH = 0;    // motional inductance
     double c0Pf = 0;   // holder capacitance across the motional arm
     double rmOhm = 0;  // motional resistance; 0 is lossless
+
+    bool operator==(const CrystalParameters&) const = default;
 };
 
 struct Element {
@@ -31,11 +33,16 @@ struct Element {
     double value = 0;      // Termination: ohms; SeriesC, ShuntC: pF; SeriesL, ShuntL: µH
     double lossOhm = 0;    // inductors only: the series loss resistance
     CrystalParameters crystal;  // Crystal only
+
+    bool operator==(const Element&) const = default;
 };
 
 // The first and the last element are the terminations.
 struct Circuit {
     std::vector<Element> elements;
+
+    // Exact, value by value: whether a circuit shown anew is still the one analysed.
+    bool operator==(const Circuit&) const = default;
 };
 
 }  // namespace rx57::circuit

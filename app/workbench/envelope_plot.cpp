@@ -1,0 +1,101 @@
+#include "envelope_plot.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "round_axis.h"
+
+namespace rx57::app {
+
+namespace {
+
+constexpr double kFloorDb = -90;
+
+// A little below the floor, so the deep stopband reads as a line along the
+// axis, as on the other tabs' plots.
+QPointF Point(double offsetHz, double db) { return QPointF(offsetHz / 1000, std::max(db, kFloorDb - 10)); }
+
+}  // namespace
+
+EnvelopePlot::EnvelopePlot(QWidget* parent) : QChartView(parent)
+{
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Přenos S21 sestavených filtrů"));
+    // The axes write "." as every other number of the workbench, whatever the locale.
+    chart->setLocalizeNumbers(false);
+    // An area series does not own its edge series: they are its children.
+    band = new QAreaSeries;
+    band->setUpperSeries(new QLineSeries(band));
+    band->setLowerSeries(new QLineSeries(band));
+    band->setName(QStringLiteral("5–95 % sestavení"));
+    band->setColor(QColor(120, 170, 230, 110));
+    band->setBorderColor(QColor(120, 170, 230, 160));
+    median = new QLineSeries;
+    median->setName(QStringLiteral("medián"));
+    median->setPen(QPen(QColor(30, 90, 180), 2));
+    nominal = new QLineSeries;
+    nominal->setName(QStringLiteral("návrh"));
+    nominal->setPen(QPen(QColor(40, 40, 40), 1, Qt::DashLine));
+    chart->addSeries(band);
+    chart->addSeries(median);
+    chart->addSeries(nominal);
+    axisX_ = new QValueAxis;
+    axisX_->setTitleText(QStringLiteral("Odchylka od fs [kHz]"));
+    axisX_->setLabelFormat(QStringLiteral("%.1f"));
+    auto* axisY = new QValueAxis;
+    axisY->setTitleText(QStringLiteral("S21 [dB]"));
+    axisY->setRange(kFloorDb, 0);
+    axisY->setTickCount(10);
+    axisY->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(axisX_, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(axisX_);
+        series->attachAxis(axisY);
+    }
+    // The view made a chart of its own, and setChart() hands it back to us.
+    QChart* const placeholder = this->chart();
+    setChart(chart);
+    delete placeholder;
+    setRenderHint(QPainter::Antialiasing);
+    // Below this the axis titles and the legend are cut short.
+    setMinimumSize(290, 240);
+}
+
+void EnvelopePlot::Show(const std::vector<tolerance::EnvelopePoint>& envelope,
+                        const std::vector<response::CurvePoint>& nominalCurve, const tolerance::Sweep& sweep)
+{
+    QList<QPointF> low, middle, high, designed;
+    for (const tolerance::EnvelopePoint& point : envelope) {
+        low.append(Point(point.offsetHz, point.p5Db));
+        middle.append(Point(point.offsetHz, point.p50Db));
+        high.append(Point(point.offsetHz, point.p95Db));
+    }
+    for (const response::CurvePoint& point : nominalCurve)
+        designed.append(Point(point.offsetHz, point.s21Db));
+    band->upperSeries()->replace(high);
+    band->lowerSeries()->replace(low);
+    median->replace(middle);
+    nominal->replace(designed);
+    SetRoundRange(*axisX_, sweep.loOffsetHz / 1000, sweep.hiOffsetHz / 1000);
+    chart()->legend()->setVisible(true);
+    for (QAbstractAxis* axis : chart()->axes())
+        axis->setVisible(true);
+}
+
+// Axes without a curve would show a range that belongs to nothing.
+void EnvelopePlot::Clear()
+{
+    band->upperSeries()->clear();
+    band->lowerSeries()->clear();
+    median->clear();
+    nominal->clear();
+    chart()->legend()->setVisible(false);
+    for (QAbstractAxis* axis : chart()->axes())
+        axis->setVisible(false);
+}
+
+}  // namespace rx57::app

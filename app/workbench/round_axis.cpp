@@ -1,0 +1,24 @@
+#include "round_axis.h"
+
+#include <QValueAxis>
+#include <cmath>
+
+namespace rx57::app {
+
+void SetRoundRange(QValueAxis& axis, double lo, double hi)
+{
+    const double rough = (hi - lo) / 6;
+    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10 * decade;
+    for (const double factor : {1.0, 2.0, 5.0})
+        if (rough <= factor * decade) {
+            step = factor * decade;
+            break;
+        }
+    const double first = std::floor(lo / step) * step;
+    const double last = std::ceil(hi / step) * step;
+    axis.setRange(first, last);
+    axis.setTickCount(static_cast<int>(std::lround((last - first) / step)) + 1);
+}
+
+}  // namespace rx57::app

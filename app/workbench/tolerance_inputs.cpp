@@ -1,0 +1,112 @@
+#include "tolerance_inputs.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "decimal_point.h"
+#include "side_column.h"
+#include "workbench_memory.h"
+
+namespace rx57::app {
+
+namespace {
+
+QSpinBox* NewWholeNumberBox(int lo, int hi, int step, int value)
+{
+    auto* box = new QSpinBox;
+    UseDecimalPoint(*box);
+    box->setRange(lo, hi);
+    box->setSingleStep(step);
+    box->setValue(value);
+    return box;
+}
+
+}  // namespace
+
+ToleranceInputs::ToleranceInputs(QWidget* parent) : QWidget(parent)
+{
+    const ToleranceSettings defaults;
+    // Up to 50 %: a wider uniform spread could draw a capacitor of nothing.
+    edCapacitor = NewNumberBox(0, 50, 1, 1, defaults.capacitorPercent, " %");
+    cbDistribution = new QComboBox;
+    cbDistribution->addItems({QStringLiteral("rovnoměrné"), QStringLiteral("normální (tolerance = 2σ)")});
+    cbDistribution->setCurrentIndex(static_cast<int>(defaults.distribution));
+    edFsSigma = NewNumberBox(0, 10'000, 1, 5, defaults.fsSigmaHz, " Hz");
+    edLm = NewNumberBox(0, 50, 1, 1, defaults.lmPercent, " %");
+    edC0 = NewNumberBox(0, 10, 2, 0.1, defaults.c0Pf, " pF");
+    sbTrials = NewWholeNumberBox(1, tolerance::kMostTrials, 100, defaults.trials);
+    sbSeed = NewWholeNumberBox(0, std::numeric_limits<int>::max(), 1, static_cast<int>(defaults.seed));
+    edBandwidth = NewNumberBox(0.1, 100, 1, 1, defaults.bandwidthPercent, " %");
+    edRipple = NewNumberBox(0, 30, 2, 0.1, defaults.rippleDb, " dB");
+    edLoss = NewNumberBox(0, 60, 1, 0.5, defaults.lossDb, " dB");
+
+    auto* spreads = new QGroupBox(QStringLiteral("Tolerance součástek"));
+    QFormLayout* spreadRows = NewWrappingForm(spreads);
+    spreadRows->addRow(QStringLiteral("Kondenzátory ±:"), edCapacitor);
+    spreadRows->addRow(QStringLiteral("Rozdělení:"), cbDistribution);
+    spreadRows->addRow(QStringLiteral("Krystaly fs, směr. odchylka σ:"), edFsSigma);
+    spreadRows->addRow(QStringLiteral("Krystaly Lm ±:"), edLm);
+    spreadRows->addRow(QStringLiteral("Krystaly C0 ±:"), edC0);
+    spreadRows->addRow(QStringLiteral("Počet sestavení:"), sbTrials);
+    spreadRows->addRow(QStringLiteral("Semínko náhody:"), sbSeed);
+
+    auto* target = new QGroupBox(QStringLiteral("Dobrý filtr má"));
+    QFormLayout* targetRows = NewWrappingForm(target);
+    targetRows->addRow(QStringLiteral("Šířku pásma -6 dB v rozmezí B ±:"), edBandwidth);
+    targetRows->addRow(QStringLiteral("Zvlnění nejvýše:"), edRipple);
+    targetRows->addRow(QStringLiteral("Vložný útlum nejvýše:"), edLoss);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(spreads);
+    column->addWidget(target);
+
+    const auto changed = [this] {
+        if (changed_)
+            changed_();
+    };
+    for (QDoubleSpinBox* box : {edCapacitor, edFsSigma, edLm, edC0, edBandwidth, edRipple, edLoss})
+        connect(box, &QDoubleSpinBox::valueChanged, this, changed);
+    for (QSpinBox* box : {sbTrials, sbSeed})
+        connect(box, &QSpinBox::valueChanged, this, changed);
+    connect(cbDistribution, &QComboBox::currentIndexChanged, this, changed);
+}
+
+ToleranceSettings ToleranceInputs::Settings() const
+{
+    ToleranceSettings settings;
+    settings.capacitorPercent = edCapacitor->value();
+    settings.distribution = static_cast<tolerance::Spread>(cbDistribution->currentIndex());
+    settings.fsSigmaHz = edFsSigma->value();
+    settings.lmPercent = edLm->value();
+    settings.c0Pf = edC0->value();
+    settings.trials = sbTrials->value();
+    settings.seed = static_cast<std::uint64_t>(sbSeed->value());
+    settings.bandwidthPercent = edBandwidth->value();
+    settings.rippleDb = edRipple->value();
+    settings.lossDb = edLoss->value();
+    return settings;
+}
+
+void ToleranceInputs::Remember(WorkbenchMemory& memory)
+{
+    memory.Bind(edCapacitor, "tolerance.capacitorPercent");
+    memory.Bind(cbDistribution, "tolerance.distribution");
+    memory.Bind(edFsSigma, "tolerance.fsSigmaHz");
+    memory.Bind(edLm, "tolerance.lmPercent");
+    memory.Bind(edC0, "tolerance.c0Pf");
+    memory.Bind(sbTrials, "tolerance.trials");
+    memory.Bind(sbSeed, "tolerance.seed");
+    memory.Bind(edBandwidth, "tolerance.bandwidthPercent");
+    memory.Bind(edRipple, "tolerance.rippleDb");
+    memory.Bind(edLoss, "tolerance.lossDb");
+}
+
+void ToleranceInputs::OnChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+
+}  // namespace rx57::app

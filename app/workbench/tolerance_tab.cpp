@@ -1,0 +1,344 @@
+#include "tolerance_tab.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "calc/circuit/circuit_response.h"
+#include "czech_text.h"
+#include "envelope_plot.h"
+#include "histogram_plot.h"
+#include "side_column.h"
+#include "tolerance_inputs.h"
+#include "tolerance_run.h"
+#include "tolerance_texts.h"
+#include "workbench_memory.h"
+
+namespace rx57::app {
+
+namespace {
+
+// A burst of changes (typing "1000" into the trials) starts one analysis,
+// not one for each key that would take every core in turn.
+constexpr int kSettleMs = 150;
+constexpr int kProgressMs = 50;
+// The sentence lines above the table: the parts a builder would buy closer.
+constexpr std::size_t kTopParts = 3;
+
+const QString kComputing = QStringLiteral("Počítám sestavení filtru z náhodně vybraných součástek…");
+const QString kCancelled = QStringLiteral("Výpočet byl zrušen. Spustíte jej znovu tlačítkem „Spočítat“ nebo "
+                                          "změnou kteréhokoli vstupu.");
+
+QTableWidget* NewTable(const QStringList& headers)
+{
+    auto* table = new QTableWidget(0, int(headers.size()));
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    return table;
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment);
+    return item;
+}
+
+}  // namespace
+
+ToleranceTab::ToleranceTab(const ToleranceSources& sources, WorkbenchMemory* memory, QWidget* parent)
+    : QWidget(parent), sources_(sources)
+{
+    run_ = std::make_unique<ToleranceRun>([this](const ToleranceRun::Outcome& outcome) { Finished(outcome); });
+    QWidget* side = NewSidePanel();
+
+    lbState_ = new QLabel;
+    lbState_->setAlignment(Qt::AlignCenter);
+    lbState_->setWordWrap(true);
+    pages_ = new QStackedWidget;
+    pages_->addWidget(lbState_);
+    pages_->addWidget(NewResults());
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(NewSideColumn(side));
+    layout->addWidget(pages_, 1);
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setSingleShot(true);
+    connect(refreshTimer_, &QTimer::timeout, this, [this] { Refresh(); });
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(kProgressMs);
+    connect(progressTimer_, &QTimer::timeout, this, [this] { ShowProgress(); });
+
+    if (memory) {
+        memory->Bind(cbSource, "tolerance.source");
+        inputs->Remember(*memory);
+    }
+    inputs->OnChanged([this] { refreshTimer_->start(kSettleMs); });
+    connect(cbSource, &QComboBox::currentIndexChanged, this, [this] { refreshTimer_->start(0); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { CancelAsked(); });
+    connect(btnRun, &QPushButton::clicked, this, [this] { Start(); });
+    ShowMessage(ToleranceSources::NoDesignText(Source()));
+    SetRunning(false);
+}
+
+ToleranceTab::~ToleranceTab() = default;
+
+QWidget* ToleranceTab::NewSidePanel()
+{
+    cbSource = new QComboBox;
+    cbSource->addItems({QStringLiteral("Průběh"), QStringLiteral("Návrh"), QStringLiteral("Krystaly")});
+    cbSource->setToolTip(QStringLiteral("Karta, jejíž filtr se sestavuje z náhodně vybraných součástek"));
+    auto* source = NewWrappingForm();
+    source->addRow(QStringLiteral("Analyzovat návrh z karty:"), cbSource);
+
+    inputs = new ToleranceInputs;
+
+    progress = new QProgressBar;
+    progress->setFormat(QStringLiteral("%v z %m"));
+    btnCancel = new QPushButton(QStringLiteral("Zrušit"));
+    btnRun = new QPushButton(QStringLiteral("Spočítat"));
+    auto* running = new QHBoxLayout;
+    running->addWidget(progress, 1);
+    running->addWidget(btnCancel);
+    running->addWidget(btnRun);
+
+    auto* side = new QWidget;
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(source);
+    column->addWidget(inputs);
+    column->addLayout(running);
+    column->addStretch(1);
+    return side;
+}
+
+QWidget* ToleranceTab::NewResults()
+{
+    lbYield = new QLabel;
+    QFont large = lbYield->font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    large.setBold(true);
+    lbYield->setFont(large);
+    lbYield->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbInterval = new QLabel;
+    lbInterval->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbNominal = new QLabel;
+    lbNominal->setWordWrap(true);
+    lbTopParts = new QLabel;
+    lbTopParts->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* yield = new QHBoxLayout;
+    yield->addWidget(lbYield);
+    yield->addSpacing(12);
+    yield->addWidget(lbInterval);
+    yield->addStretch(1);
+
+    envelopeView = new EnvelopePlot;
+    bandwidthView = new HistogramPlot(QStringLiteral("Šířka pásma -6 dB"), QStringLiteral("[kHz]"));
+    rippleView = new HistogramPlot(QStringLiteral("Zvlnění"), QStringLiteral("[dB]"));
+
+    tbPercentiles = NewTable({QStringLiteral("návrh"), QStringLiteral("p5"), QStringLiteral("p50"), QStringLiteral("p95")});
+    tbPercentiles->setRowCount(4);
+    tbPercentiles->setMinimumHeight(6 * (tbPercentiles->fontMetrics().height() + 6));
+    tbPercentiles->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tbSensitivities = NewTable({QStringLiteral("Součástka"), QStringLiteral("Co se mění"),
+                                QStringLiteral("Rozptyl šířky"), QStringLiteral("Rozptyl středu")});
+    tbSensitivities->verticalHeader()->hide();
+
+    auto* figures = new QVBoxLayout;
+    figures->addWidget(new QLabel(QStringLiteral("Rozptyl údajů sestavených filtrů:")));
+    figures->addWidget(tbPercentiles);
+    figures->addWidget(new QLabel(QStringLiteral("Co rozptyl způsobuje nejvíce:")));
+    figures->addWidget(lbTopParts);
+    figures->addWidget(tbSensitivities, 1);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(envelopeView, 0, 0, 1, 2);
+    grid->addLayout(figures, 0, 2, 2, 1);
+    grid->addWidget(bandwidthView, 1, 0);
+    grid->addWidget(rippleView, 1, 1);
+    grid->setRowStretch(0, 3);
+    grid->setRowStretch(1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+
+    results_ = new QWidget;
+    auto* column = new QVBoxLayout(results_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(yield);
+    column->addWidget(lbNominal);
+    column->addLayout(grid, 1);
+    return results_;
+}
+
+ToleranceSource ToleranceTab::Source() const { return static_cast<ToleranceSource>(cbSource->currentIndex()); }
+
+void ToleranceTab::ShowDesign(const DesignValues&, const WorkingValues&) { refreshTimer_->start(0); }
+
+void ToleranceTab::ShowNoDesign() { refreshTimer_->start(0); }
+
+void ToleranceTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Refresh();
+}
+
+bool ToleranceTab::Busy() const { return run_->Busy() || refreshTimer_->isActive(); }
+
+QString ToleranceTab::StateText() const { return lbState_->text(); }
+
+void ToleranceTab::Refresh()
+{
+    refreshTimer_->stop();
+    // A hidden tab would take every core for a result nobody sees: it
+    // catches up when shown.
+    if (!isVisible())
+        return;
+    if (sources_.Pending(Source())) {
+        refreshTimer_->start(0);
+        return;
+    }
+    const std::optional<AnalysedDesign> design = sources_.Design(Source());
+    if (!design) {
+        question_.reset();
+        request_.reset();
+        run_->Cancel();
+        SetRunning(false);
+        ShowMessage(ToleranceSources::NoDesignText(Source()));
+        return;
+    }
+    ToleranceQuestion question{*design, inputs->Settings()};
+    if (question == question_)
+        return;
+    question_ = std::move(question);
+    Start();
+}
+
+void ToleranceTab::Start()
+{
+    if (!question_)
+        return;
+    request_ = ToleranceRequest(*question_);
+    ShowMessage(kComputing);
+    run_->Start(*request_);
+    SetRunning(true);
+}
+
+void ToleranceTab::CancelAsked()
+{
+    run_->Cancel();
+    SetRunning(false);
+    ShowMessage(kCancelled);
+    btnRun->setEnabled(question_.has_value());
+}
+
+void ToleranceTab::Finished(const ToleranceRun::Outcome& outcome)
+{
+    SetRunning(false);
+    if (const auto* analysis = std::get_if<tolerance::Analysis>(&outcome))
+        ShowAnalysis(*analysis);
+    else
+        ShowMessage(FromUtf8(tolerance::ProblemText(std::get<tolerance::Problem>(outcome))));
+}
+
+void ToleranceTab::SetRunning(bool running)
+{
+    btnCancel->setEnabled(running);
+    btnRun->setEnabled(false);
+    if (running) {
+        progress->setRange(0, run_->Trials());
+        progress->setValue(0);
+        progressTimer_->start();
+    } else {
+        progressTimer_->stop();
+        ShowProgress();
+    }
+}
+
+void ToleranceTab::ShowProgress() { progress->setValue(std::min(run_->Done(), progress->maximum())); }
+
+void ToleranceTab::ShowMessage(const QString& message)
+{
+    shown_.reset();
+    lbState_->setText(message);
+    pages_->setCurrentWidget(lbState_);
+    envelopeView->Clear();
+    bandwidthView->Clear();
+    rippleView->Clear();
+    tbPercentiles->clearContents();
+    tbSensitivities->setRowCount(0);
+    for (QLabel* label : {lbYield, lbInterval, lbNominal, lbTopParts})
+        label->clear();
+}
+
+void ToleranceTab::ShowAnalysis(const tolerance::Analysis& analysis)
+{
+    shown_ = analysis;
+    ++resultsShown_;
+    const tolerance::Request& request = *request_;
+    lbYield->setText(YieldText(analysis.yield));
+    lbInterval->setText(YieldIntervalText(analysis.yield));
+    lbNominal->setText(analysis.nominalMeetsTarget
+                           ? QStringLiteral("Filtr s přesnými hodnotami součástek cíl splňuje.")
+                           : QStringLiteral("Cíl nesplňuje ani filtr s přesnými hodnotami součástek: "
+                                            "upravte návrh nebo cíl."));
+
+    const tolerance::Sweep& sweep = request.sweep;
+    envelopeView->Show(analysis.envelope,
+                       circuit::SweepCircuit(request.circuit, sweep.referenceHz, sweep.loOffsetHz, sweep.hiOffsetHz,
+                                             sweep.points),
+                       sweep);
+    const double bandwidthKhz = request.target.bandwidthHz / 1000;
+    const double spread = request.target.bandwidthPercent / 100;
+    bandwidthView->Show(analysis.bandwidth6Hz.histogram, 1000,
+                        {bandwidthKhz * (1 - spread), bandwidthKhz * (1 + spread)});
+    rippleView->Show(analysis.rippleDb.histogram, 1, {request.target.rippleDb});
+    ShowPercentiles(analysis);
+    ShowSensitivities(analysis);
+    pages_->setCurrentWidget(results_);
+}
+
+void ToleranceTab::ShowPercentiles(const tolerance::Analysis& analysis)
+{
+    const std::vector<PercentileRow> rows = PercentileRows(analysis);
+    tbPercentiles->setRowCount(int(rows.size()));
+    QStringList figures;
+    for (int row = 0; row < int(rows.size()); ++row) {
+        figures.append(rows[std::size_t(row)].figure);
+        for (int column = 0; column < int(rows[std::size_t(row)].values.size()); ++column)
+            tbPercentiles->setItem(row, column, Cell(rows[std::size_t(row)].values[column]));
+    }
+    tbPercentiles->setVerticalHeaderLabels(figures);
+}
+
+void ToleranceTab::ShowSensitivities(const tolerance::Analysis& analysis)
+{
+    const std::vector<tolerance::Sensitivity>& parts = analysis.sensitivities;
+    tbSensitivities->setRowCount(int(parts.size()));
+    for (int row = 0; row < int(parts.size()); ++row) {
+        const tolerance::Sensitivity& part = parts[std::size_t(row)];
+        tbSensitivities->setItem(row, 0, Cell(QuantityText(part), Qt::AlignLeft | Qt::AlignVCenter));
+        tbSensitivities->setItem(row, 1, Cell(WhatVariesText(part), Qt::AlignLeft | Qt::AlignVCenter));
+        tbSensitivities->setItem(row, 2, Cell(ShareText(part.bandwidthShare)));
+        tbSensitivities->setItem(row, 3, Cell(ShareText(part.centreShare)));
+    }
+    QStringList lines;
+    for (std::size_t row = 0; row < std::min(parts.size(), kTopParts); ++row)
+        lines.append(BandwidthShareLine(parts[row]));
+    lbTopParts->setText(lines.isEmpty() ? QStringLiteral("Žádná součástka se nemění.") : lines.join(u'\n'));
+}
+
+}  // namespace rx57::app
