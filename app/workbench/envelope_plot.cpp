@@ -31,11 +31,11 @@ EnvelopePlot::EnvelopePlot(QWidget* parent) : QChartView(parent)
     band->setUpperSeries(new QLineSeries(band));
     band->setLowerSeries(new QLineSeries(band));
     band->setName(QStringLiteral("5–95 % sestavení"));
-    band->setColor(QColor(120, 170, 230, 110));
+    band->setColor(QColor(90, 150, 225, 150));
     band->setBorderColor(QColor(120, 170, 230, 160));
     median = new QLineSeries;
     median->setName(QStringLiteral("medián"));
-    median->setPen(QPen(QColor(30, 90, 180), 2));
+    median->setPen(QPen(QColor(30, 90, 180), 1.5));
     nominal = new QLineSeries;
     nominal->setName(QStringLiteral("návrh"));
     nominal->setPen(QPen(QColor(40, 40, 40), 1, Qt::DashLine));

@@ -30,7 +30,7 @@ HistogramPlot::HistogramPlot(const QString& title, const QString& axisTitle, QWi
     }
     axisX_ = new QValueAxis;
     axisX_->setTitleText(axisTitle);
-    axisX_->setLabelFormat(QStringLiteral("%.3g"));
+    axisX_->setLabelFormat(QStringLiteral("%.4g"));
     axisY_ = new QValueAxis;
     axisY_->setTitleText(QStringLiteral("počet"));
     axisY_->setLabelFormat(QStringLiteral("%d"));
@@ -80,8 +80,9 @@ void HistogramPlot::Show(const tolerance::Histogram& histogram, double unit, con
         hi = std::max(hi, limit);
         limits[i]->replace({QPointF(limit, 0), QPointF(limit, most * 1.1)});
     }
-    SetRoundRange(*axisX_, lo, hi);
-    axisY_->setRange(0, std::ceil(most * 1.1));
+    // A small plot: three or four labels read whole where six would not.
+    SetRoundRange(*axisX_, lo, hi, 3);
+    SetRoundRange(*axisY_, 0, most, 3);
     for (QAbstractAxis* axis : chart()->axes())
         axis->setVisible(true);
 }

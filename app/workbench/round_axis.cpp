@@ -5,9 +5,9 @@
 
 namespace rx57::app {
 
-void SetRoundRange(QValueAxis& axis, double lo, double hi)
+void SetRoundRange(QValueAxis& axis, double lo, double hi, int steps)
 {
-    const double rough = (hi - lo) / 6;
+    const double rough = (hi - lo) / steps;
     const double decade = std::pow(10.0, std::floor(std::log10(rough)));
     double step = 10 * decade;
     for (const double factor : {1.0, 2.0, 5.0})

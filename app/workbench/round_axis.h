@@ -5,8 +5,8 @@ class QValueAxis;
 
 namespace rx57::app {
 
-// The range lo..hi widened to a round step of 1, 2 or 5, about six of
-// them, which still read whole in the narrowest plot.
-void SetRoundRange(QValueAxis& axis, double lo, double hi);
+// The range lo..hi widened to a round step of 1, 2 or 5, about `steps` of
+// them: six still read whole in the narrowest plot of S21.
+void SetRoundRange(QValueAxis& axis, double lo, double hi, int steps = 6);
 
 }  // namespace rx57::app

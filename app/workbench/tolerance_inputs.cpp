@@ -34,7 +34,7 @@ ToleranceInputs::ToleranceInputs(QWidget* parent) : QWidget(parent)
     // Up to 50 %: a wider uniform spread could draw a capacitor of nothing.
     edCapacitor = NewNumberBox(0, 50, 1, 1, defaults.capacitorPercent, " %");
     cbDistribution = new QComboBox;
-    cbDistribution->addItems({QStringLiteral("rovnoměrné"), QStringLiteral("normální (tolerance = 2σ)")});
+    cbDistribution->addItems({QStringLiteral("rovnoměrné"), QStringLiteral("normální (±tol. = 2σ)")});
     cbDistribution->setCurrentIndex(static_cast<int>(defaults.distribution));
     edFsSigma = NewNumberBox(0, 10'000, 1, 5, defaults.fsSigmaHz, " Hz");
     edLm = NewNumberBox(0, 50, 1, 1, defaults.lmPercent, " %");
@@ -49,17 +49,17 @@ ToleranceInputs::ToleranceInputs(QWidget* parent) : QWidget(parent)
     QFormLayout* spreadRows = NewWrappingForm(spreads);
     spreadRows->addRow(QStringLiteral("Kondenzátory ±:"), edCapacitor);
     spreadRows->addRow(QStringLiteral("Rozdělení:"), cbDistribution);
-    spreadRows->addRow(QStringLiteral("Krystaly fs, směr. odchylka σ:"), edFsSigma);
-    spreadRows->addRow(QStringLiteral("Krystaly Lm ±:"), edLm);
-    spreadRows->addRow(QStringLiteral("Krystaly C0 ±:"), edC0);
+    spreadRows->addRow(QStringLiteral("fs krystalů, σ:"), edFsSigma);
+    spreadRows->addRow(QStringLiteral("Lm krystalů ±:"), edLm);
+    spreadRows->addRow(QStringLiteral("C0 krystalů ±:"), edC0);
     spreadRows->addRow(QStringLiteral("Počet sestavení:"), sbTrials);
     spreadRows->addRow(QStringLiteral("Semínko náhody:"), sbSeed);
 
     auto* target = new QGroupBox(QStringLiteral("Dobrý filtr má"));
     QFormLayout* targetRows = NewWrappingForm(target);
-    targetRows->addRow(QStringLiteral("Šířku pásma -6 dB v rozmezí B ±:"), edBandwidth);
+    targetRows->addRow(QStringLiteral("Šířku -6 dB v rozmezí B ±:"), edBandwidth);
     targetRows->addRow(QStringLiteral("Zvlnění nejvýše:"), edRipple);
-    targetRows->addRow(QStringLiteral("Vložný útlum nejvýše:"), edLoss);
+    targetRows->addRow(QStringLiteral("Útlum nejvýše:"), edLoss);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -103,7 +103,7 @@ QWidget* ToleranceTab::NewSidePanel()
     cbSource->addItems({QStringLiteral("Průběh"), QStringLiteral("Návrh"), QStringLiteral("Krystaly")});
     cbSource->setToolTip(QStringLiteral("Karta, jejíž filtr se sestavuje z náhodně vybraných součástek"));
     auto* source = NewWrappingForm();
-    source->addRow(QStringLiteral("Analyzovat návrh z karty:"), cbSource);
+    source->addRow(QStringLiteral("Návrh z karty:"), cbSource);
 
     inputs = new ToleranceInputs;
 
@@ -152,28 +152,39 @@ QWidget* ToleranceTab::NewResults()
 
     tbPercentiles = NewTable({QStringLiteral("návrh"), QStringLiteral("p5"), QStringLiteral("p50"), QStringLiteral("p95")});
     tbPercentiles->setRowCount(4);
-    tbPercentiles->setMinimumHeight(6 * (tbPercentiles->fontMetrics().height() + 6));
     tbPercentiles->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tbPercentiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tbPercentiles->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    tbPercentiles->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     tbSensitivities = NewTable({QStringLiteral("Součástka"), QStringLiteral("Co se mění"),
                                 QStringLiteral("Rozptyl šířky"), QStringLiteral("Rozptyl středu")});
     tbSensitivities->verticalHeader()->hide();
 
-    auto* figures = new QVBoxLayout;
-    figures->addWidget(new QLabel(QStringLiteral("Rozptyl údajů sestavených filtrů:")));
-    figures->addWidget(tbPercentiles);
-    figures->addWidget(new QLabel(QStringLiteral("Co rozptyl způsobuje nejvíce:")));
-    figures->addWidget(lbTopParts);
-    figures->addWidget(tbSensitivities, 1);
+    auto* spreads = new QVBoxLayout;
+    auto* spreadsCaption = new QLabel(QStringLiteral("Údaje sestavených filtrů (p5, p50, p95: méně má 5 %, "
+                                                     "polovina a 95 % sestavení):"));
+    spreadsCaption->setWordWrap(true);
+    spreads->addWidget(spreadsCaption);
+    spreads->addWidget(tbPercentiles);
+    spreads->addStretch(1);
+    auto* parts = new QVBoxLayout;
+    parts->addWidget(new QLabel(QStringLiteral("Co rozptyl způsobuje nejvíce:")));
+    parts->addWidget(lbTopParts);
+    parts->addWidget(tbSensitivities, 1);
+    auto* histograms = new QVBoxLayout;
+    histograms->addWidget(bandwidthView);
+    histograms->addWidget(rippleView);
 
     auto* grid = new QGridLayout;
     grid->addWidget(envelopeView, 0, 0, 1, 2);
-    grid->addLayout(figures, 0, 2, 2, 1);
-    grid->addWidget(bandwidthView, 1, 0);
-    grid->addWidget(rippleView, 1, 1);
+    grid->addLayout(histograms, 0, 2);
+    grid->addLayout(spreads, 1, 0);
+    grid->addLayout(parts, 1, 1, 1, 2);
     grid->setRowStretch(0, 3);
     grid->setRowStretch(1, 2);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(2, 3);
 
     results_ = new QWidget;
     auto* column = new QVBoxLayout(results_);
@@ -322,6 +333,13 @@ void ToleranceTab::ShowPercentiles(const tolerance::Analysis& analysis)
             tbPercentiles->setItem(row, column, Cell(rows[std::size_t(row)].values[column]));
     }
     tbPercentiles->setVerticalHeaderLabels(figures);
+    // Whole, without scrolling: four rows of numbers a builder compares at a glance.
+    tbPercentiles->resizeColumnsToContents();
+    const int frame = 2 * tbPercentiles->frameWidth();
+    tbPercentiles->setMinimumWidth(tbPercentiles->verticalHeader()->sizeHint().width() +
+                                   tbPercentiles->horizontalHeader()->length() + frame);
+    tbPercentiles->setFixedHeight(tbPercentiles->horizontalHeader()->sizeHint().height() +
+                                  tbPercentiles->verticalHeader()->length() + frame);
 }
 
 void ToleranceTab::ShowSensitivities(const tolerance::Analysis& analysis)

@@ -1,6 +1,5 @@
 #include "tolerance_texts.h"
 
-#include <cmath>
 #include <optional>
 
 #include "czech_text.h"

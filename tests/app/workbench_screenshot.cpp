@@ -2,10 +2,13 @@
 //   xvfb-run -a rx57-workbench-screenshot prubeh data/screenshots/response-window.png
 //   xvfb-run -a rx57-workbench-screenshot navrh data/screenshots/design-tab.png [CRYSTALS [B_KHZ]]
 //   xvfb-run -a rx57-workbench-screenshot krystaly data/screenshots/batch-tab.png
+//   xvfb-run -a rx57-workbench-screenshot tolerance data/screenshots/tolerance-tab.png
 // The main window's default inputs; "Průběh" with 10 crystals, "Návrh" with
 // an 8-crystal 0.5 dB Chebyshev ladder in E24 values beside the 8-crystal
 // table design; "Krystaly" with data/examples/krystaly.csv, or where that is
-// missing twenty readings made up here, and a 5-crystal ladder built of them.
+// missing twenty readings made up here, and a 5-crystal ladder built of them;
+// "Tolerance" with the "Průběh" design and the tab's default tolerances,
+// once the analysis is shown.
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -21,6 +24,7 @@
 #include "app/response_window.h"
 #include "app/workbench/batch_tab.h"
 #include "app/workbench/design_inputs.h"
+#include "app/workbench/tolerance_tab.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "recording_boxes.h"
@@ -52,8 +56,9 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     const std::string_view tabName = argc > 1 ? argv[1] : "";
-    if (argc < 3 || argc > 5 || (tabName != "prubeh" && tabName != "navrh" && tabName != "krystaly")) {
-        std::fprintf(stderr, "usage: %s prubeh|navrh|krystaly OUTPUT.png [CRYSTALS [B_KHZ]]\n", argv[0]);
+    if (argc < 3 || argc > 5 || (tabName != "prubeh" && tabName != "navrh" && tabName != "krystaly" &&
+                                      tabName != "tolerance")) {
+        std::fprintf(stderr, "usage: %s prubeh|navrh|krystaly|tolerance OUTPUT.png [CRYSTALS [B_KHZ]]\n", argv[0]);
         return 2;
     }
     const bool design = tabName == "navrh";
@@ -97,10 +102,16 @@ int main(int argc, char** argv)
         }
         window.tabs->setCurrentWidget(window.batchTab);
     }
+    if (tabName == "tolerance")
+        window.tabs->setCurrentWidget(window.toleranceTab);
     window.resize(1200, 800);
     window.show();
-    while (window.designTab->SynthesisPending() || window.batchTab->DesignPending())
+    while (window.designTab->SynthesisPending() || window.batchTab->DesignPending() || window.toleranceTab->Busy())
         QApplication::processEvents();
+    if (tabName == "tolerance" && !window.toleranceTab->ShownAnalysis()) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], qPrintable(window.toleranceTab->StateText()));
+        return 1;
+    }
     // The layout and the plot after the last result: a figure's new width
     // reaches the side column one level of layout per pass.
     for (int pass = 0; pass < 4; ++pass)
