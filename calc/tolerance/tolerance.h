@@ -55,8 +55,10 @@ Sweep SweepFor(const circuit::Circuit& circuit, double referenceHz, double bandw
 
 inline constexpr std::uint64_t kDefaultSeed = 57;
 inline constexpr int kDefaultTrials = 1000;
-inline constexpr int kMostTrials = 10000;
-inline constexpr int kMostPoints = 10001;
+// Every build's curve is kept until the percentiles are read: at most
+// 5000 × 2001 values, 80 MB.
+inline constexpr int kMostTrials = 5000;
+inline constexpr int kMostPoints = 2001;
 
 struct Request {
     circuit::Circuit circuit;  // as designed: the nominal build
