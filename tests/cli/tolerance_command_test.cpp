@@ -19,6 +19,7 @@
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "calc/circuit/chosen_values.h"
+#include "calc/circuit/matching.h"
 #include "calc/designs.h"
 #include "calc/response/design_circuit.h"
 #include "calc/synthesis/synthesis.h"
@@ -33,7 +34,10 @@ using test::ProcessResult;
 const std::string kSample = RX57_BATCH_SAMPLE;
 constexpr double kBandwidthHz = 2400;  // B of the default fields and of the batch cases
 
-ProcessResult Invoke(const std::vector<std::string>& arguments) { return test::RunProcess(RX57_REPORT_PATH, arguments); }
+ProcessResult Invoke(const std::vector<std::string>& arguments)
+{
+    return test::RunProcess(RX57_REPORT_PATH, arguments);
+}
 
 std::vector<std::string> WithFields(std::vector<std::string> options)
 {
@@ -65,16 +69,23 @@ tolerance::Request RequestFor(const circuit::Circuit& circuit, double referenceH
     return request;
 }
 
+// A helper that finds no circuit gives the empty request, which the
+// analysis refuses, so the case fails rather than crashes.
 tolerance::Request TableRequest(int crystals, const response::ResponseInputs& inputs)
 {
     std::optional<DesignValues> design;
     const WorkingValues values = DefaultRun(crystals, design);
-    const std::optional<circuit::Circuit> circuit = response::DesignCircuit(*design, values, inputs);
-    EXPECT_TRUE(circuit);
+    const std::optional<circuit::Circuit> circuit =
+        design ? response::DesignCircuit(*design, values, inputs) : std::nullopt;
+    if (!circuit) {
+        ADD_FAILURE() << "no table design of " << crystals;
+        return {};
+    }
     return RequestFor(*circuit, values.Fs * 1000);
 }
 
-tolerance::Request SynthesisRequest(synthesis::SynthesisInputs inputs)
+// Matched to 50 ohms at the centre the synthesis measured, as --match does.
+tolerance::Request MatchedSynthesisRequest(synthesis::SynthesisInputs inputs)
 {
     std::optional<DesignValues> design;
     const WorkingValues values = DefaultRun(5, design);
@@ -82,8 +93,12 @@ tolerance::Request SynthesisRequest(synthesis::SynthesisInputs inputs)
     inputs.lmH = values.Lm;
     inputs.bandwidthHz = kBandwidthHz;
     const synthesis::SynthesisOutcome synthesized = synthesis::Synthesize(inputs);
-    EXPECT_TRUE(synthesized.filter) << synthesized.message;
-    return RequestFor(circuit::WithChosenValues(synthesized.filter->circuit, response::ValueChoice::Exact),
+    if (!synthesized.filter) {
+        ADD_FAILURE() << synthesized.message;
+        return {};
+    }
+    const circuit::Circuit used = circuit::WithChosenValues(synthesized.filter->circuit, response::ValueChoice::Exact);
+    return RequestFor(circuit::WithMatching(used, circuit::Matching{}, synthesized.filter->achieved.centreHz),
                       inputs.fsHz);
 }
 
@@ -97,7 +112,10 @@ tolerance::Request BatchRequest()
     request.batch = read.crystals;
     request.bandwidthHz = kBandwidthHz;
     const batch::BatchOutcome outcome = batch::DesignFromBatch(request);
-    EXPECT_TRUE(outcome.design) << outcome.problem;
+    if (!outcome.design) {
+        ADD_FAILURE() << outcome.problem;
+        return {};
+    }
     return RequestFor(outcome.design->built.circuit, outcome.design->average.fsHz);
 }
 
@@ -186,14 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
                        r.target.lossDb = 4;
                        return r;
                    }},
-        DesignCase{"SynthesizedBesselOfFour",
-                   WithFields({"--synthesize", "--type", "bessel", "--crystals", "4", "--tolerance", "--trials",
-                               "200", "--tol-c", "3"}),
+        DesignCase{"SynthesizedChebyshevOfEightMatched",
+                   WithFields({"--synthesize", "--ripple", "0.5", "--crystals", "8", "--match", "50", "--tolerance",
+                               "--trials", "200", "--tol-c", "3"}),
                    [] {
                        synthesis::SynthesisInputs inputs;
-                       inputs.type = synthesis::ResponseType::Bessel;
-                       inputs.crystals = 4;
-                       tolerance::Request r = SynthesisRequest(inputs);
+                       inputs.rippleDb = 0.5;
+                       inputs.crystals = 8;
+                       tolerance::Request r = MatchedSynthesisRequest(inputs);
                        r.trials = 200;
                        r.spreads.capacitorPercent = 3;
                        return r;
@@ -277,7 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NoTrials", WithFields({"--tolerance", "--trials", "0"}), kTrialsRange},
         UsageCase{"OneTrialOverTheMost", WithFields({"--tolerance", "--trials=5001"}), kTrialsRange},
         UsageCase{"TrialsNotWhole", WithFields({"--tolerance", "--trials", "200.5"}), kTrialsRange},
-        UsageCase{"SeedNegative", WithFields({"--tolerance", "--seed", "-1"}), "--seed musí být celé číslo, 0 nebo více"},
+        UsageCase{"SeedNegative", WithFields({"--tolerance", "--seed", "-1"}),
+                  "--seed musí být celé číslo, 0 nebo více"},
         UsageCase{"CapacitorToleranceNegative", WithFields({"--tolerance", "--tol-c", "-1"}),
                   "--tol-c potřebuje toleranci kondenzátorů v %, 0 nebo více"},
         UsageCase{"CapacitorToleranceWithDecimalComma", WithFields({"--tolerance", "--tol-c", "2,5"}),
