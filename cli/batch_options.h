@@ -7,8 +7,9 @@
 
 namespace rx57::cli {
 
-// The summary of the built filter, its ladder CSV or its simulated curve.
-enum class BatchOutput { Summary, Ladder, Response };
+// The summary of the built filter, its ladder CSV, its simulated curve or
+// its tolerance analysis.
+enum class BatchOutput { Summary, Ladder, Response, Tolerance };
 
 struct BatchOptions {
     std::string path;  // the bytes as given: opened as they are, shown as UTF-8

@@ -10,6 +10,7 @@
 #include "calc/circuit/ladder_csv.h"
 #include "response_output.h"
 #include "run_circuit.h"
+#include "tolerance_output.h"
 #include "utf8.h"
 
 namespace rx57::cli {
@@ -99,7 +100,8 @@ std::string Curve(const batch::BatchDesign& design, double bandwidthHz, const Re
 
 }  // namespace
 
-ModeOutput RenderBatch(const BatchOptions& options, const ResponseOptions& design, const SynthesisOptions& synthesis)
+ModeOutput RenderBatch(const BatchOptions& options, const ResponseOptions& design, const SynthesisOptions& synthesis,
+                       const ToleranceOptions& tolerance)
 {
     const FileBytes file = ReadWhole(options.path);
     if (!file.bytes)
@@ -125,6 +127,11 @@ ModeOutput RenderBatch(const BatchOptions& options, const ResponseOptions& desig
     case BatchOutput::Response:
         output.text = Curve(*outcome.design, request.bandwidthHz, design);
         break;
+    case BatchOutput::Tolerance:
+        // About the fs its curve's offsets are taken from; B at -6 dB, as the
+        // command line refuses --edge 3.
+        return RenderTolerance(outcome.design->built.circuit, outcome.design->average.fsHz, request.bandwidthHz,
+                               tolerance);
     }
     return output;
 }

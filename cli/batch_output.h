@@ -8,14 +8,17 @@
 #include "mode_output.h"
 #include "response_options.h"
 #include "synthesis_options.h"
+#include "tolerance_options.h"
 
 namespace rx57::cli {
 
 // `design` gives the defaults C0 and Q, the capacitor choice and with the
 // curve its points, span and columns; `synthesis` the filter asked for
-// when `options` say it is synthesized. A file that cannot be read or is not a batch
+// when `options` say it is synthesized; `tolerance` the analysis asked for
+// with BatchOutput::Tolerance. A file that cannot be read or is not a batch
 // is rejected input; a batch no filter can be built of gives the core's
 // reason as the problem.
-ModeOutput RenderBatch(const BatchOptions& options, const ResponseOptions& design, const SynthesisOptions& synthesis);
+ModeOutput RenderBatch(const BatchOptions& options, const ResponseOptions& design, const SynthesisOptions& synthesis,
+                       const ToleranceOptions& tolerance);
 
 }  // namespace rx57::cli

@@ -14,6 +14,8 @@ constexpr std::string_view kSynthesizeOption = "--synthesize";
 constexpr std::string_view kSpiceOption = "--spice";
 constexpr std::string_view kSheetOption = "--sheet";
 constexpr std::string_view kBatchOption = "--batch";
+constexpr std::string_view kToleranceOption = "--tolerance";
+constexpr std::string_view kEnvelopeOption = "--envelope";
 
 // "--q" of both "--q" and "--q=5000".
 std::string_view OptionName(std::string_view argument) { return argument.substr(0, argument.find('=')); }
@@ -21,7 +23,7 @@ std::string_view OptionName(std::string_view argument) { return argument.substr(
 bool TakesValue(std::string_view name)
 {
     return name == kCrystalsOption || name == kSheetOption || IsResponseOption(name) || IsSynthesisOption(name) ||
-           IsBatchOption(name);
+           IsBatchOption(name) || IsToleranceOption(name);
 }
 
 // The options that shape only the curve (or the netlist's sweep, or the
@@ -87,7 +89,27 @@ struct Seen {
     std::string_view synthesisOnly;  // the last of --type, --ripple, --edge
     std::string_view batchOnly;      // the last of --bandwidth, --delta-c
     bool type = false;
+    bool tolerance = false;
+    std::string_view toleranceOnly;  // the last of --envelope and the options of ToleranceOptions
 };
+
+// --tolerance turns the design's output into its analysis: it replaces the
+// other outputs, and draws over a sweep of its own.
+std::string ToleranceCombination(const Seen& seen)
+{
+    if (!seen.tolerance)
+        return seen.toleranceOnly.empty() ? std::string()
+                                          : std::string(seen.toleranceOnly) + " funguje jen s --tolerance";
+    const char* refused = seen.response ? "--response"
+        : seen.ladder                   ? "--ladder"
+        : seen.spice                    ? "--spice"
+        : seen.sheet                    ? "--sheet"
+        : seen.points                   ? "--points"
+        : seen.span                     ? "--span"
+        : seen.columns                  ? "--columns"
+                                        : nullptr;
+    return refused ? std::string(refused) + " nelze použít s --tolerance" : std::string();
+}
 
 // The modes and options --batch does not take yet: the ladder of measured
 // crystals has no matching, netlist or sheet of its own.
@@ -108,6 +130,8 @@ std::string BatchCombination(const Seen& seen)
 
 std::string Combination(const Seen& seen)
 {
+    if (std::string problem = ToleranceCombination(seen); !problem.empty())
+        return problem;
     if (std::string problem = BatchCombination(seen); !problem.empty())
         return problem;
     if (int(seen.response) + int(seen.ladder) + int(seen.spice) + int(seen.sheet) > 1)
@@ -118,12 +142,12 @@ std::string Combination(const Seen& seen)
         return "--span works only with --response, --spice or --sheet";
     if (seen.columns && !seen.response)
         return "--columns works only with --response";
-    if (seen.match && !seen.response && !seen.ladder && !seen.spice && !seen.sheet)
-        return "--match works only with --response, --ladder, --spice or --sheet";
+    if (seen.match && !seen.response && !seen.ladder && !seen.spice && !seen.sheet && !seen.tolerance)
+        return "--match works only with --response, --ladder, --spice, --sheet or --tolerance";
     if (!seen.designOnly.empty() && !seen.response && !seen.ladder && !seen.spice && !seen.sheet && !seen.synthesize &&
-        !seen.batch)
+        !seen.batch && !seen.tolerance)
         return std::string(seen.designOnly) +
-               " works only with --response, --ladder, --spice, --sheet, --synthesize or --batch";
+               " works only with --response, --ladder, --spice, --sheet, --synthesize, --batch or --tolerance";
     if (seen.synthesize && seen.variant)
         return "--variant does not apply to --synthesize";
     if (!seen.synthesisOnly.empty() && !seen.synthesize && !seen.batch)
@@ -135,6 +159,8 @@ Request RequestOf(const Seen& seen)
 {
     if (seen.synthesize)
         return Request::Synthesis;
+    if (seen.tolerance)
+        return Request::Tolerance;
     if (seen.response)
         return Request::Response;
     if (seen.spice)
@@ -157,9 +183,10 @@ CommandLine BatchLine(CommandLine line, const Seen& seen, std::size_t positional
     if (positional > 0)
         return Wrong("--batch reads the crystals from its file and takes no field texts, got " +
                      std::to_string(positional));
-    line.batch.output = seen.response ? BatchOutput::Response
-        : seen.ladder                 ? BatchOutput::Ladder
-                                      : BatchOutput::Summary;
+    line.batch.output = seen.tolerance ? BatchOutput::Tolerance
+        : seen.response                ? BatchOutput::Response
+        : seen.ladder                  ? BatchOutput::Ladder
+                                       : BatchOutput::Summary;
     line.request = Request::Batch;
     return line;
 }
@@ -194,6 +221,11 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
             seen.ladder = true;
         } else if (argument == kSpiceOption) {
             seen.spice = true;
+        } else if (argument == kToleranceOption) {
+            seen.tolerance = true;
+        } else if (argument == kEnvelopeOption) {
+            line.tolerance.envelope = true;
+            seen.toleranceOnly = kEnvelopeOption;
         } else if (argument == kSynthesizeOption) {
             // Found before the loop.
         } else if (const std::string_view name = OptionName(argument); TakesValue(name)) {
@@ -211,6 +243,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
                 line.response.sheetPath = std::string(value);
                 if (value.empty())
                     problem = "--sheet needs the name of the PDF file";
+            } else if (IsToleranceOption(name)) {
+                problem = ReadToleranceOption(name, value, line.tolerance);
+                seen.toleranceOnly = name;
             } else if (IsBatchOption(name)) {
                 problem = ReadBatchOption(name, value, line.batch);
                 if (name != kBatchOption)
@@ -245,12 +280,16 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
     }
     if (std::string problem = Combination(seen); !problem.empty())
         return Wrong(std::move(problem));
+    // The target's bandwidth is read at -6 dB, and B at -3 dB is another width.
+    if (seen.tolerance && line.synthesis.edgeDb != 6)
+        return Wrong("--edge 3 nelze použít s --tolerance: cílová šířka pásma se měří při -6 dB");
     if (seen.batch)
         return BatchLine(std::move(line), seen, positional.size());
     if (seen.synthesize) {
         if (std::string problem = SynthesisOptionsConflict(line.synthesis); !problem.empty())
             return Wrong(std::move(problem));
-        line.synthesis.output = seen.response ? SynthesisOutput::Response
+        line.synthesis.output = seen.tolerance ? SynthesisOutput::Tolerance
+            : seen.response                   ? SynthesisOutput::Response
             : seen.ladder                     ? SynthesisOutput::Ladder
             : seen.spice                      ? SynthesisOutput::Spice
             : seen.sheet                      ? SynthesisOutput::Sheet
@@ -293,6 +332,12 @@ std::string_view UsageText()
            "                   [--type T [--ripple DB] [--edge 3|6]] [--c0 PF] [--q Q]\n"
            "                   [--values V] [--ladder | --response [--points N]\n"
            "                   [--span LO:HI] [--columns LIST]]\n"
+           "       rx57-report --tolerance [--trials N] [--seed S] [--tol-c PCT]\n"
+           "                   [--dist uniform|normal] [--sigma-fs HZ] [--tol-lm PCT]\n"
+           "                   [--tol-c0 PF] [--target-bw PCT] [--target-ripple DB]\n"
+           "                   [--target-loss DB] [--envelope] and a design: FS F20 F30\n"
+           "                   B DELTAC with --response's options, or --synthesize ...,\n"
+           "                   or --batch ...\n"
            "       rx57-report --help | --version\n"
            "\n"
            "Designs a quartz-crystal ladder filter from three oscillator readings of\n"
@@ -374,6 +419,31 @@ std::string_view UsageText()
            "their crystal); with --response its curve, offsets from the chosen set's\n"
            "average fs, by default -3B:3B about the filter's centre.\n"
            "\n"
+           "--tolerance prints, instead of the design, how it turns out when built:\n"
+           "the circuit --response simulates (with --synthesize or --batch that\n"
+           "filter's) built again and again of parts drawn within their tolerances,\n"
+           "each build simulated and measured. The CSV \"figure,p5,p50,p95\" has the\n"
+           "rows bw6_hz (the -6 dB bandwidth), ripple_db, centre_hz (absolute) and\n"
+           "loss_db with their 5th, 50th and 95th percentile over the builds (empty\n"
+           "where no build had a passband), then \"yield,LOW,VALUE,HIGH\": the share of\n"
+           "builds that meet the target, between the ends of its 95 % interval.\n"
+           "  --trials N          builds, 1 to 5000 (default 1000)\n"
+           "  --seed S            of the draw (default 57): the same seed, the same output\n"
+           "  --tol-c PCT         +- of every capacitor, % (default 5)\n"
+           "  --dist D            uniform (default) or normal with the +- as 2 sigma\n"
+           "  --sigma-fs HZ       standard deviation of each crystal's fs (default 20)\n"
+           "  --tol-lm PCT        +- of each crystal's Lm, % (default 0)\n"
+           "  --tol-c0 PF         +- of each crystal's C0, pF (default 0.5)\n"
+           "  --target-bw PCT     -6 dB bandwidth within +- this % of B (default 5)\n"
+           "  --target-ripple DB  ripple at most (default 1.5)\n"
+           "  --target-loss DB    insertion loss at most (default 6)\n"
+           "  --envelope          \"offset_hz,p5_db,p50_db,p95_db\" instead: S21's\n"
+           "                      percentiles at each point of the sweep, the offsets\n"
+           "                      from the frequency --response takes them from\n"
+           "The design's options apply, --match too; B is at -6 dB, so --edge 3 does\n"
+           "not. --response, --ladder, --spice, --sheet, --points, --span and\n"
+           "--columns do not apply.\n"
+           "\n"
            "Exit status: 0 report or curve printed (a report of a filter that cannot be\n"
            "built, a value of it not positive, also warns on standard error); 1 input\n"
            "rejected (the notice is on standard error), or the --sheet file could\n"
@@ -384,7 +454,8 @@ std::string_view UsageText()
            "--synthesize a filter that cannot exist (the reason is on standard error);\n"
            "with --batch 1 is a file that cannot be read or is not a batch (the line\n"
            "and column on standard error) and 3 a batch no such filter can be built of;\n"
-           "4 the output could not be written.\n";
+           "with --tolerance 3 is also spreads the analysis cannot draw from (the\n"
+           "reason on standard error); 4 the output could not be written.\n";
 }
 
 }  // namespace rx57::cli

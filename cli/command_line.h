@@ -9,6 +9,7 @@
 #include "batch_options.h"
 #include "response_options.h"
 #include "synthesis_options.h"
+#include "tolerance_options.h"
 
 namespace rx57::cli {
 
@@ -17,8 +18,10 @@ namespace rx57::cli {
 // the measured crystal, in the form SynthesisOptions::output names; Spice:
 // the design as a SPICE netlist; Sheet: the design sheet as a PDF file;
 // Batch: a filter built of the best crystals of a measured batch, in the
-// form BatchOptions::output names.
-enum class Request { Report, Response, Ladder, Spice, Sheet, Synthesis, Batch, Help, Version, Usage };
+// form BatchOptions::output names; Tolerance: the tolerance analysis of the
+// design (the synthesized and the batch's filter analysed through their
+// own requests).
+enum class Request { Report, Response, Ladder, Spice, Sheet, Synthesis, Batch, Tolerance, Help, Version, Usage };
 
 struct CommandLine {
     Request request = Request::Usage;
@@ -28,6 +31,7 @@ struct CommandLine {
     ResponseOptions response;          // read with Response, Ladder, Spice, Sheet, Synthesis and Batch
     SynthesisOptions synthesis;        // read with Request::Synthesis, and with Batch when it is synthesized
     BatchOptions batch;                // read only with Request::Batch
+    ToleranceOptions tolerance;        // read with Tolerance, and with Synthesis and Batch when analysed
 };
 
 // Only arguments that begin with "--" are options, so a field text such as

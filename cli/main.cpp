@@ -14,6 +14,7 @@
 #include "sheet_output.h"
 #include "spice_output.h"
 #include "synthesis_output.h"
+#include "tolerance_output.h"
 
 namespace {
 
@@ -54,11 +55,13 @@ rx57::cli::ModeOutput RenderMode(const rx57::RunOutcome& outcome, const rx57::cl
     case Request::Ladder:
         return rx57::cli::RenderLadder(outcome, line.response);
     case Request::Synthesis:
-        return rx57::cli::RenderSynthesis(outcome, line.response, line.synthesis);
+        return rx57::cli::RenderSynthesis(outcome, line.response, line.synthesis, line.tolerance);
     case Request::Spice:
         return rx57::cli::RenderSpice(outcome, line.response);
     case Request::Sheet:
         return rx57::cli::RenderSheet(outcome, line.response);
+    case Request::Tolerance:
+        return rx57::cli::RenderRunTolerance(outcome, line.response, line.tolerance);
     case Request::Response:
     default:  // the report, the batch, --help and the usage never come here
         return rx57::cli::RenderResponse(outcome, line.response);
@@ -139,13 +142,14 @@ int main(int argc, char** argv)
         return kWrongUsage;
     case Request::Batch:
         // No run of the five fields: the crystals come from the file.
-        return Finish(Emit(rx57::cli::RenderBatch(line.batch, line.response, line.synthesis)));
+        return Finish(Emit(rx57::cli::RenderBatch(line.batch, line.response, line.synthesis, line.tolerance)));
     case Request::Report:
     case Request::Response:
     case Request::Ladder:
     case Request::Spice:
     case Request::Sheet:
     case Request::Synthesis:
+    case Request::Tolerance:
         break;
     }
 

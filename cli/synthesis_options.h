@@ -9,8 +9,8 @@
 namespace rx57::cli {
 
 // The report of the synthesized filter, its ladder CSV, its curve, its
-// SPICE netlist or its design sheet.
-enum class SynthesisOutput { Report, Ladder, Response, Spice, Sheet };
+// SPICE netlist, its design sheet or its tolerance analysis.
+enum class SynthesisOutput { Report, Ladder, Response, Spice, Sheet, Tolerance };
 
 struct SynthesisOptions {
     synthesis::ResponseType type = synthesis::ResponseType::Chebyshev;

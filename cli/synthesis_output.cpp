@@ -7,6 +7,7 @@
 #include "run_circuit.h"
 #include "sheet_output.h"
 #include "spice_output.h"
+#include "tolerance_output.h"
 
 namespace rx57::cli {
 
@@ -42,7 +43,7 @@ std::string Lines(const std::vector<std::string>& lines)
 }  // namespace
 
 ModeOutput RenderSynthesis(const RunOutcome& outcome, const ResponseOptions& design,
-                           const SynthesisOptions& options)
+                           const SynthesisOptions& options, const ToleranceOptions& tolerance)
 {
     ModeOutput output;
     const synthesis::SynthesisInputs inputs = Inputs(outcome.values, design, options);
@@ -79,6 +80,9 @@ ModeOutput RenderSynthesis(const RunOutcome& outcome, const ResponseOptions& des
     case SynthesisOutput::Sheet:
         return RenderSynthesisSheet(inputs, *synthesized.filter, design,
                                     design.spanKhz ? std::optional(span) : std::nullopt);
+    case SynthesisOutput::Tolerance:
+        // B is the -6 dB bandwidth here: the command line refuses --edge 3.
+        return RenderTolerance(matched, inputs.fsHz, inputs.bandwidthHz, tolerance);
     }
     return output;
 }

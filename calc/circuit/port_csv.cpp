@@ -8,6 +8,7 @@
 
 #include "circuit_response.h"
 #include "port_response.h"
+#include "shortest_number.h"
 
 namespace rx57::circuit {
 
@@ -23,13 +24,6 @@ constexpr std::array<std::pair<PortColumn, std::string_view>, 6> kNames{{
 }};
 
 constexpr int kDelayDigits = 9;
-
-void AppendShortest(std::string& text, double value)
-{
-    char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    text.append(digits, error == std::errc() ? end : digits);
-}
 
 void AppendDigits(std::string& text, double value, int significant)
 {

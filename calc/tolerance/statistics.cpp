@@ -71,8 +71,10 @@ Yield YieldOf(int good, int trials)
     const double centre = (p + z2 / (2 * n)) / denominator;
     const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / denominator;
     yield.fraction = p;
-    yield.low = std::max(0.0, centre - half);
-    yield.high = std::min(1.0, centre + half);
+    // At no good build (or every one) the interval ends at 0 (or 1) exactly;
+    // the difference of the two terms leaves a rounding crumb instead.
+    yield.low = good == 0 ? 0 : std::max(0.0, centre - half);
+    yield.high = good == trials ? 1 : std::min(1.0, centre + half);
     return yield;
 }
 

@@ -78,6 +78,12 @@ TEST(Statistics, YieldIntervalIsWilsons)
         const Yield yield = YieldOf(c.good, c.trials);
         EXPECT_DOUBLE_EQ(yield.fraction, static_cast<double>(c.good) / c.trials);
         EXPECT_NEAR(yield.low, c.low, 1e-12) << c.good << "/" << c.trials;
+        if (c.good == 0) {
+            EXPECT_EQ(yield.low, 0);
+        }
+        if (c.good == c.trials) {
+            EXPECT_EQ(yield.high, 1);
+        }
         EXPECT_NEAR(yield.high, c.high, 1e-12) << c.good << "/" << c.trials;
     }
 }

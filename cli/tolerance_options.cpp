@@ -1,0 +1,82 @@
+#include "tolerance_options.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "option_values.h"
+
+namespace rx57::cli {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> kNames{"--trials",   "--seed",      "--tol-c",         "--dist",
+                                                  "--sigma-fs", "--tol-lm",    "--tol-c0",        "--target-bw",
+                                                  "--target-ripple", "--target-loss"};
+
+// Plain decimal digits: the whole range of the seed, and no sign.
+std::optional<std::uint64_t> Seed(std::string_view text)
+{
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The spreads and the limits: a finite number, 0 or more. How wide a
+// spread may be before a part could vanish is the analysis's to say.
+std::string ReadAmount(std::string_view name, std::string_view value, std::string_view unit, double& amount)
+{
+    const std::optional<double> number = OptionNumber(value);
+    if (!number || *number < 0)
+        return std::string(name) + " potřebuje " + std::string(unit) + ", 0 nebo více";
+    amount = *number;
+    return {};
+}
+
+}  // namespace
+
+bool IsToleranceOption(std::string_view name)
+{
+    for (std::string_view known : kNames)
+        if (name == known)
+            return true;
+    return false;
+}
+
+std::string ReadToleranceOption(std::string_view name, std::string_view value, ToleranceOptions& options)
+{
+    if (name == "--trials") {
+        const std::optional<int> trials = OptionWholeNumber(value);
+        if (!trials || *trials < 1 || *trials > tolerance::kMostTrials)
+            return "--trials musí být celé číslo od 1 do " + std::to_string(tolerance::kMostTrials);
+        options.trials = *trials;
+    } else if (name == "--seed") {
+        const std::optional<std::uint64_t> seed = Seed(value);
+        if (!seed)
+            return "--seed musí být celé číslo, 0 nebo více";
+        options.seed = *seed;
+    } else if (name == "--dist") {
+        if (value != "uniform" && value != "normal")
+            return "--dist musí být uniform nebo normal";
+        options.spreads.distribution = value == "uniform" ? tolerance::Spread::Uniform : tolerance::Spread::Normal;
+    } else if (name == "--tol-c") {
+        return ReadAmount(name, value, "toleranci kondenzátorů v %", options.spreads.capacitorPercent);
+    } else if (name == "--sigma-fs") {
+        return ReadAmount(name, value, "směrodatnou odchylku fs krystalů v Hz", options.spreads.fsSigmaHz);
+    } else if (name == "--tol-lm") {
+        return ReadAmount(name, value, "toleranci Lm krystalů v %", options.spreads.lmPercent);
+    } else if (name == "--tol-c0") {
+        return ReadAmount(name, value, "toleranci C0 krystalů v pF", options.spreads.c0Pf);
+    } else if (name == "--target-bw") {
+        return ReadAmount(name, value, "povolenou odchylku šířky pásma v %", options.target.bandwidthPercent);
+    } else if (name == "--target-ripple") {
+        return ReadAmount(name, value, "největší zvlnění v dB", options.target.rippleDb);
+    } else if (name == "--target-loss") {
+        return ReadAmount(name, value, "největší vložný útlum v dB", options.target.lossDb);
+    }
+    return {};
+}
+
+}  // namespace rx57::cli

@@ -1,0 +1,42 @@
+#include "tolerance_output.h"
+
+#include <variant>
+
+#include "run_circuit.h"
+#include "tolerance_csv.h"
+
+namespace rx57::cli {
+
+ModeOutput RenderTolerance(const circuit::Circuit& circuit, double referenceHz, double bandwidthHz,
+                           const ToleranceOptions& options)
+{
+    tolerance::Request request;
+    request.circuit = circuit;
+    request.sweep = tolerance::SweepFor(circuit, referenceHz, bandwidthHz);
+    request.spreads = options.spreads;
+    request.target = options.target;
+    request.target.bandwidthHz = bandwidthHz;
+    request.trials = options.trials;
+    request.seed = options.seed;
+    const std::variant<tolerance::Analysis, tolerance::Problem> result = tolerance::Analyse(request, 0);
+
+    ModeOutput output;
+    if (const tolerance::Problem* problem = std::get_if<tolerance::Problem>(&result)) {
+        output.problem = tolerance::ProblemText(*problem);
+        return output;
+    }
+    const tolerance::Analysis& analysis = std::get<tolerance::Analysis>(result);
+    output.text = options.envelope ? ToleranceEnvelopeCsv(analysis) : ToleranceFiguresCsv(analysis);
+    return output;
+}
+
+ModeOutput RenderRunTolerance(const RunOutcome& outcome, const ResponseOptions& design,
+                              const ToleranceOptions& options)
+{
+    const RunCircuit run = MatchedCircuitOfRun(outcome, design);
+    if (!run.circuit)
+        return run.problem;
+    return RenderTolerance(*run.circuit, outcome.values.Fs * 1000, outcome.values.B * 1000, options);
+}
+
+}  // namespace rx57::cli
