@@ -44,7 +44,7 @@ HistogramPlot::HistogramPlot(const QString& title, const QString& axisTitle, QWi
     setChart(chart);
     delete placeholder;
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(220, 180);
+    setMinimumSize(220, 190);
 }
 
 void HistogramPlot::Show(const tolerance::Histogram& histogram, double unit, const std::vector<double>& limitValues)

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -68,9 +69,17 @@ ToleranceTab::ToleranceTab(const ToleranceSources& sources, WorkbenchMemory* mem
     lbState_ = new QLabel;
     lbState_->setAlignment(Qt::AlignCenter);
     lbState_->setWordWrap(true);
+    // Plots, tables and the yield need more room than a small screen has
+    // (1280 × 1024 at scale 2): there they scroll, as the side columns do,
+    // rather than make the whole workbench too large for it.
+    auto* resultsArea = new QScrollArea;
+    resultsArea->setWidget(NewResults());
+    resultsArea->setWidgetResizable(true);
+    resultsArea->setFrameShape(QFrame::NoFrame);
+    results_ = resultsArea;
     pages_ = new QStackedWidget;
     pages_->addWidget(lbState_);
-    pages_->addWidget(NewResults());
+    pages_->addWidget(results_);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(NewSideColumn(side));
@@ -137,7 +146,6 @@ QWidget* ToleranceTab::NewResults()
     lbInterval = new QLabel;
     lbInterval->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lbNominal = new QLabel;
-    lbNominal->setWordWrap(true);
     lbTopParts = new QLabel;
     lbTopParts->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* yield = new QHBoxLayout;
@@ -152,6 +160,8 @@ QWidget* ToleranceTab::NewResults()
 
     tbPercentiles = NewTable({QStringLiteral("návrh"), QStringLiteral("p5"), QStringLiteral("p50"), QStringLiteral("p95")});
     tbPercentiles->setRowCount(4);
+    tbPercentiles->setToolTip(QStringLiteral("Méně než p5 má 5 % sestavení, méně než p50 polovina, "
+                                             "méně než p95 95 % sestavení."));
     tbPercentiles->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tbPercentiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tbPercentiles->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -161,10 +171,9 @@ QWidget* ToleranceTab::NewResults()
     tbSensitivities->verticalHeader()->hide();
 
     auto* spreads = new QVBoxLayout;
-    auto* spreadsCaption = new QLabel(QStringLiteral("Údaje sestavených filtrů (p5, p50, p95: méně má 5 %, "
-                                                     "polovina a 95 % sestavení):"));
-    spreadsCaption->setWordWrap(true);
-    spreads->addWidget(spreadsCaption);
+    // No label of the results wraps: the scroll area would then give them
+    // the height the plots prefer, not the height of the window.
+    spreads->addWidget(new QLabel(QStringLiteral("Údaje sestavených filtrů:")));
     spreads->addWidget(tbPercentiles);
     spreads->addStretch(1);
     auto* parts = new QVBoxLayout;
@@ -186,13 +195,13 @@ QWidget* ToleranceTab::NewResults()
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(2, 3);
 
-    results_ = new QWidget;
-    auto* column = new QVBoxLayout(results_);
+    auto* results = new QWidget;
+    auto* column = new QVBoxLayout(results);
     column->setContentsMargins(0, 0, 0, 0);
     column->addLayout(yield);
     column->addWidget(lbNominal);
     column->addLayout(grid, 1);
-    return results_;
+    return results;
 }
 
 ToleranceSource ToleranceTab::Source() const { return static_cast<ToleranceSource>(cbSource->currentIndex()); }
@@ -303,9 +312,8 @@ void ToleranceTab::ShowAnalysis(const tolerance::Analysis& analysis)
     lbYield->setText(YieldText(analysis.yield));
     lbInterval->setText(YieldIntervalText(analysis.yield));
     lbNominal->setText(analysis.nominalMeetsTarget
-                           ? QStringLiteral("Filtr s přesnými hodnotami součástek cíl splňuje.")
-                           : QStringLiteral("Cíl nesplňuje ani filtr s přesnými hodnotami součástek: "
-                                            "upravte návrh nebo cíl."));
+                           ? QStringLiteral("Filtr s přesnými hodnotami cíl splňuje.")
+                           : QStringLiteral("Cíl nesplňuje ani filtr s přesnými hodnotami: upravte návrh nebo cíl."));
 
     const tolerance::Sweep& sweep = request.sweep;
     envelopeView->Show(analysis.envelope,

@@ -98,7 +98,7 @@ private:
     QTimer* progressTimer_;
     QStackedWidget* pages_;
     QLabel* lbState_;
-    QWidget* results_;
+    QWidget* results_;  // scrolls on a small screen
     // Declared last: destroyed first, it waits for the run while the rest still stands.
     std::unique_ptr<ToleranceRun> run_;
 };

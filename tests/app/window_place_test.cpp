@@ -10,6 +10,8 @@
 
 #include "app/response_window.h"
 #include "app/workbench/comparison_plot.h"
+#include "app/workbench/envelope_plot.h"
+#include "app/workbench/histogram_plot.h"
 #include "app/workbench/window_place.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
@@ -134,6 +136,15 @@ private slots:
                                                                 : static_cast<const QChartView&>(*window.designTab->chartView);
             QCOMPARE(CutTexts(chart), QStringList());
         }
+        // The tolerance tab's plots scroll with its results, at their own least size.
+        window.tabs->setCurrentWidget(window.toleranceTab);
+        QTRY_VERIFY_WITH_TIMEOUT(window.toleranceTab->ShownAnalysis().has_value(), 120'000);
+        QCoreApplication::processEvents();
+        for (const QChartView* chart : {static_cast<const QChartView*>(window.toleranceTab->envelopeView),
+                                        static_cast<const QChartView*>(window.toleranceTab->bandwidthView),
+                                        static_cast<const QChartView*>(window.toleranceTab->rippleView)})
+            QVERIFY2(CutTexts(*chart).isEmpty(),
+                     qPrintable(chart->chart()->title() + QStringLiteral(": ") + CutTexts(*chart).join(u'|')));
         QVERIFY(window.lbProvisional->isVisible());
         QVERIFY(window.lbProvisional->width() >= window.lbProvisional->sizeHint().width());
         // The edge levels are told apart in the legend.
