@@ -141,6 +141,22 @@ FigureSpread SpreadOf(const std::vector<BuildFigures>& figures, std::optional<do
     return spread;
 }
 
+// The table designs name the two capacitors of a symmetric pair alike, as
+// the report does ("C1" at both ends); a ranking must say which one it means.
+std::vector<std::string> PartNames(const circuit::Circuit& circuit)
+{
+    const std::vector<circuit::Element>& elements = circuit.elements;
+    std::vector<std::string> names(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const auto same = [&](const circuit::Element& e) { return e.name == elements[i].name; };
+        const auto count = std::count_if(elements.begin(), elements.end(), same);
+        const auto before = std::count_if(elements.begin(), elements.begin() + static_cast<std::ptrdiff_t>(i), same);
+        names[i] = count == 1 ? elements[i].name
+                              : elements[i].name + " (" + std::to_string(before + 1) + ". od vstupu)";
+    }
+    return names;
+}
+
 std::vector<Sensitivity> SensitivitiesOf(const Request& request, const std::vector<Quantity>& quantities,
                                          const Builds& builds)
 {
@@ -178,12 +194,12 @@ std::vector<Sensitivity> SensitivitiesOf(const Request& request, const std::vect
     const std::vector<double> bandwidthShares = detail::ExplainedShares(draws, columns, bandwidth, measured);
     const std::vector<double> centreShares = detail::ExplainedShares(draws, columns, centre, measured);
 
+    const std::vector<std::string> names = PartNames(request.circuit);
     std::vector<Sensitivity> sensitivities;
     for (std::size_t k = 0; k < kept.size(); ++k) {
         const Quantity& quantity = quantities[kept[k]];
         static constexpr const char* kWhat[] = {"", "fs", "Lm", "C0"};
-        sensitivities.push_back({request.circuit.elements[quantity.element].name, kWhat[quantity.kind],
-                                 bandwidthShares[k], centreShares[k]});
+        sensitivities.push_back({names[quantity.element], kWhat[quantity.kind], bandwidthShares[k], centreShares[k]});
     }
     // Stable, so equal shares keep the circuit's order.
     std::ranges::stable_sort(sensitivities, std::ranges::greater{}, &Sensitivity::bandwidthShare);

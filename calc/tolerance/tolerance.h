@@ -115,7 +115,8 @@ struct EnvelopePoint {
 
 // One drawn quantity: a capacitor's value ("C2"), or a crystal's series
 // resonance, motional inductance or holder capacitance ("X3", with `what`
-// "fs", "Lm" or "C0"). The shares are of the variance of the -6 dB
+// "fs", "Lm" or "C0"). A name the circuit gives more than one part is
+// told apart by its place: "C1 (2. od vstupu)". The shares are of the variance of the -6 dB
 // bandwidth and of the centre that the quantities explain one by one
 // (squared correlations scaled to sum to 1), so they rank the parts.
 struct Sensitivity {

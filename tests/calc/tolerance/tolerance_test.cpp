@@ -5,10 +5,12 @@
 // circuit's own closed-form response.
 #include "calc/tolerance/tolerance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "calc/circuit/circuit_response.h"
@@ -281,6 +283,21 @@ TEST(ToleranceAnalysis, CrystalsRankByWhatVaries)
         bandwidthSum += s.bandwidthShare;
     }
     EXPECT_NEAR(bandwidthSum, 1, 1e-12);
+}
+
+// A symmetric pair named alike, as the table designs name their end
+// capacitors: each keeps its own row, told apart by its place.
+TEST(ToleranceAnalysis, PartsNamedAlikeAreToldApart)
+{
+    Request request = TwoCrystalRequest(kShuntPf, kSeriesPf, Spreads{5, Spread::Uniform, 0, 0, 0}, 50);
+    auto& elements = request.circuit.elements;
+    elements.insert(elements.begin() + 1, test::NamedElement(ElementKind::SeriesC, "C1", 500));
+    elements.insert(elements.end() - 1, test::NamedElement(ElementKind::SeriesC, "C1", 500));
+    std::vector<std::string> parts;
+    for (const Sensitivity& s : Analysed(Analyse(request)).sensitivities)
+        parts.push_back(s.part);
+    std::ranges::sort(parts);
+    EXPECT_EQ(parts, (std::vector<std::string>{"C1 (1. od vstupu)", "C1 (2. od vstupu)", "C1 (3. od vstupu)"}));
 }
 
 TEST(ToleranceAnalysis, RefusesWhatCannotBeAnalysed)
