@@ -7,7 +7,7 @@
 // an 8-crystal 0.5 dB Chebyshev ladder in E24 values beside the 8-crystal
 // table design; "Krystaly" with data/examples/krystaly.csv, or where that is
 // missing twenty readings made up here, and a 5-crystal ladder built of them;
-// "Tolerance" with the "Průběh" design and the tab's default tolerances,
+// "Tolerance" with the "Návrh" ladder and the tab's default tolerances,
 // once the analysis is shown.
 #include <QApplication>
 #include <QComboBox>
@@ -61,7 +61,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s prubeh|navrh|krystaly|tolerance OUTPUT.png [CRYSTALS [B_KHZ]]\n", argv[0]);
         return 2;
     }
-    const bool design = tabName == "navrh";
+    const bool design = tabName == "navrh" || tabName == "tolerance";
     rx57::app::RecordingBoxes boxes;
     rx57::app::ResponseWindow window(boxes);
     rx57::WorkingValues values;
@@ -102,8 +102,10 @@ int main(int argc, char** argv)
         }
         window.tabs->setCurrentWidget(window.batchTab);
     }
-    if (tabName == "tolerance")
+    if (tabName == "tolerance") {
+        window.toleranceTab->cbSource->setCurrentIndex(static_cast<int>(rx57::app::ToleranceSource::Design));
         window.tabs->setCurrentWidget(window.toleranceTab);
+    }
     window.resize(1200, 800);
     window.show();
     while (window.designTab->SynthesisPending() || window.batchTab->DesignPending() || window.toleranceTab->Busy())
