@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QChartView>
 #include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <benchmark/benchmark.h>
 
 #include "app/message_boxes.h"
 #include "app/response_window.h"
+#include "app/workbench/tolerance_inputs.h"
+#include "app/workbench/tolerance_tab.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 
@@ -34,6 +38,36 @@ void ChangeC0(benchmark::State& state) { Redraw(state, window->edC0, 4, 5); }
 void ChangeQ(benchmark::State& state) { Redraw(state, window->edQ, 100'000, 50'000); }
 BENCHMARK(ChangeC0)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChangeQ)->Unit(benchmark::kMillisecond);
+
+// The Tolerance tab of the default 5-crystal design from a new seed to the
+// result drawn: 1000 builds of 1001 points in the background, the envelope,
+// the histograms and the tables.
+void ToleranceResult(benchmark::State& state)
+{
+    SilentBoxes boxes;
+    rx57::app::ResponseWindow fiveCrystals(boxes);
+    rx57::WorkingValues values;
+    const rx57::RunOutcome outcome = rx57::Calculate(
+        {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
+        [] { return 4; }, values);
+    fiveCrystals.ShowDesign(*outcome.design, outcome.values);
+    fiveCrystals.tabs->setCurrentWidget(fiveCrystals.toleranceTab);
+    fiveCrystals.show();
+    rx57::app::ToleranceTab& tab = *fiveCrystals.toleranceTab;
+    const auto waitForResult = [&] {
+        const int before = tab.ResultsShown();
+        while (tab.ResultsShown() == before)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        tab.repaint();
+    };
+    waitForResult();
+    int seed = 1;
+    for (auto _ : state) {
+        tab.inputs->sbSeed->setValue(++seed);
+        waitForResult();
+    }
+}
+BENCHMARK(ToleranceResult)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

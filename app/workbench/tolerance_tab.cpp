@@ -30,9 +30,10 @@ namespace rx57::app {
 
 namespace {
 
-// A burst of changes (typing "1000" into the trials) starts one analysis,
-// not one for each key that would take every core in turn.
-constexpr int kSettleMs = 150;
+// The changes of one pass of the event loop start one analysis. No longer
+// wait: a run is cancelled between two builds, so a key typed after it
+// costs a build, and the result must follow the last key at once.
+constexpr int kSettleMs = 0;
 constexpr int kProgressMs = 50;
 // The sentence lines above the table: the parts a builder would buy closer.
 constexpr std::size_t kTopParts = 3;
