@@ -127,11 +127,14 @@ ModeOutput RenderBatch(const BatchOptions& options, const ResponseOptions& desig
     case BatchOutput::Response:
         output.text = Curve(*outcome.design, request.bandwidthHz, design);
         break;
-    case BatchOutput::Tolerance:
-        // About the fs its curve's offsets are taken from; B at -6 dB, as the
-        // command line refuses --edge 3.
-        return RenderTolerance(outcome.design->built.circuit, outcome.design->average.fsHz, request.bandwidthHz,
-                               tolerance);
+    case BatchOutput::Tolerance: {
+        // About the fs its curve's offsets are taken from.
+        const double referenceHz = outcome.design->average.fsHz;
+        const int edgeDb = request.synthesis ? request.synthesis->edgeDb : 6;
+        return RenderTolerance(
+            outcome.design->built.circuit, referenceHz,
+            tolerance::WantedBandwidth6Hz(outcome.design->ideal, referenceHz, request.bandwidthHz, edgeDb), tolerance);
+    }
     }
     return output;
 }

@@ -280,9 +280,6 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
     }
     if (std::string problem = Combination(seen); !problem.empty())
         return Wrong(std::move(problem));
-    // The target's bandwidth is read at -6 dB, and B at -3 dB is another width.
-    if (seen.tolerance && line.synthesis.edgeDb != 6)
-        return Wrong("--edge 3 nelze použít s --tolerance: cílová šířka pásma se měří při -6 dB");
     if (seen.batch)
         return BatchLine(std::move(line), seen, positional.size());
     if (seen.synthesize) {
@@ -440,9 +437,9 @@ std::string_view UsageText()
            "  --envelope          \"offset_hz,p5_db,p50_db,p95_db\" instead: S21's\n"
            "                      percentiles at each point of the sweep, the offsets\n"
            "                      from the frequency --response takes them from\n"
-           "The design's options apply, --match too; B is at -6 dB, so --edge 3 does\n"
-           "not. --response, --ladder, --spice, --sheet, --points, --span and\n"
-           "--columns do not apply.\n"
+           "The design's options apply, --match too. The target is read at -6 dB: with\n"
+           "--edge 3 it is the -6 dB bandwidth the design itself has. --response,\n"
+           "--ladder, --spice, --sheet, --points, --span and --columns do not apply.\n"
            "\n"
            "Exit status: 0 report or curve printed (a report of a filter that cannot be\n"
            "built, a value of it not positive, also warns on standard error); 1 input\n"

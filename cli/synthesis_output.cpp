@@ -81,8 +81,9 @@ ModeOutput RenderSynthesis(const RunOutcome& outcome, const ResponseOptions& des
         return RenderSynthesisSheet(inputs, *synthesized.filter, design,
                                     design.spanKhz ? std::optional(span) : std::nullopt);
     case SynthesisOutput::Tolerance:
-        // B is the -6 dB bandwidth here: the command line refuses --edge 3.
-        return RenderTolerance(matched, inputs.fsHz, inputs.bandwidthHz, tolerance);
+        return RenderTolerance(matched, inputs.fsHz,
+                               tolerance::WantedBandwidth6Hz(matched, inputs.fsHz, inputs.bandwidthHz, inputs.edgeDb),
+                               tolerance);
     }
     return output;
 }

@@ -1,27 +1,11 @@
 #include "tolerance_sources.h"
 
 #include "batch_tab.h"
-#include "calc/circuit/circuit_response.h"
 #include "design_inputs.h"
 #include "design_tab.h"
 #include "response_tab.h"
 
 namespace rx57::app {
-
-namespace {
-
-// A design asked for at -3 dB has no wanted -6 dB bandwidth: the builds
-// are measured against the one the design itself has, found over the sweep
-// the analysis takes.
-double SixDbBandwidthHz(const circuit::Circuit& designed, double referenceHz, double bandwidth3Hz)
-{
-    const tolerance::Sweep sweep = tolerance::SweepFor(designed, referenceHz, bandwidth3Hz);
-    const response::Figures figures = response::Analyse(
-        circuit::SweepCircuit(designed, referenceHz, sweep.loOffsetHz, sweep.hiOffsetHz, sweep.points));
-    return figures.bandwidth6Hz.value_or(bandwidth3Hz);
-}
-
-}  // namespace
 
 ToleranceSources::ToleranceSources(const ResponseTab& response, const DesignTab& design, const BatchTab& batch)
     : response_(response), design_(design), batch_(batch)
@@ -43,7 +27,8 @@ std::optional<AnalysedDesign> ToleranceSources::Design(ToleranceSource source) c
         if (!circuit || !filter)
             return std::nullopt;
         const synthesis::SynthesisInputs in = design_.inputs->Inputs();
-        return AnalysedDesign{*circuit, in.fsHz, in.edgeDb == 6 ? in.bandwidthHz : filter->achieved.bandwidth6Hz};
+        return AnalysedDesign{*circuit, in.fsHz,
+                              tolerance::WantedBandwidth6Hz(*circuit, in.fsHz, in.bandwidthHz, in.edgeDb)};
     }
     case ToleranceSource::Batch: {
         const std::optional<batch::BatchDesign>& built = batch_.Outcome().design;
@@ -51,10 +36,9 @@ std::optional<AnalysedDesign> ToleranceSources::Design(ToleranceSource source) c
             return std::nullopt;
         const batch::BatchRequest request = batch_.Request();
         const double referenceHz = built->average.fsHz;
-        const bool at3Db = request.synthesis && request.synthesis->edgeDb == 3;
+        const int edgeDb = request.synthesis ? request.synthesis->edgeDb : 6;
         return AnalysedDesign{built->built.circuit, referenceHz,
-                              at3Db ? SixDbBandwidthHz(built->ideal, referenceHz, request.bandwidthHz)
-                                    : request.bandwidthHz};
+                              tolerance::WantedBandwidth6Hz(built->ideal, referenceHz, request.bandwidthHz, edgeDb)};
     }
     }
     return std::nullopt;

@@ -221,6 +221,16 @@ Sweep SweepFor(const circuit::Circuit& circuit, double referenceHz, double bandw
     return {referenceHz, *wide.centreOffsetHz - half, *wide.centreOffsetHz + half, kDefaultPoints};
 }
 
+double WantedBandwidth6Hz(const circuit::Circuit& designed, double referenceHz, double bandwidthHz, int edgeDb)
+{
+    if (edgeDb == 6)
+        return bandwidthHz;
+    const Sweep sweep = SweepFor(designed, referenceHz, bandwidthHz);
+    const response::Figures figures = response::Analyse(
+        circuit::SweepCircuit(designed, referenceHz, sweep.loOffsetHz, sweep.hiOffsetHz, sweep.points));
+    return figures.bandwidth6Hz.value_or(bandwidthHz);
+}
+
 bool MeetsTarget(const BuildFigures& figures, const Target& target)
 {
     if (!figures.bandwidth6Hz || !figures.rippleDb || !figures.lossDb)

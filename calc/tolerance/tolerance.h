@@ -53,6 +53,12 @@ struct Sweep {
 inline constexpr int kDefaultPoints = 1001;
 Sweep SweepFor(const circuit::Circuit& circuit, double referenceHz, double bandwidthHz);
 
+// The -6 dB bandwidth a design's builds are measured against: B itself
+// when B was asked at -6 dB; for a design asked at -3 dB the -6 dB
+// bandwidth the design itself has, measured over SweepFor's sweep of
+// `designed` (B where that finds none).
+double WantedBandwidth6Hz(const circuit::Circuit& designed, double referenceHz, double bandwidthHz, int edgeDb);
+
 inline constexpr std::uint64_t kDefaultSeed = 57;
 inline constexpr int kDefaultTrials = 1000;
 // Every build's curve is kept until the percentiles are read: at most

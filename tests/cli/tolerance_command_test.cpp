@@ -261,6 +261,20 @@ TEST(ToleranceCommand, SameSeedRepeatsAndAnotherSeedDraws)
 
 // A spread the analysis itself refuses: its reason, as a design that
 // cannot be simulated.
+// B asked at -3 dB is not the -6 dB width: the target is the one the
+// design has, so exact parts meet it, where B itself would be missed by far.
+TEST(ToleranceCommand, ADesignAskedAtMinusThreeIsHeldToItsOwnSixDbWidth)
+{
+    const ProcessResult result =
+        Invoke(WithFields({"--synthesize", "--edge", "3", "--ripple", "0.5", "--crystals", "8", "--tolerance",
+                           "--trials", "5", "--tol-c", "0", "--sigma-fs", "0", "--tol-c0", "0", "--target-bw", "1"}));
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    const std::vector<CsvRow> rows = test::CsvRows(result.out);
+    ASSERT_EQ(rows.size(), 6u) << result.out;
+    EXPECT_EQ(rows[5], (CsvRow{"yield", rows[5][1], "1", "1"}));
+    EXPECT_GT(std::stod(rows[1][2]), 1.01 * kBandwidthHz);  // B itself would fail the 1 %
+}
+
 TEST(ToleranceCommand, SpreadTheCoreRefusesExitsThreeWithItsReason)
 {
     const ProcessResult result = Invoke(WithFields({"--tolerance", "--tol-c", "50.5"}));
@@ -320,9 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"WithColumns", WithFields({"--tolerance", "--columns", "s21_db"}),
                   "--columns nelze použít s --tolerance"},
         UsageCase{"BatchLadder", {"--batch", kSample, "--bandwidth", "2.4", "--tolerance", "--ladder"},
-                  "--ladder nelze použít s --tolerance"},
-        UsageCase{"SynthesizedAtMinusThree", WithFields({"--synthesize", "--edge", "3", "--tolerance"}),
-                  "--edge 3 nelze použít s --tolerance: cílová šířka pásma se měří při -6 dB"}),
+                  "--ladder nelze použít s --tolerance"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 }  // namespace
