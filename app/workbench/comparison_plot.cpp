@@ -6,21 +6,18 @@
 #include <algorithm>
 
 #include "round_axis.h"
+#include "s21_plot_frame.h"
 
 namespace rx57::app {
 
 namespace {
 
-constexpr double kFloorDb = -90;
-
 QList<QPointF> InKilohertz(const std::vector<response::CurvePoint>& curve)
 {
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(curve.size()));
-    // Clipped a little below the floor, so the deep stopband reads as a line
-    // along the axis rather than leaving the plot.
     for (const response::CurvePoint& point : curve)
-        points.append(QPointF(point.offsetHz / 1000, std::max(point.s21Db, kFloorDb - 10)));
+        points.append(S21Point(point.offsetHz, point.s21Db));
     return points;
 }
 
@@ -41,25 +38,7 @@ ComparisonPlot::ComparisonPlot(QWidget* parent) : QChartView(parent)
     synthesized_->setPen(QPen(QColor(30, 90, 180), 2));
     chart->addSeries(table_);
     chart->addSeries(synthesized_);
-    axisX_ = new QValueAxis;
-    axisX_->setTitleText(QStringLiteral("Odchylka od fs [kHz]"));
-    axisX_->setLabelFormat(QStringLiteral("%.1f"));
-    auto* axisY = new QValueAxis;
-    axisY->setTitleText(QStringLiteral("S21 [dB]"));
-    axisY->setRange(kFloorDb, 0);
-    axisY->setTickCount(10);
-    axisY->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(axisX_, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(axisX_);
-        series->attachAxis(axisY);
-    }
-    // The view made a chart of its own, and setChart() hands it back to us.
-    QChart* const placeholder = this->chart();
-    setChart(chart);
-    delete placeholder;
-    setRenderHint(QPainter::Antialiasing);
+    axisX_ = FrameS21Plot(chart, *this);
     // Below this the axis titles and labels are cut short.
     setMinimumSize(290, 270);
 }

@@ -7,18 +7,9 @@
 #include <algorithm>
 
 #include "round_axis.h"
+#include "s21_plot_frame.h"
 
 namespace rx57::app {
-
-namespace {
-
-constexpr double kFloorDb = -90;
-
-// A little below the floor, so the deep stopband reads as a line along the
-// axis, as on the other tabs' plots.
-QPointF Point(double offsetHz, double db) { return QPointF(offsetHz / 1000, std::max(db, kFloorDb - 10)); }
-
-}  // namespace
 
 EnvelopePlot::EnvelopePlot(QWidget* parent) : QChartView(parent)
 {
@@ -42,25 +33,7 @@ EnvelopePlot::EnvelopePlot(QWidget* parent) : QChartView(parent)
     chart->addSeries(band);
     chart->addSeries(median);
     chart->addSeries(nominal);
-    axisX_ = new QValueAxis;
-    axisX_->setTitleText(QStringLiteral("Odchylka od fs [kHz]"));
-    axisX_->setLabelFormat(QStringLiteral("%.1f"));
-    auto* axisY = new QValueAxis;
-    axisY->setTitleText(QStringLiteral("S21 [dB]"));
-    axisY->setRange(kFloorDb, 0);
-    axisY->setTickCount(10);
-    axisY->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(axisX_, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(axisX_);
-        series->attachAxis(axisY);
-    }
-    // The view made a chart of its own, and setChart() hands it back to us.
-    QChart* const placeholder = this->chart();
-    setChart(chart);
-    delete placeholder;
-    setRenderHint(QPainter::Antialiasing);
+    axisX_ = FrameS21Plot(chart, *this);
     // Below this the axis titles and the legend are cut short.
     setMinimumSize(290, 240);
 }
@@ -70,12 +43,12 @@ void EnvelopePlot::Show(const std::vector<tolerance::EnvelopePoint>& envelope,
 {
     QList<QPointF> low, middle, high, designed;
     for (const tolerance::EnvelopePoint& point : envelope) {
-        low.append(Point(point.offsetHz, point.p5Db));
-        middle.append(Point(point.offsetHz, point.p50Db));
-        high.append(Point(point.offsetHz, point.p95Db));
+        low.append(S21Point(point.offsetHz, point.p5Db));
+        middle.append(S21Point(point.offsetHz, point.p50Db));
+        high.append(S21Point(point.offsetHz, point.p95Db));
     }
     for (const response::CurvePoint& point : nominalCurve)
-        designed.append(Point(point.offsetHz, point.s21Db));
+        designed.append(S21Point(point.offsetHz, point.s21Db));
     band->upperSeries()->replace(high);
     band->lowerSeries()->replace(low);
     median->replace(middle);

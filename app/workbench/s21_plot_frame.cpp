@@ -1,0 +1,39 @@
+#include "s21_plot_frame.h"
+
+#include <QAbstractSeries>
+#include <QChart>
+#include <QChartView>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace rx57::app {
+
+// A little below the floor, so the deep stopband reads as a line along the
+// axis rather than leaving the plot.
+QPointF S21Point(double offsetHz, double db) { return QPointF(offsetHz / 1000, std::max(db, kS21FloorDb - 10)); }
+
+QValueAxis* FrameS21Plot(QChart* chart, QChartView& view)
+{
+    auto* axisX = new QValueAxis;
+    axisX->setTitleText(QStringLiteral("Odchylka od fs [kHz]"));
+    axisX->setLabelFormat(QStringLiteral("%.1f"));
+    auto* axisY = new QValueAxis;
+    axisY->setTitleText(QStringLiteral("S21 [dB]"));
+    axisY->setRange(kS21FloorDb, 0);
+    axisY->setTickCount(10);
+    axisY->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+    }
+    // The view made a chart of its own, and setChart() hands it back to us.
+    QChart* const placeholder = view.chart();
+    view.setChart(chart);
+    delete placeholder;
+    view.setRenderHint(QPainter::Antialiasing);
+    return axisX;
+}
+
+}  // namespace rx57::app

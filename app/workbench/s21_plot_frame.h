@@ -1,0 +1,23 @@
+// What every S21 plot of the workbench shares: the axes (offset from fs in
+// kHz, S21 in dB down to a floor) and a stopband below the floor drawn as a
+// line along the axis.
+#pragma once
+
+#include <QPointF>
+
+class QChart;
+class QChartView;
+class QValueAxis;
+
+namespace rx57::app {
+
+inline constexpr double kS21FloorDb = -90;
+
+// An offset in Hz and S21 in dB as a point of the plot.
+QPointF S21Point(double offsetHz, double db);
+
+// Adds both axes to `chart`, attaches every series it holds to them, hands
+// the chart to `view` and returns the offset axis, whose range follows the curves.
+QValueAxis* FrameS21Plot(QChart* chart, QChartView& view);
+
+}  // namespace rx57::app
