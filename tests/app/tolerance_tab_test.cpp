@@ -269,9 +269,11 @@ private slots:
         QTRY_VERIFY(tab.btnCancel->isEnabled());
         QTest::mouseClick(tab.btnCancel, Qt::LeftButton);
         QVERIFY(tab.btnRun->isEnabled());
-        Type(tab.inputs->sbTrials, QStringLiteral("200"));
+        QVERIFY(!tab.Busy());
+        QTest::mouseClick(tab.btnRun, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!tab.Busy(), kAnalysisTimeoutMs);
         QCOMPARE(tab.ResultsShown(), 2);
+        QCOMPARE(tab.AnalysedRequest()->trials, tolerance::kMostTrials);
     }
 
     void theEventLoopRunsWhileItComputes()
