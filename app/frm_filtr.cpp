@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -24,6 +22,7 @@
 #include "calc/captions.h"
 #include "message_boxes.h"
 #include "pictures/embedded_pictures.h"
+#include "report_printing.h"
 #include "report_wrap.h"
 #include "screen_fit.h"
 #include "settings/rx57_settings.h"
@@ -537,17 +536,6 @@ void TfrmFiltr::SaveReport()
     }
 }
 
-void TfrmFiltr::PrintReport()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("RX57"));
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Tisk zprávy"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    RenderReport(*meRest, printer);
-    if (printer.printerState() == QPrinter::Error)
-        boxes_.ShowError(this, QStringLiteral("Zprávu se nepodařilo vytisknout."));
-}
+void TfrmFiltr::PrintReport() { PrintReportThroughModule(this, *meRest, boxes_); }
 
 }  // namespace rx57::app

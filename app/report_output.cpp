@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QPlainTextEdit>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -24,11 +22,6 @@ std::optional<QString> WriteReportFile(const QString& path, const QString& text)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return file.errorString();
     return std::nullopt;
-}
-
-void RenderReport(const QPlainTextEdit& report, QPrinter& printer)
-{
-    report.print(&printer);
 }
 
 }  // namespace rx57::app

@@ -1,12 +1,10 @@
-// The report out of the window: into a text file, or onto paper.
+// The report out of the window into a text file.
 #pragma once
 
 #include <QString>
 #include <functional>
 #include <optional>
 
-class QPlainTextEdit;
-class QPrinter;
 class QWidget;
 
 namespace rx57::app {
@@ -20,8 +18,5 @@ QString AskReportFileName(QWidget* parent);
 // Writes `text` to `path` as UTF-8, the whole of it or nothing: an existing
 // file stays as it was unless the new one is complete. The reason otherwise.
 std::optional<QString> WriteReportFile(const QString& path, const QString& text);
-
-// The report on the printer's pages, in the report's own font.
-void RenderReport(const QPlainTextEdit& report, QPrinter& printer);
 
 }  // namespace rx57::app

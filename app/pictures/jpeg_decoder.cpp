@@ -1,5 +1,6 @@
 #include "jpeg_decoder.h"
 
+#include <QSysInfo>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -46,13 +47,15 @@ bool Decode(Decoding& d, std::span<const unsigned char> data)
         static_cast<unsigned long>(d.cinfo.image_width) * d.cinfo.image_height;
     if (pixels == 0 || pixels > kMaxPixels)
         return false;
-    d.cinfo.out_color_space = JCS_RGB;
+    // Straight into the layout the raster painter draws from (0xffRRGGBB in
+    // native byte order), so the first paint converts nothing.
+    d.cinfo.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     jpeg_start_decompress(&d.cinfo);
-    if (d.cinfo.output_components != 3)
+    if (d.cinfo.output_components != 4)
         return false;
 
     d.image = QImage(static_cast<int>(d.cinfo.output_width), static_cast<int>(d.cinfo.output_height),
-                     QImage::Format_RGB888);
+                     QImage::Format_RGB32);
     if (d.image.isNull())
         return false;
     while (d.cinfo.output_scanline < d.cinfo.output_height) {

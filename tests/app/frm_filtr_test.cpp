@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QDir>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -12,9 +14,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app/frm_filtr.h"
+#include "app/report_printing.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "recording_boxes.h"
@@ -609,6 +613,29 @@ private slots:
         QFile pdf(printer.outputFileName());
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.readAll().startsWith("%PDF"));
+    }
+
+    // The window prints through its module: the one built is loaded, its
+    // entry point asks for a printer, and declining prints nothing and
+    // reports nothing.
+    void printModuleAsksForAPrinter()
+    {
+        QLibrary module(QStringLiteral(RX57_PRINT_MODULE));
+        using PrintFunction = void (*)(QWidget*, const QPlainTextEdit&, rx57::app::MessageBoxes&);
+        const auto print = reinterpret_cast<PrintFunction>(module.resolve("rx57_print_report"));
+        QVERIFY2(print, qPrintable(module.errorString()));
+        TfrmFiltr& form = ShowForm();
+        ClickCalculate();
+        bool asked = false;
+        QTimer::singleShot(0, [&asked] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                asked = dialog->windowTitle() == QStringLiteral("Tisk zprávy");
+                dialog->reject();
+            }
+        });
+        print(&form, *form.meRest, boxes_);
+        QVERIFY(asked);
+        QVERIFY(boxes_.errors.isEmpty());
     }
 
     void tabVisitsTheCheckedButtonsAndTheFields()

@@ -85,6 +85,12 @@ private slots:
             const QImage image = rx57::app::DecodeJpeg(rx57::app::EmbeddedJpeg(spec.control));
             QVERIFY2(!image.isNull(), spec.control);
             QCOMPARE(image.size(), spec.raster);
+            // In the painter's own format, so that the first paint converts
+            // nothing, and pixel for pixel what Qt's own JPEG reader gives.
+            QCOMPARE(image.format(), QImage::Format_RGB32);
+            const QByteArray bytes = Embedded(spec.control);
+            const QImage qts = QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(image == qts, spec.control);
         }
     }
 

@@ -26,7 +26,7 @@ lintian --fail-on error "$package"
 
 root="$work/root"
 dpkg-deb -x "$package" "$root"
-for file in usr/bin/rx57 usr/bin/rx57-report usr/lib/rx57/rx57-response.so usr/share/applications/cz.rx57.RX57.desktop \
+for file in usr/bin/rx57 usr/bin/rx57-report usr/lib/rx57/rx57-response.so usr/lib/rx57/rx57-print.so usr/share/applications/cz.rx57.RX57.desktop \
             usr/share/metainfo/cz.rx57.RX57.metainfo.xml usr/share/icons/hicolor/scalable/apps/cz.rx57.RX57.svg \
             usr/share/icons/hicolor/48x48/apps/cz.rx57.RX57.png usr/share/man/man1/rx57.1.gz \
             usr/share/man/man1/rx57-report.1.gz usr/share/doc/rx57/copyright; do

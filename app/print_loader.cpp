@@ -1,0 +1,19 @@
+// In the window's own library, which links no Qt Print Support: only the
+// module it loads does.
+#include "module_loader.h"
+#include "report_printing.h"
+
+namespace rx57::app {
+
+void PrintReportThroughModule(QWidget* parent, const QPlainTextEdit& report, MessageBoxes& boxes)
+{
+    using PrintFunction = void (*)(QWidget*, const QPlainTextEdit&, MessageBoxes&);
+    static PrintFunction print = nullptr;
+    if (!print)
+        print = reinterpret_cast<PrintFunction>(
+            ModuleFunction(QStringLiteral("rx57-print.so"), "rx57_print_report",
+                           QStringLiteral("Zprávu nelze vytisknout, chybí modul tisku rx57-print.so")));
+    print(parent, report, boxes);
+}
+
+}  // namespace rx57::app
