@@ -22,7 +22,7 @@
 #include "calc/captions.h"
 #include "message_boxes.h"
 #include "pictures/embedded_pictures.h"
-#include "report_printing.h"
+#include "print_loader.h"
 #include "report_wrap.h"
 #include "screen_fit.h"
 #include "settings/rx57_settings.h"

@@ -1,7 +1,6 @@
-// In the window's own library, which links no Qt Print Support: only the
-// module it loads does.
+#include "print_loader.h"
+
 #include "module_loader.h"
-#include "report_printing.h"
 
 namespace rx57::app {
 

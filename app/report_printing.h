@@ -17,8 +17,4 @@ void RenderReport(const QPlainTextEdit& report, QPrinter& printer);
 // reported in a box.
 void PrintReportAsked(QWidget* parent, const QPlainTextEdit& report, MessageBoxes& boxes);
 
-// PrintReportAsked through the module rx57-print.so, loaded on the first
-// call; throws std::runtime_error naming the module when it is missing.
-void PrintReportThroughModule(QWidget* parent, const QPlainTextEdit& report, MessageBoxes& boxes);
-
 }  // namespace rx57::app

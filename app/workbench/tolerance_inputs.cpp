@@ -32,18 +32,18 @@ ToleranceInputs::ToleranceInputs(QWidget* parent) : QWidget(parent)
 {
     const ToleranceSettings defaults;
     // Up to 50 %: a wider uniform spread could draw a capacitor of nothing.
-    edCapacitor = NewNumberBox(0, 50, 1, 1, defaults.capacitorPercent, " %");
+    edCapacitor = NewNumberBox(0, 50, 1, 1, defaults.spreads.capacitorPercent, " %");
     cbDistribution = new QComboBox;
     cbDistribution->addItems({QStringLiteral("rovnoměrné"), QStringLiteral("normální (±tol. = 2σ)")});
-    cbDistribution->setCurrentIndex(static_cast<int>(defaults.distribution));
-    edFsSigma = NewNumberBox(0, 10'000, 1, 5, defaults.fsSigmaHz, " Hz");
-    edLm = NewNumberBox(0, 50, 1, 1, defaults.lmPercent, " %");
-    edC0 = NewNumberBox(0, 10, 2, 0.1, defaults.c0Pf, " pF");
+    cbDistribution->setCurrentIndex(static_cast<int>(defaults.spreads.distribution));
+    edFsSigma = NewNumberBox(0, 10'000, 1, 5, defaults.spreads.fsSigmaHz, " Hz");
+    edLm = NewNumberBox(0, 50, 1, 1, defaults.spreads.lmPercent, " %");
+    edC0 = NewNumberBox(0, 10, 2, 0.1, defaults.spreads.c0Pf, " pF");
     sbTrials = NewWholeNumberBox(1, tolerance::kMostTrials, 100, defaults.trials);
     sbSeed = NewWholeNumberBox(0, std::numeric_limits<int>::max(), 1, static_cast<int>(defaults.seed));
-    edBandwidth = NewNumberBox(0.1, 100, 1, 1, defaults.bandwidthPercent, " %");
-    edRipple = NewNumberBox(0, 30, 2, 0.1, defaults.rippleDb, " dB");
-    edLoss = NewNumberBox(0, 60, 1, 0.5, defaults.lossDb, " dB");
+    edBandwidth = NewNumberBox(0.1, 100, 1, 1, defaults.target.bandwidthPercent, " %");
+    edRipple = NewNumberBox(0, 30, 2, 0.1, defaults.target.rippleDb, " dB");
+    edLoss = NewNumberBox(0, 60, 1, 0.5, defaults.target.lossDb, " dB");
 
     auto* spreads = new QGroupBox(QStringLiteral("Tolerance součástek"));
     QFormLayout* spreadRows = NewWrappingForm(spreads);
@@ -80,16 +80,16 @@ ToleranceInputs::ToleranceInputs(QWidget* parent) : QWidget(parent)
 ToleranceSettings ToleranceInputs::Settings() const
 {
     ToleranceSettings settings;
-    settings.capacitorPercent = edCapacitor->value();
-    settings.distribution = static_cast<tolerance::Spread>(cbDistribution->currentIndex());
-    settings.fsSigmaHz = edFsSigma->value();
-    settings.lmPercent = edLm->value();
-    settings.c0Pf = edC0->value();
+    settings.spreads.capacitorPercent = edCapacitor->value();
+    settings.spreads.distribution = static_cast<tolerance::Spread>(cbDistribution->currentIndex());
+    settings.spreads.fsSigmaHz = edFsSigma->value();
+    settings.spreads.lmPercent = edLm->value();
+    settings.spreads.c0Pf = edC0->value();
     settings.trials = sbTrials->value();
     settings.seed = static_cast<std::uint64_t>(sbSeed->value());
-    settings.bandwidthPercent = edBandwidth->value();
-    settings.rippleDb = edRipple->value();
-    settings.lossDb = edLoss->value();
+    settings.target.bandwidthPercent = edBandwidth->value();
+    settings.target.rippleDb = edRipple->value();
+    settings.target.lossDb = edLoss->value();
     return settings;
 }
 

@@ -23,16 +23,10 @@ struct AnalysedDesign {
 
 // The tab's inputs in the units the core takes; the defaults are the core's.
 struct ToleranceSettings {
-    double capacitorPercent = tolerance::Spreads{}.capacitorPercent;
-    tolerance::Spread distribution = tolerance::Spreads{}.distribution;
-    double fsSigmaHz = tolerance::Spreads{}.fsSigmaHz;
-    double lmPercent = tolerance::Spreads{}.lmPercent;
-    double c0Pf = tolerance::Spreads{}.c0Pf;
+    tolerance::Spreads spreads;
+    tolerance::Target target;  // all but the bandwidth, which is the design's own
     int trials = tolerance::kDefaultTrials;
     std::uint64_t seed = tolerance::kDefaultSeed;
-    double bandwidthPercent = tolerance::Target{}.bandwidthPercent;
-    double rippleDb = tolerance::Target{}.rippleDb;
-    double lossDb = tolerance::Target{}.lossDb;
 
     bool operator==(const ToleranceSettings&) const = default;
 };

@@ -66,19 +66,17 @@ double Orderable(double db) { return std::isnan(db) ? -HUGE_VAL : db; }
 
 // The builds themselves: each one's curve and figures, and its draws.
 struct Builds {
-    int points = 0;
     std::vector<double> curves;      // trials × points, dB
     std::vector<BuildFigures> figures;
     std::vector<double> draws;       // trials × quantities
 };
 
-bool RunBuilds(const Request& request, const std::vector<Quantity>& quantities, int threads, Progress* progress,
-               Builds& builds)
+// Inside the caller's arena, so both parallel loops share one set of threads.
+bool RunBuilds(const Request& request, const std::vector<Quantity>& quantities, Progress* progress, Builds& builds)
 {
     const Sweep& sweep = request.sweep;
     const auto trials = static_cast<std::size_t>(request.trials);
     const auto points = static_cast<std::size_t>(sweep.points);
-    builds.points = sweep.points;
     builds.curves.resize(trials * points);
     builds.figures.resize(trials);
     builds.draws.resize(trials * quantities.size());
@@ -100,30 +98,26 @@ bool RunBuilds(const Request& request, const std::vector<Quantity>& quantities, 
                 progress->done.fetch_add(1, std::memory_order_relaxed);
         }
     };
-    tbb::task_arena arena(threads > 0 ? threads : tbb::task_arena::automatic);
-    arena.execute([&] { tbb::parallel_for(tbb::blocked_range<int>(0, request.trials), buildRange); });
+    tbb::parallel_for(tbb::blocked_range<int>(0, request.trials), buildRange);
     return !(progress && progress->cancel.load());
 }
 
-std::vector<EnvelopePoint> EnvelopeOf(const Builds& builds, const Sweep& sweep, int threads)
+// At the offsets of `nominal`, the design's own curve over the same sweep.
+std::vector<EnvelopePoint> EnvelopeOf(const Builds& builds, const std::vector<response::CurvePoint>& nominal)
 {
-    const auto points = static_cast<std::size_t>(builds.points);
+    const std::size_t points = nominal.size();
     const std::size_t trials = builds.figures.size();
     std::vector<EnvelopePoint> envelope(points);
-    // The offsets exactly as SweepCircuit spaces them.
-    const std::vector<response::CurvePoint> offsets =
-        circuit::SweepCircuit(circuit::Circuit{}, sweep.referenceHz, sweep.loOffsetHz, sweep.hiOffsetHz, sweep.points);
     const auto envelopeRange = [&](const tbb::blocked_range<std::size_t>& range) {
         std::vector<double> column(trials);
         for (std::size_t i = range.begin(); i != range.end(); ++i) {
             for (std::size_t t = 0; t < trials; ++t)
                 column[t] = builds.curves[t * points + i];
             const Percentiles p = detail::PercentilesOf(column);
-            envelope[i] = {offsets[i].offsetHz, p.p5, p.p50, p.p95};
+            envelope[i] = {nominal[i].offsetHz, p.p5, p.p50, p.p95};
         }
     };
-    tbb::task_arena arena(threads > 0 ? threads : tbb::task_arena::automatic);
-    arena.execute([&] { tbb::parallel_for(tbb::blocked_range<std::size_t>(0, points), envelopeRange); });
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, points), envelopeRange);
     return envelope;
 }
 
@@ -244,17 +238,20 @@ std::variant<Analysis, Problem> Analyse(const Request& request, int threads, Pro
     if (const std::optional<Problem> problem = ProblemWith(request))
         return *problem;
     const std::vector<Quantity> quantities = detail::QuantitiesOf(request.circuit);
+    tbb::task_arena arena(threads > 0 ? threads : tbb::task_arena::automatic);
     Builds builds;
-    if (!RunBuilds(request, quantities, threads, progress, builds))
+    bool done = false;
+    arena.execute([&] { done = RunBuilds(request, quantities, progress, builds); });
+    if (!done)
         return Problem::Cancelled;
 
     Analysis analysis;
     const Sweep& sweep = request.sweep;
-    analysis.nominal = FiguresOf(
-        circuit::SweepCircuit(request.circuit, sweep.referenceHz, sweep.loOffsetHz, sweep.hiOffsetHz, sweep.points),
-        sweep.referenceHz);
+    const std::vector<response::CurvePoint> nominal =
+        circuit::SweepCircuit(request.circuit, sweep.referenceHz, sweep.loOffsetHz, sweep.hiOffsetHz, sweep.points);
+    analysis.nominal = FiguresOf(nominal, sweep.referenceHz);
     analysis.nominalMeetsTarget = MeetsTarget(analysis.nominal, request.target);
-    analysis.envelope = EnvelopeOf(builds, sweep, threads);
+    arena.execute([&] { analysis.envelope = EnvelopeOf(builds, nominal); });
     analysis.bandwidth6Hz = SpreadOf(builds.figures, &BuildFigures::bandwidth6Hz);
     analysis.rippleDb = SpreadOf(builds.figures, &BuildFigures::rippleDb);
     analysis.centreHz = SpreadOf(builds.figures, &BuildFigures::centreHz);

@@ -26,6 +26,8 @@ struct Spreads {
     double fsSigmaHz = 20;        // standard deviation of each crystal's series resonance
     double lmPercent = 0;         // ± of each crystal's motional inductance
     double c0Pf = 0.5;            // ± of each crystal's holder capacitance
+
+    bool operator==(const Spreads&) const = default;
 };
 
 // What a build must achieve to count as good.
@@ -34,6 +36,8 @@ struct Target {
     double bandwidthPercent = 5;  // the -6 dB bandwidth within ± this share of B
     double rippleDb = 1.5;        // at most
     double lossDb = 6;            // insertion loss at most
+
+    bool operator==(const Target&) const = default;
 };
 
 // The frequencies each build is simulated at: `points` offsets evenly from

@@ -161,6 +161,15 @@ private:
         return *window.toleranceTab;
     }
 
+    // The longest run the tab allows: long enough to change, cancel or close
+    // the window while it runs.
+    static Asked Slowest()
+    {
+        Asked slow;
+        slow.trials = tolerance::kMostTrials;
+        return slow;
+    }
+
     tolerance::Request ResponseRequest(const Asked& asked) const
     {
         const rx57::app::ResponseTab& response = *window_->responseTab;
@@ -219,8 +228,7 @@ private slots:
     {
         ResponseWindow& window = NewWindow();
         ToleranceTab& tab = *window.toleranceTab;
-        Asked slow;
-        slow.trials = tolerance::kMostTrials;
+        const Asked slow = Slowest();
         Fill(tab, slow);
         Show(window);
         QVERIFY(tab.Busy());
@@ -242,8 +250,7 @@ private slots:
     {
         ResponseWindow& window = NewWindow();
         ToleranceTab& tab = *window.toleranceTab;
-        Asked slow;
-        slow.trials = tolerance::kMostTrials;
+        const Asked slow = Slowest();
         Fill(tab, slow);
         Show(window);
         QVERIFY(tab.btnCancel->isEnabled());
@@ -280,9 +287,7 @@ private slots:
     {
         ResponseWindow& window = NewWindow();
         ToleranceTab& tab = *window.toleranceTab;
-        Asked slow;
-        slow.trials = tolerance::kMostTrials;
-        Fill(tab, slow);
+        Fill(tab, Slowest());
         int ticks = 0;
         bool partway = false;
         QTimer ticker;
@@ -304,9 +309,7 @@ private slots:
     {
         ResponseWindow& window = NewWindow();
         ToleranceTab& tab = *window.toleranceTab;
-        Asked slow;
-        slow.trials = tolerance::kMostTrials;
-        Fill(tab, slow);
+        Fill(tab, Slowest());
         Show(window);
         QTRY_VERIFY_WITH_TIMEOUT(tab.progress->value() > 0, kAnalysisTimeoutMs);
         QVERIFY(tab.Busy());

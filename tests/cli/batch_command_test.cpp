@@ -39,14 +39,7 @@ ProcessResult Invoke(const std::string& file, std::vector<std::string> options)
     return test::RunProcess(RX57_REPORT_PATH, options);
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
+using test::Lines;
 
 std::string FileText(const std::string& path)
 {

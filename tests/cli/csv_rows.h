@@ -1,5 +1,5 @@
-// The rows of the CSV texts rx57-report prints, split into cells, for the
-// tests that read them back.
+// The lines and the rows of the CSV texts rx57-report prints, split into
+// cells, for the tests that read them back.
 #pragma once
 
 #include <sstream>
@@ -9,6 +9,16 @@
 namespace rx57::test {
 
 using CsvRow = std::vector<std::string>;
+
+// Every line, without its end.
+inline std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
 
 // Every line, the header first; cells split at each comma (no quoting: the
 // names the tests look at have none).

@@ -1,10 +1,10 @@
 // rx57-report --synthesize and the option combinations of every mode: which
 // option a usage error names, and that the synthesized filter comes out in
 // each of its three forms.
+#include "tests/cli/csv_rows.h"
 #include "tests/cli/invoke_report.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,14 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AcceptedCase{"BesselAtMinusThree", {"--synthesize", "--type", "bessel", "--edge", "3"}}),
     [](const testing::TestParamInfo<AcceptedCase>& info) { return info.param.name; });
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
+using test::Lines;
 
 TEST(SynthesisCommand, LadderHasTheCrystalsAskedForBetweenTwoTerminations)
 {
