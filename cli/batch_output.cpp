@@ -7,9 +7,9 @@
 #include "calc/batch/batch_csv.h"
 #include "calc/batch/batch_design.h"
 #include "calc/batch/batch_summary.h"
+#include "calc/circuit/circuit_response.h"
 #include "calc/circuit/ladder_csv.h"
 #include "response_output.h"
-#include "run_circuit.h"
 #include "tolerance_output.h"
 #include "utf8.h"
 
@@ -81,6 +81,18 @@ std::string Lines(const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         text += line + '\n';
     return text;
+}
+
+// Where a filter of about `bandwidthHz` near `fsHz` has the centre of its
+// passband (absolute Hz), found on a sweep of -3 B .. +3 B about `fsHz`;
+// `fsHz` itself when the sweep finds no passband.
+double PassbandCentreHz(const circuit::Circuit& filter, double fsHz, double bandwidthHz)
+{
+    // Finely enough to place the centre far closer than the plot shows.
+    constexpr int kCentreSamples = 4001;
+    const response::Figures figures =
+        response::Analyse(circuit::SweepCircuit(filter, fsHz, -3 * bandwidthHz, 3 * bandwidthHz, kCentreSamples));
+    return fsHz + figures.centreOffsetHz.value_or(0);
 }
 
 // Offsets from the chosen set's average fs, as the ideal filter is designed

@@ -1,17 +1,17 @@
 #include "ladder_output.h"
 
-#include "calc/circuit/ladder_csv.h"
-#include "run_circuit.h"
+#include "calc/study/study_files.h"
+#include "table_study.h"
 
 namespace rx57::cli {
 
 ModeOutput RenderLadder(const RunOutcome& outcome, const ResponseOptions& options)
 {
-    const RunCircuit run = MatchedCircuitOfRun(outcome, options);
-    if (!run.circuit)
-        return run.problem;
+    const study::DesignStudy study = TableStudy(outcome, options);
+    if (!study.HasDesign())
+        return StudyProblem(study);
     ModeOutput output;
-    output.text = circuit::LadderCsv(*run.circuit);
+    output.text = study::LadderCsv(study);
     return output;
 }
 

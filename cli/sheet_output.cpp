@@ -5,10 +5,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "app/workbench/design_sheet_content.h"
-#include "app/workbench/sheet_sources.h"
-#include "calc/circuit/chosen_values.h"
-#include "run_circuit.h"
+#include "sheet/sheet_of_study.h"
+#include "table_study.h"
 
 namespace rx57::cli {
 
@@ -26,7 +24,7 @@ void QuietAboutEnvironment(QtMsgType type, const QMessageLogContext&, const QStr
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
-ModeOutput WriteSheet(const app::SheetSource& source, const ResponseOptions& options)
+ModeOutput WriteSheet(const study::SheetContent& content, const ResponseOptions& options)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -39,45 +37,25 @@ ModeOutput WriteSheet(const app::SheetSource& source, const ResponseOptions& opt
     ModeOutput output;
     const QString path = QFile::decodeName(QByteArray::fromStdString(options.sheetPath));
     if (const std::optional<QString> failure =
-            app::SaveDesignSheetPdf(path, app::MakeDesignSheet(source, QDate::currentDate()))) {
+            sheet::SaveDesignSheetPdf(path, sheet::SheetOfStudy(content, QDate::currentDate()))) {
         output.problem = failure->toStdString();
         output.failure = ModeFailure::NotWritten;
     }
     return output;
 }
 
-// MakeDesignSheet fits the sections' parts as it fits the filter's.
-circuit::Matching SheetMatching(const ResponseOptions& options)
-{
-    return {*options.matchOhm, kMatchingInductorQ, circuit::MatchingForm::LowPass, options.inputs.values};
-}
-
 }  // namespace
+
+ModeOutput RenderSheet(const study::DesignStudy& study, const ResponseOptions& options)
+{
+    if (!study.HasDesign())
+        return StudyProblem(study);
+    return WriteSheet(study.sheet, options);
+}
 
 ModeOutput RenderSheet(const RunOutcome& outcome, const ResponseOptions& options)
 {
-    const RunCircuit run = CircuitOfRun(outcome, options);
-    if (!run.circuit || !outcome.design)
-        return run.problem;
-    std::optional<app::SheetSource> source = app::TableDesignSheetSource(
-        *outcome.design, outcome.values, options.inputs, SpanHz(options, outcome.values.B * 1000));
-    if (!source)
-        return run.problem;
-    source->centreHz = TableDesignCentreHz(*run.circuit, outcome.values);
-    if (options.matchOhm)
-        app::MatchTableDesignSheet(*source, SheetMatching(options), source->centreHz, outcome.values.B * 1000);
-    return WriteSheet(*source, options);
-}
-
-ModeOutput RenderSynthesisSheet(const synthesis::SynthesisInputs& inputs, const synthesis::SynthesizedFilter& filter,
-                                const ResponseOptions& options, std::optional<std::pair<double, double>> spanHz)
-{
-    app::SheetSource source = app::SynthesisSheetSource(inputs, filter, options.inputs.values,
-                                                        spanHz.value_or(app::SynthesisPlotSpanHz(filter, inputs)));
-    source.centreHz = filter.achieved.centreHz;
-    if (options.matchOhm)
-        app::MatchSynthesisSheet(source, SheetMatching(options), source.centreHz);
-    return WriteSheet(source, options);
+    return RenderSheet(TableStudy(outcome, options), options);
 }
 
 }  // namespace rx57::cli

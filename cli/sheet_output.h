@@ -1,12 +1,10 @@
-// --sheet: the design sheet of the run written as a PDF file, the same page
+// --sheet: the design sheet of a study written as a PDF file, the same page
 // the workbench's "Uložit PDF…" writes. The only mode that starts Qt; it
 // needs no display.
 #pragma once
 
-#include <utility>
-
 #include "calc/calculation.h"
-#include "calc/synthesis/synthesis.h"
+#include "calc/study/design_study.h"
 #include "mode_output.h"
 #include "response_options.h"
 
@@ -16,9 +14,7 @@ namespace rx57::cli {
 // --match matched as --spice matches it. No text on success.
 ModeOutput RenderSheet(const RunOutcome& outcome, const ResponseOptions& options);
 
-// A synthesized filter, as the "Návrh" tab saves it; `spanHz` from --span
-// (offsets from FS), or nothing for the tab's own.
-ModeOutput RenderSynthesisSheet(const synthesis::SynthesisInputs& inputs, const synthesis::SynthesizedFilter& filter,
-                                const ResponseOptions& options, std::optional<std::pair<double, double>> spanHz);
+// Any study's sheet, as its tab saves it.
+ModeOutput RenderSheet(const study::DesignStudy& study, const ResponseOptions& options);
 
 }  // namespace rx57::cli

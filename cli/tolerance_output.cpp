@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "run_circuit.h"
+#include "table_study.h"
 #include "tolerance_csv.h"
 
 namespace rx57::cli {
@@ -33,10 +33,10 @@ ModeOutput RenderTolerance(const circuit::Circuit& circuit, double referenceHz, 
 ModeOutput RenderRunTolerance(const RunOutcome& outcome, const ResponseOptions& design,
                               const ToleranceOptions& options)
 {
-    const RunCircuit run = MatchedCircuitOfRun(outcome, design);
-    if (!run.circuit)
-        return run.problem;
-    return RenderTolerance(*run.circuit, outcome.values.Fs * 1000, outcome.values.B * 1000, options);
+    const study::DesignStudy study = TableStudy(outcome, design);
+    if (!study.HasDesign())
+        return StudyProblem(study);
+    return RenderTolerance(study.simulated, study.fsHz, study.bandwidthHz, options);
 }
 
 }  // namespace rx57::cli

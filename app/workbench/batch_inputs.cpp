@@ -8,7 +8,8 @@
 
 #include "capacitor_table.h"
 #include "decimal_point.h"
-#include "sheet_figures.h"
+#include "calc/study/figure_rows.h"
+#include "czech_text.h"
 #include "side_column.h"
 #include "workbench_memory.h"
 
@@ -35,7 +36,7 @@ BatchInputs::BatchInputs(QWidget* parent) : QWidget(parent)
     sbCrystals->setValue(5);
     cbType = new QComboBox;
     for (const std::optional<ResponseType> type : kTypes)
-        cbType->addItem(type ? ResponseTypeLabel(*type) : QStringLiteral("jako hlavní okno"));
+        cbType->addItem(type ? FromUtf8(study::ResponseTypeLabel(*type)) : QStringLiteral("jako hlavní okno"));
     edRipple = NewNumberBox(synthesis::kLeastRippleDb, synthesis::kMostRippleDb, 2, 0.05, 0.1, " dB");
     edB = NewNumberBox(0.01, 100'000, 3, 0.1, 2.4, " kHz");
     cbLevel = new QComboBox;

@@ -30,11 +30,11 @@
 #include "calc/circuit/ladder_csv.h"
 #include "comparison_plot.h"
 #include "czech_text.h"
-#include "ladder_labels.h"
+#include "sheet/ladder_labels.h"
 #include "ladder_view.h"
 #include "save_dialog.h"
 #include "side_column.h"
-#include "whole_file.h"
+#include "settings/whole_file.h"
 #include "workbench_memory.h"
 
 namespace rx57::app {
@@ -369,14 +369,14 @@ void BatchTab::ImportFile(const QString& path)
 
 std::optional<QString> BatchTab::ExportFile(const QString& path) const
 {
-    return WriteWholeFile(path, Bytes(batch::WriteBatchCsv(model->Crystals())));
+    return settings::WriteWholeFile(path, Bytes(batch::WriteBatchCsv(model->Crystals())));
 }
 
 std::optional<QString> BatchTab::SaveLadder(const QString& path) const
 {
     if (!outcome_.design)
         return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
-    return WriteWholeFile(path, Bytes(circuit::LadderCsv(outcome_.design->built.circuit)));
+    return settings::WriteWholeFile(path, Bytes(circuit::LadderCsv(outcome_.design->built.circuit)));
 }
 
 void BatchTab::ImportAsked()
@@ -432,7 +432,7 @@ void BatchTab::ShowDesign(const batch::BatchDesign& design)
 
     // Each crystal by its place in the ladder, with the id of the one that
     // goes there; the trims carry their values.
-    std::vector<pictures::LabelledElement> labels = LadderLabels(design.built.circuit, {});
+    std::vector<pictures::LabelledElement> labels = sheet::LadderLabels(design.built.circuit, {});
     std::size_t mesh = 0;
     for (std::size_t e = 0; e < labels.size(); ++e)
         if (labels[e].kind == circuit::ElementKind::Crystal) {

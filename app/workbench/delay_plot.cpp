@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "czech_text.h"
-#include "sheet_figures.h"
+#include "calc/study/figure_rows.h"
 
 namespace rx57::app {
 
@@ -71,28 +71,25 @@ DelayPlot::DelayPlot()
     setMinimumHeight(kMinimumHeight);
 }
 
-void DelayPlot::Show(const circuit::Circuit& circuit, double fsHz, const std::vector<response::CurvePoint>& curve,
-                     double loKhz, double hiKhz)
+void DelayPlot::Show(const study::DesignStudy& study)
 {
     delayMs_.clear();
     s11Db_.clear();
     QList<QPointF> points;
     QList<QPointF> s11Points;
     double highest = 0;
-    for (const response::CurvePoint& point : curve) {
-        const circuit::PortResponse at = circuit::PortResponseAt(circuit, fsHz, point.offsetHz);
-        const double ms = at.groupDelayS * 1000;
+    for (const study::StudyPoint& point : study.sweep) {
+        const double ms = point.groupDelayS * 1000;
         delayMs_.push_back(ms);
         points.append(QPointF(point.offsetHz / 1000, ms));
         if (std::isfinite(ms))
             highest = std::max(highest, ms);
-        const double s11Db = 20 * std::log10(std::abs(at.s11));
-        s11Db_.push_back(s11Db);
-        s11Points.append(QPointF(point.offsetHz / 1000, std::clamp(s11Db, kS11FloorDb, 0.0)));
+        s11Db_.push_back(point.s11Db);
+        s11Points.append(QPointF(point.offsetHz / 1000, std::clamp(point.s11Db, kS11FloorDb, 0.0)));
     }
     delay_->replace(points);
     s11_->replace(s11Points);
-    axisX_->setRange(loKhz, hiKhz);
+    axisX_->setRange(study.loOffsetHz / 1000, study.hiOffsetHz / 1000);
     axisY_->setRange(0, highest > 0 ? highest * 1.1 : 1);
 }
 
@@ -106,19 +103,18 @@ void DelayPlot::Clear()
 
 PassbandRows::PassbandRows(QFormLayout& form)
 {
-    for (const auto& [caption, none] : PassbandFigureRows(std::nullopt)) {
-        auto* value = new QLabel(none);
+    for (const auto& [caption, none] : study::PassbandFigureRows(std::nullopt)) {
+        auto* value = new QLabel(FromUtf8(none));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        form.addRow(caption + QLatin1Char(':'), value);
+        form.addRow(FromUtf8(caption) + QLatin1Char(':'), value);
         values_.push_back(value);
     }
 }
 
-void PassbandRows::Show(const std::optional<circuit::PassbandFigures>& figures)
+void PassbandRows::Show(const study::FigureRows& rows)
 {
-    const FigureRows rows = PassbandFigureRows(figures);
     for (std::size_t i = 0; i < values_.size(); ++i)
-        values_[i]->setText(rows[i].second);
+        values_[i]->setText(i < rows.size() ? FromUtf8(rows[i].second) : QStringLiteral("—"));
 }
 
 QStringList PassbandRows::Texts() const

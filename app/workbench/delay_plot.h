@@ -13,6 +13,7 @@
 #include "calc/circuit/circuit.h"
 #include "calc/circuit/port_response.h"
 #include "calc/response/filter_response.h"
+#include "calc/study/design_study.h"
 
 class QFormLayout;
 class QLabel;
@@ -25,11 +26,9 @@ class DelayPlot : public QChartView {
 public:
     DelayPlot();
 
-    // The delay of `circuit` at each offset of `curve` (from `fsHz`), in ms,
-    // and |S11| there against the circuit's source resistance; the x axis
-    // from `loKhz` to `hiKhz` as the plot above it.
-    void Show(const circuit::Circuit& circuit, double fsHz, const std::vector<response::CurvePoint>& curve,
-              double loKhz, double hiKhz);
+    // The study's delay in ms and |S11| at each point of its sweep; the x
+    // axis over the study's span, as the plot above it.
+    void Show(const study::DesignStudy& study);
     void Clear();
     const std::vector<double>& DelayMs() const { return delayMs_; }
     // 20·log10 |S11| at each point, as computed: the plot holds it above its floor.
@@ -50,8 +49,9 @@ class PassbandRows {
 public:
     explicit PassbandRows(QFormLayout& form);
 
-    // Nothing shows dashes.
-    void Show(const std::optional<circuit::PassbandFigures>& figures);
+    // The passband's rows of a study's figures (PassbandFigureRows); none
+    // shows dashes.
+    void Show(const study::FigureRows& rows);
     QStringList Texts() const;
 
 private:

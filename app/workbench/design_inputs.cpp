@@ -8,7 +8,7 @@
 #include "capacitor_table.h"
 #include "czech_text.h"
 #include "decimal_point.h"
-#include "sheet_figures.h"
+#include "calc/study/figure_rows.h"
 #include "side_column.h"
 #include "workbench_memory.h"
 
@@ -44,7 +44,7 @@ DesignInputs::DesignInputs(QWidget* parent) : QWidget(parent)
     sbCrystals->setValue(5);
     cbType = new QComboBox;
     for (const ResponseType type : kTypes)
-        cbType->addItem(ResponseTypeLabel(type));
+        cbType->addItem(FromUtf8(study::ResponseTypeLabel(type)));
     edRipple = NewNumberBox(synthesis::kLeastRippleDb, synthesis::kMostRippleDb, 2, 0.05, 0.1, " dB");
     edB = NewNumberBox(0, 100'000, 3, 0.1, 0, " kHz");
     cbLevel = new QComboBox;

@@ -15,28 +15,20 @@
 #include <QVBoxLayout>
 
 #include "app/message_boxes.h"
-#include "calc/circuit/chosen_values.h"
-#include "calc/circuit/circuit_response.h"
-#include "calc/circuit/ladder_csv.h"
-#include "calc/circuit/matching.h"
-#include "calc/circuit/port_response.h"
-#include "calc/response/design_circuit.h"
+#include "calc/study/study_files.h"
 #include "capacitor_table.h"
 #include "comparison_plot.h"
 #include "czech_text.h"
 #include "delay_plot.h"
-#include "design_sheet_content.h"
-#include "print_design_sheet.h"
-#include "sheet_figures.h"
-#include "sheet_sources.h"
 #include "design_inputs.h"
-#include "ladder_labels.h"
 #include "ladder_view.h"
 #include "matching_panel.h"
-#include "netlist_file.h"
+#include "print_design_sheet.h"
 #include "save_dialog.h"
+#include "sheet/ladder_labels.h"
+#include "sheet/sheet_of_study.h"
 #include "side_column.h"
-#include "whole_file.h"
+#include "settings/whole_file.h"
 #include "workbench_memory.h"
 
 namespace rx57::app {
@@ -44,9 +36,6 @@ namespace rx57::app {
 namespace {
 
 constexpr int kPlotPoints = 1001;
-// The figures of a matched filter come from a finer sweep than the plot:
-// the synthesis measured the unmatched one as finely.
-constexpr int kAnalysisPoints = 6001;
 
 const QString kComputedValuesTitle = QStringLiteral("Simulace návrhu (vypočtené hodnoty)");
 
@@ -109,8 +98,8 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
                            [this](const QString& path) { return SaveSheet(path); }});
     });
     connect(btnPrintSheet, &QPushButton::clicked, this, [this] {
-        if (const std::optional<SheetSource> source = SheetSourceNow())
-            PrintDesignSheet(this, MakeDesignSheet(*source, QDate::currentDate()));
+        if (study_.HasDesign())
+            PrintDesignSheet(this, sheet::SheetOfStudy(study_.sheet, QDate::currentDate()));
     });
     btnShowDelay = new QPushButton(QStringLiteral("Zobrazit zpoždění"));
     btnShowDelay->setCheckable(true);
@@ -158,17 +147,17 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
     synthesisTimer_ = new QTimer(this);
     synthesisTimer_->setSingleShot(true);
     synthesisTimer_->setInterval(0);
-    connect(synthesisTimer_, &QTimer::timeout, this, [this] { Synthesize(); });
+    connect(synthesisTimer_, &QTimer::timeout, this, [this] { Recompute(true); });
     inputs->OnChanged([this] { synthesisTimer_->start(); });
     if (memory)
         matchingPanel->Remember(*memory, "design");
     // The matching changes only what is simulated, not the synthesis; one
     // still waiting shows the new matching when it runs.
     matchingPanel->OnChanged([this] {
-        if (outcome_.filter && !SynthesisPending())
-            ShowFilter(*outcome_.filter, inputs->Inputs().fsHz);
+        if (study_.HasDesign() && !SynthesisPending())
+            Recompute(false);
     });
-    Synthesize();
+    Recompute(true);
 }
 
 DesignTab::~DesignTab() = default;
@@ -200,135 +189,102 @@ void DesignTab::ShowNoDesign()
 
 bool DesignTab::SynthesisPending() const { return synthesisTimer_->isActive(); }
 
-void DesignTab::Synthesize()
+std::optional<circuit::Circuit> DesignTab::UsedCircuit() const
 {
-    ++syntheses_;
-    const synthesis::SynthesisInputs in = inputs->Inputs();
-    outcome_ = synthesis::Synthesize(in);
-    if (outcome_.filter)
-        ShowFilter(*outcome_.filter, in.fsHz);
+    return study_.HasDesign() ? std::optional(study_.used) : std::nullopt;
+}
+
+std::optional<circuit::Circuit> DesignTab::SimulatedCircuit() const
+{
+    return study_.HasDesign() ? std::optional(study_.simulated) : std::nullopt;
+}
+
+void DesignTab::Recompute(bool synthesize)
+{
+    study::SynthesisRequest request{inputs->Inputs(), std::nullopt, std::nullopt};
+    if (design_)
+        request.comparedWith = study::TableDesign{*design_, values_};
+    if (synthesize)
+        ++syntheses_;
+    else
+        request.synthesized = study_.synthesis;
+    study::StudyOptions options;
+    options.values = inputs->Values();
+    options.matching = matchingPanel->Parts();
+    options.matched = matchingPanel->On();
+    options.points = kPlotPoints;
+    study_ = study::Study(request, options);
+    if (study_.HasDesign())
+        ShowFilter();
     else
         ShowProblem();
 }
 
-void DesignTab::ShowFilter(const synthesis::SynthesizedFilter& filter, double fsHz)
+void DesignTab::ShowFilter()
 {
-    const response::ValueChoice choice = inputs->Values();
-    used_ = circuit::WithChosenValues(filter.circuit, choice);
-    const std::vector<circuit::ChosenCapacitor> chosen = circuit::ChosenCapacitors(filter.circuit, choice);
     std::vector<CapacitorRow> rows;
-    for (const circuit::ChosenCapacitor& capacitor : chosen)
+    for (const study::CapacitorRow& capacitor : study_.capacitors)
         rows.push_back({FromUtf8(capacitor.name), capacitor.calculatedPf, FromUtf8(capacitor.usedText)});
     ShowCapacitors(*tbCapacitors, rows);
-    ladderView->Show(LadderLabels(filter.circuit, chosen));
-
-    const double centreOffsetHz = filter.achieved.centreHz - fsHz;
-    const auto [lo, hi] = SynthesisPlotSpanHz(filter, inputs->Inputs());
-    curve_ = SynthesisCurve(*used_, filter, inputs->Inputs());
-    response::Figures edges = response::Analyse(curve_);
-    centreHz_ = fsHz + edges.centreOffsetHz.value_or(centreOffsetHz);
-    matchingPanel->ShowSections(*used_, centreHz_, choice);
-    const std::optional<circuit::Matching> matching = matchingPanel->Chosen(choice);
-    simulated_ = matching ? circuit::WithMatching(*used_, *matching, centreHz_) : *used_;
-    if (matching) {
-        curve_ = circuit::SweepCircuit(*simulated_, fsHz, lo, hi, kPlotPoints);
-        edges = response::Analyse(circuit::SweepCircuit(*simulated_, fsHz, lo, hi, kAnalysisPoints));
-    }
-    tableCurve_ = TableDesignCurve(fsHz, lo, hi);
-    chartView->Show(curve_, tableCurve_, lo, hi);
+    ladderView->Show(sheet::LadderLabels(study_.exact, study_.sheet.capacitors));
+    matchingPanel->ShowSections(study_.matchedForms);
+    chartView->Show(study_.S21Curve(), study_.comparison, study_.loOffsetHz, study_.hiOffsetHz);
     // The delay of the fitted parts, as the curve above; its figures across
     // the -3 dB band of that curve.
-    delayView->Show(*simulated_, fsHz, curve_, lo / 1000, hi / 1000);
-    passband_->Show(DesignPassband(*simulated_, fsHz, edges, centreOffsetHz));
-
-    if (matching) {
-        ShowMatchedFigures(edges, fsHz, matching->systemOhm);
-    } else {
-        resultBox_->setTitle(kComputedValuesTitle);
-        const FigureRows figures = SynthesisFigures(filter);
-        QLabel* const labels[] = {lbTermination, lbCentre, lbBandwidth3, lbBandwidth6, lbRipple, lbLoss};
-        for (std::size_t row = 0; row < figures.size(); ++row)
-            labels[row]->setText(figures[row].second);
-    }
+    delayView->Show(study_);
+    passband_->Show(study_.passbandRows);
+    // The figures are those of the computed values, as the synthesis
+    // measured them; a matched filter's are of the parts fitted.
+    resultBox_->setTitle(matchingPanel->On() ? QStringLiteral("Simulace s přizpůsobením (použité hodnoty)")
+                                             : kComputedValuesTitle);
+    QLabel* const labels[] = {lbTermination, lbCentre, lbBandwidth3, lbBandwidth6, lbRipple, lbLoss};
+    for (std::size_t row = 0; row < study_.figureRows.size() && row < std::size(labels); ++row)
+        labels[row]->setText(FromUtf8(study_.figureRows[row].second));
     result_->setCurrentWidget(figures_);
     for (QPushButton* button : SaveButtons())
         button->setEnabled(true);
 }
 
-void DesignTab::ShowMatchedFigures(const response::Figures& figures, double fsHz, double systemOhm)
-{
-    resultBox_->setTitle(QStringLiteral("Simulace s přizpůsobením (použité hodnoty)"));
-    const FigureRows rows = MatchedSynthesisFigures(figures, fsHz, systemOhm);
-    QLabel* const labels[] = {lbTermination, lbCentre, lbBandwidth3, lbBandwidth6, lbRipple, lbLoss};
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        labels[row]->setText(rows[row].second);
-}
-
 void DesignTab::ShowProblem()
 {
-    used_.reset();
-    simulated_.reset();
     matchingPanel->Clear();
-    curve_.clear();
-    tableCurve_.clear();
     // The synthesis names the widest bandwidth it could reach in the message.
-    lbMessage->setText(FromUtf8(outcome_.message));
+    lbMessage->setText(FromUtf8(study_.message));
     result_->setCurrentWidget(lbMessage);
     tbCapacitors->setRowCount(0);
     ladderView->Clear();
     chartView->Clear();
     delayView->Clear();
-    passband_->Show(std::nullopt);
+    passband_->Show({});
     for (QPushButton* button : SaveButtons())
         button->setEnabled(false);
 }
 
-std::vector<response::CurvePoint> DesignTab::TableDesignCurve(double fsHz, double loOffsetHz,
-                                                              double hiOffsetHz) const
-{
-    if (!design_)
-        return {};
-    const synthesis::SynthesisInputs in = inputs->Inputs();
-    const response::ResponseInputs table{in.c0Pf, in.q, inputs->Values(), response::Termination::R};
-    const std::optional<circuit::Circuit> circuit = response::DesignCircuit(*design_, values_, table);
-    if (!circuit)
-        return {};
-    return circuit::SweepCircuit(*circuit, fsHz, loOffsetHz, hiOffsetHz, kPlotPoints);
-}
+namespace {
+
+QString NoFilter(const QString& path) { return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path); }
+
+}  // namespace
 
 std::optional<QString> DesignTab::SaveLadder(const QString& path) const
 {
-    if (!simulated_)
-        return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
-    const std::string csv = circuit::LadderCsv(*simulated_);
-    return WriteWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+    if (!study_.HasDesign())
+        return NoFilter(path);
+    return settings::WriteWholeFile(path, study::LadderCsv(study_));
 }
 
 std::optional<QString> DesignTab::SaveSpice(const QString& path) const
 {
-    if (!simulated_ || curve_.empty())
-        return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
-    return SaveNetlist(path, *simulated_, inputs->Inputs().fsHz, curve_);
-}
-
-std::optional<SheetSource> DesignTab::SheetSourceNow() const
-{
-    if (!outcome_.filter || curve_.empty())
-        return std::nullopt;
-    SheetSource source = SynthesisSheetSource(inputs->Inputs(), *outcome_.filter, inputs->Values(),
-                                              {curve_.front().offsetHz, curve_.back().offsetHz});
-    source.centreHz = centreHz_;
-    if (const std::optional<circuit::Matching> matching = matchingPanel->Chosen(source.values))
-        MatchSynthesisSheet(source, *matching, centreHz_);
-    return source;
+    if (!study_.HasDesign() || study_.sweep.empty())
+        return NoFilter(path);
+    return settings::WriteWholeFile(path, study::SpiceNetlist(study_));
 }
 
 std::optional<QString> DesignTab::SaveSheet(const QString& path) const
 {
-    const std::optional<SheetSource> source = SheetSourceNow();
-    if (!source)
-        return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
-    return SaveDesignSheetPdf(path, MakeDesignSheet(*source, QDate::currentDate()));
+    if (!study_.HasDesign() || study_.sweep.empty())
+        return NoFilter(path);
+    return sheet::SaveDesignSheetPdf(path, sheet::SheetOfStudy(study_.sheet, QDate::currentDate()));
 }
 
 void DesignTab::SaveLadderAsked()

@@ -13,6 +13,7 @@
 
 #include "calc/circuit/circuit.h"
 #include "calc/response/filter_response.h"
+#include "calc/study/design_study.h"
 #include "calc/synthesis/synthesis.h"
 #include "workbench_tab.h"
 
@@ -29,7 +30,6 @@ class ComparisonPlot;
 class DelayPlot;
 class DesignInputs;
 class PassbandRows;
-struct SheetSource;
 class LadderView;
 class MatchingPanel;
 class MessageBoxes;
@@ -58,13 +58,14 @@ public:
     std::optional<QString> SaveSheet(const QString& path) const;
 
     // What the tab shows now, for tests.
-    const synthesis::SynthesisOutcome& Outcome() const { return outcome_; }
-    const std::optional<circuit::Circuit>& UsedCircuit() const { return used_; }
+    const study::DesignStudy& Study() const { return study_; }
+    const synthesis::SynthesisOutcome& Outcome() const { return study_.synthesis; }
+    std::optional<circuit::Circuit> UsedCircuit() const;
     // What the curve is of and what is saved: UsedCircuit(), or it between
     // Z0 terminations with the matching sections.
-    const std::optional<circuit::Circuit>& SimulatedCircuit() const { return simulated_; }
-    const std::vector<response::CurvePoint>& Curve() const { return curve_; }
-    const std::vector<response::CurvePoint>& TableCurve() const { return tableCurve_; }
+    std::optional<circuit::Circuit> SimulatedCircuit() const;
+    std::vector<response::CurvePoint> Curve() const { return study_.S21Curve(); }
+    const std::vector<response::CurvePoint>& TableCurve() const { return study_.comparison; }
     // The group delay at each point of Curve(), in ms.
     const std::vector<double>& DelayMs() const;
     QStringList PassbandTexts() const;
@@ -92,27 +93,20 @@ public:
     QPushButton* btnPrintSheet;
 
 private:
-    void Synthesize();
-    void ShowFilter(const synthesis::SynthesizedFilter& filter, double fsHz);
-    void ShowMatchedFigures(const response::Figures& figures, double fsHz, double systemOhm);
+    // A new study of the inputs as they stand; `synthesize` false keeps the
+    // filter already synthesized, for a change that does not touch it.
+    void Recompute(bool synthesize);
+    void ShowFilter();
     void ShowProblem();
-    std::vector<response::CurvePoint> TableDesignCurve(double fsHz, double loOffsetHz, double hiOffsetHz) const;
     void SaveLadderAsked();
-    std::optional<SheetSource> SheetSourceNow() const;
     std::vector<QPushButton*> SaveButtons() const;
 
     MessageBoxes& boxes_;
     WorkbenchMemory* memory_;
     std::optional<DesignValues> design_;
     WorkingValues values_;
-    synthesis::SynthesisOutcome outcome_;
-    std::optional<circuit::Circuit> used_;
-    std::optional<circuit::Circuit> simulated_;
-    // Where a matching is exact: the centre of the unmatched filter, as the
-    // command line's --match takes it.
-    double centreHz_ = 0;
-    std::vector<response::CurvePoint> curve_;
-    std::vector<response::CurvePoint> tableCurve_;
+    // What the tab shows: one study per change of an input or of the design.
+    study::DesignStudy study_;
     int syntheses_ = 0;
 
     QTimer* synthesisTimer_;

@@ -105,24 +105,19 @@ void MatchingPanel::OnChanged(std::function<void()> changed)
     connect(cbForm, &QComboBox::currentIndexChanged, this, changed);
 }
 
-circuit::Matching MatchingPanel::MatchingOfForm(circuit::MatchingForm form, response::ValueChoice values) const
+circuit::Matching MatchingPanel::Parts() const
 {
-    return circuit::Matching{edZ0->value(), edInductorQ->value(), form, values};
+    return circuit::Matching{edZ0->value(), edInductorQ->value(), kForms[cbForm->currentIndex()],
+                             response::ValueChoice::Exact};
 }
 
-std::optional<circuit::Matching> MatchingPanel::Chosen(response::ValueChoice values) const
-{
-    if (!cbOn->isChecked())
-        return std::nullopt;
-    return MatchingOfForm(kForms[cbForm->currentIndex()], values);
-}
+bool MatchingPanel::On() const { return cbOn->isChecked(); }
 
-void MatchingPanel::ShowSections(const circuit::Circuit& filter, double centreHz, response::ValueChoice values)
+void MatchingPanel::ShowSections(const std::array<circuit::Circuit, 2>& matchedForms)
 {
-    for (std::size_t form = 0; form < std::size(kForms); ++form) {
-        const circuit::Circuit matched = circuit::WithMatching(filter, MatchingOfForm(kForms[form], values), centreHz);
-        lbSections[form][0]->setText(SectionText(matched, '1'));
-        lbSections[form][1]->setText(SectionText(matched, '2'));
+    for (std::size_t form = 0; form < matchedForms.size(); ++form) {
+        lbSections[form][0]->setText(SectionText(matchedForms[form], '1'));
+        lbSections[form][1]->setText(SectionText(matchedForms[form], '2'));
     }
 }
 

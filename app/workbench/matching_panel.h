@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -32,12 +33,14 @@ public:
     void Remember(WorkbenchMemory& memory, std::string_view tab);
     void OnChanged(std::function<void()> changed);
 
-    // The matching asked for, its parts fitted as `values`; nothing while
-    // the box is unchecked.
-    std::optional<circuit::Matching> Chosen(response::ValueChoice values) const;
+    // Z0, coil Q and the chosen form, and whether the filter is simulated
+    // matched: what a study takes.
+    circuit::Matching Parts() const;
+    bool On() const;
 
-    // The sections of both forms for `filter`, exact at `centreHz`, fitted as `values`.
-    void ShowSections(const circuit::Circuit& filter, double centreHz, response::ValueChoice values);
+    // The sections of both forms, as a study lists them: the filter matched
+    // in each form (MatchingForm's order).
+    void ShowSections(const std::array<circuit::Circuit, 2>& matchedForms);
     void Clear();
 
     QCheckBox* cbOn;
@@ -50,7 +53,6 @@ public:
     QLabel* lbSections[2][2];
 
 private:
-    circuit::Matching MatchingOfForm(circuit::MatchingForm form, response::ValueChoice values) const;
     void MarkChosenForm();
 };
 

@@ -5,7 +5,7 @@
 
 namespace rx57::app {
 
-void PrintDesignSheet(QWidget* parent, const DesignSheet& sheet)
+void PrintDesignSheet(QWidget* parent, const sheet::DesignSheet& sheet)
 {
     QPrinter printer;
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -13,7 +13,7 @@ void PrintDesignSheet(QWidget* parent, const DesignSheet& sheet)
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Tisk návrhu"));
     if (dialog.exec() == QDialog::Accepted)
-        PaintDesignSheet(printer, sheet);
+        sheet::PaintDesignSheet(printer, sheet);
 }
 
 }  // namespace rx57::app

@@ -25,26 +25,18 @@
 #include <cmath>
 
 #include "app/message_boxes.h"
-#include "calc/circuit/circuit_response.h"
-#include "calc/circuit/matching.h"
-#include "calc/circuit/port_response.h"
+#include "calc/study/figure_rows.h"
+#include "calc/study/study_files.h"
+#include "capacitor_table.h"
 #include "delay_plot.h"
 #include "matching_panel.h"
-#include "design_sheet_content.h"
 #include "print_design_sheet.h"
-#include "sheet_figures.h"
-#include "sheet_sources.h"
-#include "netlist_file.h"
-#include "calc/circuit/ladder_csv.h"
-#include "calc/crystal_data.h"
-#include "calc/response/curve_csv.h"
-#include "calc/response/design_circuit.h"
-#include "capacitor_table.h"
+#include "sheet/sheet_of_study.h"
 #include "czech_text.h"
 #include "decimal_point.h"
 #include "save_dialog.h"
 #include "side_column.h"
-#include "whole_file.h"
+#include "settings/whole_file.h"
 #include "workbench_memory.h"
 
 namespace rx57::app {
@@ -156,11 +148,11 @@ QWidget* ResponseTab::NewSidePanel()
     tbCapacitors->setMinimumHeight(4 * tbCapacitors->fontMetrics().height());
 
     // The captions the design sheet prints with the same figures.
-    const FigureRows names = TableDesignFigures({}, 0);
+    const study::FigureRows names = study::TableDesignFigures({}, 0);
     figureValues_.resize(names.size());
     std::vector<std::pair<QString, QLabel**>> figureRows;
     for (std::size_t row = 0; row < names.size(); ++row)
-        figureRows.emplace_back(names[row].first + QLatin1Char(':'), &figureValues_[row]);
+        figureRows.emplace_back(FromUtf8(names[row].first) + QLatin1Char(':'), &figureValues_[row]);
     QFormLayout* figures = NewValueRows(figureRows);
     passband_ = std::make_unique<PassbandRows>(*figures);
 
@@ -259,22 +251,11 @@ std::vector<QPushButton*> ResponseTab::SaveButtons() const
     return {btnSavePlot, btnSaveData, btnSaveLadder, btnSaveSpice, btnSaveSheet, btnPrintSheet};
 }
 
-std::optional<circuit::Circuit> ResponseTab::DesignCircuit() const
-{
-    if (!design_)
-        return std::nullopt;
-    return response::DesignCircuit(*design_, values_, Inputs());
-}
-
 std::optional<circuit::Circuit> ResponseTab::SimulatedCircuit() const
 {
-    const std::optional<circuit::Circuit> filter = DesignCircuit();
-    const std::optional<circuit::Matching> matching = matchingPanel->Chosen(ChosenValues(*cbValues));
-    if (!filter || !matching)
-        return filter;
-    if (!centreHz_)
+    if (!study_.HasDesign() || study_.sweep.empty())
         return std::nullopt;
-    return circuit::WithMatching(*filter, *matching, *centreHz_);
+    return study_.simulated;
 }
 
 std::optional<double> ResponseTab::FsHz() const
@@ -304,73 +285,55 @@ void ResponseTab::ShowNoDesign()
     Recompute();
 }
 
-response::ResponseInputs ResponseTab::Inputs() const
+study::StudyOptions ResponseTab::Options() const
 {
-    response::ResponseInputs inputs;
-    inputs.c0Pf = edC0->value();
-    inputs.q = edQ->value();
-    inputs.values = ChosenValues(*cbValues);
-    inputs.termination = static_cast<response::Termination>(cbVariant->currentIndex());
-    return inputs;
+    study::StudyOptions options;
+    options.c0Pf = edC0->value();
+    options.q = edQ->value();
+    options.values = ChosenValues(*cbValues);
+    options.termination = static_cast<response::Termination>(cbVariant->currentIndex());
+    options.matching = matchingPanel->Parts();
+    options.matched = matchingPanel->On();
+    options.points = kPlotPoints;
+    return options;
 }
 
 void ResponseTab::Recompute()
 {
     if (!design_) {
+        study_ = {};
         ShowNothing(toldNoDesign_ ? kNoDesign : kNothingYet);
         return;
     }
-    const std::optional<response::Simulation> simulation = response::Simulation::Build(*design_, values_, Inputs());
-    if (!simulation) {
+    study_ = study::Study(study::TableDesign{*design_, values_}, Options());
+    if (!study_.HasDesign()) {
         ShowNothing(kNotSimulable);
         return;
     }
-    const double bandwidthHz = simulation->BandwidthHz();
-    curve_ = response::Sweep(*simulation, -3 * bandwidthHz, 3 * bandwidthHz, kPlotPoints);
-    figures_ = TableDesignAnalysis(*simulation);
-    const double fsHz = values_.Fs * 1000;
-    centreHz_ = fsHz + figures_.centreOffsetHz.value_or(0);
-    if (const std::optional<circuit::Circuit> filter = DesignCircuit())
-        matchingPanel->ShowSections(*filter, *centreHz_, ChosenValues(*cbValues));
-    else
-        matchingPanel->Clear();
-    const std::optional<circuit::Matching> matching = matchingPanel->Chosen(ChosenValues(*cbValues));
-    const std::optional<circuit::Circuit> simulated = SimulatedCircuit();
-    if (matching && simulated) {
-        // The matched circuit is no table design: it is swept as a circuit,
-        // over the same offsets as the unmatched one.
-        curve_ = circuit::SweepCircuit(*simulated, fsHz, -3 * bandwidthHz, 3 * bandwidthHz, kPlotPoints);
-        figures_ = CircuitAnalysis(*simulated, fsHz, bandwidthHz);
-    }
+    matchingPanel->ShowSections(study_.matchedForms);
 
     QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(curve_.size()));
+    points.reserve(static_cast<qsizetype>(study_.sweep.size()));
     // Held inside the plot's range: on screen the chart clips what lies
     // outside, but a saved SVG would draw it past the frame.
-    for (const response::CurvePoint& point : curve_)
+    for (const study::StudyPoint& point : study_.sweep)
         points.append(QPointF(point.offsetHz / 1000, std::clamp(point.s21Db, kPlotFloorDb, 0.0)));
     s21_->replace(points);
     // A ladder's passband lies above fs: the requested width is shown about
     // the centre the filter actually has.
-    const double centre = figures_.centreOffsetHz.value_or(0) / 1000;
-    const double halfB = bandwidthHz / 2000;
+    const double centre = study_.figures.centreOffsetHz.value_or(0) / 1000;
+    const double halfB = study_.bandwidthHz / 2000;
     bandwidth_->upperSeries()->replace({QPointF(centre - halfB, 0), QPointF(centre + halfB, 0)});
     bandwidth_->lowerSeries()->replace(
         {QPointF(centre - halfB, kPlotFloorDb), QPointF(centre + halfB, kPlotFloorDb)});
-    axisX_->setRange(-3 * bandwidthHz / 1000, 3 * bandwidthHz / 1000);
+    axisX_->setRange(study_.loOffsetHz / 1000, study_.hiOffsetHz / 1000);
     MarkEdges();
-    ShowCapacitors(*simulation);
-    const FigureRows figureTexts =
-        TableDesignFigures(figures_, matching ? matching->systemOhm : simulation->TerminationOhms());
-    for (std::size_t row = 0; row < figureTexts.size(); ++row)
-        figureValues_[row]->setText(figureTexts[row].second);
+    ShowCapacitors();
+    for (std::size_t row = 0; row < study_.figureRows.size(); ++row)
+        figureValues_[row]->setText(FromUtf8(study_.figureRows[row].second));
     ShowCrystal();
-    // The delay of the circuit the curve was simulated on, at the curve's
-    // own offsets, and its figures across the -3 dB band.
-    if (const std::optional<circuit::Circuit>& circuit = simulated) {
-        delayView->Show(*circuit, fsHz, curve_, axisX_->min(), axisX_->max());
-        passband_->Show(DesignPassband(*circuit, fsHz, figures_));
-    }
+    delayView->Show(study_);
+    passband_->Show(study_.passbandRows);
     for (QPushButton* button : SaveButtons())
         button->setEnabled(true);
     pages_->setCurrentWidget(plots_);
@@ -378,9 +341,6 @@ void ResponseTab::Recompute()
 
 void ResponseTab::ShowNothing(const QString& why)
 {
-    curve_.clear();
-    figures_ = {};
-    centreHz_.reset();
     matchingPanel->Clear();
     delayView->Clear();
     s21_->clear();
@@ -391,7 +351,7 @@ void ResponseTab::ShowNothing(const QString& why)
     tbCapacitors->setRowCount(0);
     for (QLabel* value : figureValues_)
         value->setText(kNone);
-    passband_->Show(std::nullopt);
+    passband_->Show({});
     for (QLabel* value : {lbLm, lbCm, lbRm, lbFp, lbGap})
         value->setText(kNone);
     for (QPushButton* button : SaveButtons())
@@ -402,23 +362,23 @@ void ResponseTab::ShowNothing(const QString& why)
 
 void ResponseTab::ShowCrystal()
 {
-    const double fsHz = values_.Fs * 1000;
-    const std::optional<CrystalData> crystal = DeriveCrystalData(fsHz, values_.Lm, edC0->value(), edQ->value());
+    const std::optional<CrystalData>& crystal = study_.crystal;
     if (!crystal) {
         for (QLabel* value : {lbLm, lbCm, lbRm, lbFp, lbGap})
             value->setText(kNone);
         return;
     }
-    lbLm->setText(Decimal(values_.Lm, 6) + QStringLiteral(" H"));
+    lbLm->setText(Decimal(study_.lmH, 6) + QStringLiteral(" H"));
     lbCm->setText(Decimal(crystal->cmF * 1e15, 3) + QStringLiteral(" fF"));
     lbRm->setText(Decimal(crystal->rmOhm, 1) + QStringLiteral(" ohm"));
     lbFp->setText(Kilohertz(crystal->fpHz));
-    lbGap->setText(Kilohertz(crystal->fpHz ? std::optional<double>(*crystal->fpHz - fsHz) : std::nullopt));
+    lbGap->setText(Kilohertz(crystal->fpHz ? std::optional<double>(*crystal->fpHz - study_.fsHz) : std::nullopt));
 }
 
 void ResponseTab::MarkEdges()
 {
-    const std::optional<std::pair<double, double>> levels[] = {figures_.edges3, figures_.edges6, figures_.edges60};
+    const response::Figures& figures = study_.figures;
+    const std::optional<std::pair<double, double>> levels[] = {figures.edges3, figures.edges6, figures.edges60};
     for (std::size_t level = 0; level < std::size(levels); ++level) {
         for (int side = 0; side < 2; ++side) {
             QLineSeries* marker = edgeMarkers_[level * 2 + static_cast<std::size_t>(side)];
@@ -432,11 +392,11 @@ void ResponseTab::MarkEdges()
     }
 }
 
-void ResponseTab::ShowCapacitors(const response::Simulation& simulation)
+void ResponseTab::ShowCapacitors()
 {
     std::vector<CapacitorRow> rows;
-    for (const response::UsedCapacitor& capacitor : simulation.Capacitors())
-        rows.push_back({FromUtf8(QuantityName(capacitor.name)), capacitor.calculatedPf, FromUtf8(capacitor.usedText)});
+    for (const study::CapacitorRow& capacitor : study_.capacitors)
+        rows.push_back({FromUtf8(capacitor.name), capacitor.calculatedPf, FromUtf8(capacitor.usedText)});
     app::ShowCapacitors(*tbCapacitors, rows);
 }
 
@@ -455,7 +415,7 @@ QString ResponseTab::StateText() const { return lbState_->text(); }
 
 std::optional<QString> ResponseTab::SavePlot(const QString& path) const
 {
-    if (curve_.empty())
+    if (study_.sweep.empty())
         return NothingToSave(path);
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
@@ -470,54 +430,35 @@ std::optional<QString> ResponseTab::SavePlot(const QString& path) const
     } else if (!chartView->grab().save(&bytes, "PNG")) {
         return QStringLiteral("Graf nelze převést na obrázek.");
     }
-    return WriteWholeFile(path, bytes.data());
+    return settings::WriteWholeFile(path, bytes.data());
 }
 
 std::optional<QString> ResponseTab::SaveData(const QString& path) const
 {
-    if (curve_.empty())
+    if (study_.sweep.empty())
         return NothingToSave(path);
-    const std::string csv = response::CurveCsv(curve_);
-    return WriteWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+    return settings::WriteWholeFile(path, study::CurveCsv(study_));
 }
 
 std::optional<QString> ResponseTab::SaveLadder(const QString& path) const
 {
-    const std::optional<circuit::Circuit> circuit = SimulatedCircuit();
-    if (!circuit)
+    if (study_.sweep.empty())
         return NothingToSave(path);
-    const std::string csv = circuit::LadderCsv(*circuit);
-    return WriteWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+    return settings::WriteWholeFile(path, study::LadderCsv(study_));
 }
 
 std::optional<QString> ResponseTab::SaveSpice(const QString& path) const
 {
-    const std::optional<circuit::Circuit> circuit = SimulatedCircuit();
-    if (!circuit || curve_.empty())
+    if (study_.sweep.empty())
         return NothingToSave(path);
-    return SaveNetlist(path, *circuit, values_.Fs * 1000, curve_);
-}
-
-std::optional<SheetSource> ResponseTab::SheetSourceNow() const
-{
-    if (!design_ || curve_.empty())
-        return std::nullopt;
-    std::optional<SheetSource> source =
-        TableDesignSheetSource(*design_, values_, Inputs(), {curve_.front().offsetHz, curve_.back().offsetHz});
-    if (!source)
-        return std::nullopt;
-    source->centreHz = centreHz_.value_or(0);
-    if (const std::optional<circuit::Matching> matching = matchingPanel->Chosen(source->values))
-        MatchTableDesignSheet(*source, *matching, source->centreHz, values_.B * 1000);
-    return source;
+    return settings::WriteWholeFile(path, study::SpiceNetlist(study_));
 }
 
 std::optional<QString> ResponseTab::SaveSheet(const QString& path) const
 {
-    const std::optional<SheetSource> source = SheetSourceNow();
-    if (!source)
+    if (study_.sweep.empty())
         return NothingToSave(path);
-    return SaveDesignSheetPdf(path, MakeDesignSheet(*source, QDate::currentDate()));
+    return sheet::SaveDesignSheetPdf(path, sheet::SheetOfStudy(study_.sheet, QDate::currentDate()));
 }
 
 void ResponseTab::SaveSpiceAsked()
@@ -537,8 +478,8 @@ void ResponseTab::SaveSheetAsked()
 
 void ResponseTab::PrintSheetAsked()
 {
-    if (const std::optional<SheetSource> source = SheetSourceNow())
-        PrintDesignSheet(this, MakeDesignSheet(*source, QDate::currentDate()));
+    if (!study_.sweep.empty())
+        PrintDesignSheet(this, sheet::SheetOfStudy(study_.sheet, QDate::currentDate()));
 }
 
 void ResponseTab::SavePlotAsked()

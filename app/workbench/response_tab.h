@@ -12,6 +12,7 @@
 
 #include "calc/circuit/circuit.h"
 #include "calc/response/filter_response.h"
+#include "calc/study/design_study.h"
 #include "workbench_tab.h"
 
 class QAreaSeries;
@@ -33,7 +34,6 @@ class WorkbenchMemory;
 class DelayPlot;
 class MatchingPanel;
 class PassbandRows;
-struct SheetSource;
 
 class ResponseTab : public QWidget, public WorkbenchTab {
 public:
@@ -58,10 +58,11 @@ public:
     std::optional<QString> SaveSheet(const QString& path) const;
 
     // What the tab shows now, for tests and the benchmark.
-    const std::vector<response::CurvePoint>& Curve() const { return curve_; }
+    const study::DesignStudy& Study() const { return study_; }
+    std::vector<response::CurvePoint> Curve() const { return study_.S21Curve(); }
     // The group delay at each point of Curve(), in ms.
     const std::vector<double>& DelayMs() const;
-    const response::Figures& CurrentFigures() const { return figures_; }
+    const response::Figures& CurrentFigures() const { return study_.figures; }
     bool HasDesign() const { return design_.has_value(); }
     // The circuit the curve is of: the design as fitted, between its own
     // terminations or, matched, between Z0 with the sections.
@@ -98,17 +99,15 @@ private:
     QWidget* NewSidePanel();
     QChart* NewChart();
     std::vector<QPushButton*> SaveButtons() const;
-    // The design with the parts chosen, before any matching.
-    std::optional<circuit::Circuit> DesignCircuit() const;
-    std::optional<SheetSource> SheetSourceNow() const;
+    // The study's options as the inputs stand.
+    study::StudyOptions Options() const;
     void Recompute();
     // Clears every curve, figure and table and disables the saves: `why`
     // takes the curve's place.
     void ShowNothing(const QString& why);
     void ShowCrystal();
-    void ShowCapacitors(const response::Simulation& simulation);
+    void ShowCapacitors();
     void MarkEdges();
-    response::ResponseInputs Inputs() const;
     void SavePlotAsked();
     void SaveDataAsked();
     void SaveLadderAsked();
@@ -122,11 +121,8 @@ private:
     // Set once the main window has said that it has no design.
     bool toldNoDesign_ = false;
     WorkingValues values_;
-    std::vector<response::CurvePoint> curve_;
-    response::Figures figures_;
-    // Where a matching is exact: the centre of the unmatched filter, as the
-    // command line's --match takes it. Nothing without a simulated curve.
-    std::optional<double> centreHz_;
+    // What the tab shows: one study per change of the design or an input.
+    study::DesignStudy study_;
 
     QStackedWidget* pages_;
     QWidget* plots_;

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "app/czech_qt_texts.h"
-#include "app/workbench/whole_file.h"
+#include "settings/whole_file.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ private slots:
         QTemporaryDir folder;
         const QString missing = folder.filePath(QStringLiteral("smazaná složka"));
         const QString file = missing + QStringLiteral("/průběh.csv");
-        const std::optional<QString> failure = rx57::app::WriteWholeFile(file, "offset_hz,s21_db\n");
+        const std::optional<QString> failure = rx57::settings::WriteWholeFile(file, std::string_view("offset_hz,s21_db\n"));
         QVERIFY(failure.has_value());
         QCOMPARE(*failure, QStringLiteral("Soubor %1 nelze uložit: složka %2 neexistuje.").arg(file, missing));
         QVERIFY(!QDir(missing).exists());

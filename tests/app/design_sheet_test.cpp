@@ -7,15 +7,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/workbench/design_sheet.h"
-#include "app/workbench/design_sheet_content.h"
-#include "calc/synthesis/synthesis.h"
+#include "calc/study/design_study.h"
+#include "sheet/design_sheet.h"
+#include "sheet/sheet_of_study.h"
 
 namespace {
 
 using namespace rx57;
 
-std::optional<app::SheetSource> Synthesized(int crystals, bool matched)
+// A Chebyshev ladder studied as "Návrh" studies it, its parts a pair of E12
+// values each.
+std::optional<study::DesignStudy> Synthesized(int crystals, bool matched)
 {
     synthesis::SynthesisInputs in;
     in.fsHz = 4432190;
@@ -25,25 +27,13 @@ std::optional<app::SheetSource> Synthesized(int crystals, bool matched)
     in.type = synthesis::ResponseType::Chebyshev;
     in.rippleDb = 0.5;
     in.bandwidthHz = 2400;
-    const auto filter = synthesis::SynthesizeFilter(in);
-    if (!filter)
+    study::StudyOptions options;
+    options.values = response::ValueChoice::E12Pair;
+    options.matched = matched;
+    study::DesignStudy designed = study::Study(study::SynthesisRequest{in, std::nullopt, std::nullopt}, options);
+    if (!designed.HasDesign())
         return std::nullopt;
-    app::SheetSource source;
-    source.subtitle = QStringLiteral("Čebyšev 0.5 dB, %1 krystalů, B = 2.400 kHz při -6 dB").arg(crystals);
-    source.fsHz = in.fsHz;
-    source.lmH = in.lmH;
-    source.c0Pf = in.c0Pf;
-    source.q = in.q;
-    source.exact = filter->circuit;
-    source.values = response::ValueChoice::E12Pair;
-    if (matched)
-        source.matching = circuit::Matching{};
-    source.centreHz = filter->achieved.centreHz;
-    const double centre = filter->achieved.centreHz - in.fsHz;
-    source.loOffsetHz = centre - 3 * in.bandwidthHz;
-    source.hiOffsetHz = centre + 3 * in.bandwidthHz;
-    source.figures = {{QStringLiteral("Šířka pásma -6 dB"), QStringLiteral("2.400 kHz")}};
-    return source;
+    return designed;
 }
 
 QString Run(const QString& program, const QStringList& arguments)
@@ -80,11 +70,12 @@ private slots:
         QFETCH(int, crystals);
         QFETCH(bool, matched);
         QFETCH(QString, lastCrystal);
-        const std::optional<app::SheetSource> source = Synthesized(crystals, matched);
-        QVERIFY(source);
+        const std::optional<study::DesignStudy> designed = Synthesized(crystals, matched);
+        QVERIFY(designed);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("návrh.pdf"));
-        QCOMPARE(app::SaveDesignSheetPdf(path, app::MakeDesignSheet(*source, QDate(2026, 12, 16))), std::nullopt);
+        QCOMPARE(sheet::SaveDesignSheetPdf(path, sheet::SheetOfStudy(designed->sheet, QDate(2026, 12, 16))),
+                 std::nullopt);
 
         const QString info = Run(QStringLiteral("pdfinfo"), {path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
@@ -110,10 +101,10 @@ private slots:
 
     void aFolderThatIsGoneIsToldInCzech()
     {
-        const std::optional<app::SheetSource> source = Synthesized(4, false);
-        QVERIFY(source);
-        const std::optional<QString> failure =
-            app::SaveDesignSheetPdf(QStringLiteral("/nonexistent-rx57/návrh.pdf"), app::MakeDesignSheet(*source, {}));
+        const std::optional<study::DesignStudy> designed = Synthesized(4, false);
+        QVERIFY(designed);
+        const std::optional<QString> failure = sheet::SaveDesignSheetPdf(QStringLiteral("/nonexistent-rx57/návrh.pdf"),
+                                                                         sheet::SheetOfStudy(designed->sheet, {}));
         QVERIFY(failure);
         QVERIFY2(failure->startsWith(QStringLiteral("Soubor /nonexistent-rx57/návrh.pdf nelze uložit")), qPrintable(*failure));
     }

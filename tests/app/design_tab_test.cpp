@@ -186,7 +186,7 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray::fromStdString(rx57::circuit::LadderCsv(used)));
         // The plot shows the same circuit the file holds.
-        const auto& point = tab.Curve()[500];
+        const auto point = tab.Curve()[500];
         QCOMPARE(point.s21Db, rx57::circuit::S21Db(used, tab.inputs->Inputs().fsHz, point.offsetHz));
 
         const QString missing = files_.filePath(QStringLiteral("missing/ladder.csv"));

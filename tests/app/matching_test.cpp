@@ -124,7 +124,7 @@ private:
     {
         return tab == Tab::Response ? *window_->responseTab->delayView : *window_->designTab->delayView;
     }
-    const std::vector<response::CurvePoint>& Curve(Tab tab) const
+    std::vector<response::CurvePoint> Curve(Tab tab) const
     {
         return tab == Tab::Response ? window_->responseTab->Curve() : window_->designTab->Curve();
     }

@@ -166,7 +166,8 @@ TEST(SynthesisCommand, ReportNamesTheTypeAndListsEveryElement)
 }
 
 // Offsets stay from FS, but the default span is centred on the filter,
-// whose passband lies above FS.
+// whose passband lies above FS, and is three of its -6 dB bandwidths each
+// side, as "Návrh" plots it; the report prints that bandwidth to the hertz.
 TEST(SynthesisCommand, CurveSpansThreeBandwidthsAboutTheFilter)
 {
     const ProcessResult result = Invoke({"--synthesize", "--response", "--points", "3"});
@@ -175,7 +176,12 @@ TEST(SynthesisCommand, CurveSpansThreeBandwidthsAboutTheFilter)
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "offset_hz,s21_db");
     const auto offset = [&](std::size_t line) { return std::stod(lines[line].substr(0, lines[line].find(','))); };
-    EXPECT_NEAR(offset(3) - offset(1), 6 * 2400, 1e-6);
+    const ProcessResult report = Invoke({"--synthesize"});
+    const std::string caption = "Šířka pásma -6 dB = ";
+    const std::size_t at = report.out.find(caption);
+    ASSERT_NE(at, std::string::npos) << report.out;
+    const double achievedHz = std::stod(report.out.substr(at + caption.size())) * 1000;
+    EXPECT_NEAR(offset(3) - offset(1), 6 * achievedHz, 6 * 0.5);
     EXPECT_NEAR((offset(1) + offset(3)) / 2, offset(2), 1e-6);
     EXPECT_GT(offset(2), 100);
     EXPECT_LT(offset(2), 2400);

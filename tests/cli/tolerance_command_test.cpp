@@ -19,6 +19,7 @@
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "calc/circuit/chosen_values.h"
+#include "calc/circuit/circuit_response.h"
 #include "calc/circuit/matching.h"
 #include "calc/designs.h"
 #include "calc/response/design_circuit.h"
@@ -84,7 +85,9 @@ tolerance::Request TableRequest(int crystals, const response::ResponseInputs& in
     return RequestFor(*circuit, values.Fs * 1000);
 }
 
-// Matched to 50 ohms at the centre the synthesis measured, as --match does.
+// Matched to 50 ohms where --match matches, as the workbench does: at the
+// centre of the -6 dB band of the plotted curve of 1001 points, three of
+// the filter's -6 dB bandwidths each side of the centre the synthesis measured.
 tolerance::Request MatchedSynthesisRequest(synthesis::SynthesisInputs inputs)
 {
     std::optional<DesignValues> design;
@@ -98,8 +101,13 @@ tolerance::Request MatchedSynthesisRequest(synthesis::SynthesisInputs inputs)
         return {};
     }
     const circuit::Circuit used = circuit::WithChosenValues(synthesized.filter->circuit, response::ValueChoice::Exact);
-    return RequestFor(circuit::WithMatching(used, circuit::Matching{}, synthesized.filter->achieved.centreHz),
-                      inputs.fsHz);
+    const synthesis::Achieved& achieved = synthesized.filter->achieved;
+    const double centreOffsetHz = achieved.centreHz - inputs.fsHz;
+    const double halfSpanHz = 3 * achieved.bandwidth6Hz;
+    const response::Figures plotted = response::Analyse(
+        circuit::SweepCircuit(used, inputs.fsHz, centreOffsetHz - halfSpanHz, centreOffsetHz + halfSpanHz, 1001));
+    const double centreHz = inputs.fsHz + plotted.centreOffsetHz.value_or(centreOffsetHz);
+    return RequestFor(circuit::WithMatching(used, circuit::Matching{}, centreHz), inputs.fsHz);
 }
 
 tolerance::Request BatchRequest()

@@ -4,18 +4,23 @@
 #include <QSaveFile>
 #include <filesystem>
 
-#include "settings/write_failure.h"
+#include "write_failure.h"
 
-namespace rx57::app {
+namespace rx57::settings {
 
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         const std::filesystem::path where(QFile::encodeName(path).toStdString());
-        return settings::SaveFailureText(where, settings::WhyNotWritten(where));
+        return SaveFailureText(where, WhyNotWritten(where));
     }
     return std::nullopt;
 }
 
-}  // namespace rx57::app
+std::optional<QString> WriteWholeFile(const QString& path, std::string_view text)
+{
+    return WriteWholeFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace rx57::settings

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "whole_file.h"
+#include "settings/whole_file.h"
 
-namespace rx57::app {
+namespace rx57::sheet {
 
 namespace {
 
@@ -255,7 +255,7 @@ std::optional<QString> SaveDesignSheetPdf(const QString& path, const DesignSheet
         pdf.setCreator(QStringLiteral("RX57"));
         PaintDesignSheet(pdf, sheet);
     }
-    return WriteWholeFile(path, bytes);
+    return settings::WriteWholeFile(path, bytes);
 }
 
-}  // namespace rx57::app
+}  // namespace rx57::sheet

@@ -1,10 +1,10 @@
 // The figures of a design as its tab shows them beside the plot and the
 // design sheet prints them: one caption and one text each, so that the
-// window and the sheet (from the window or from rx57-report) never differ.
+// window, the sheet and rx57-report's sheet never differ. UTF-8, Czech.
 #pragma once
 
-#include <QString>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,9 +12,9 @@
 #include "calc/response/filter_response.h"
 #include "calc/synthesis/synthesis.h"
 
-namespace rx57::app {
+namespace rx57::study {
 
-using FigureRows = std::vector<std::pair<QString, QString>>;
+using FigureRows = std::vector<std::pair<std::string, std::string>>;
 
 // Centre, the -3, -6 and -60 dB bandwidths, the shape factor, the loss, the
 // ripple and the termination of a table design: the "Průběh" tab's rows.
@@ -33,6 +33,6 @@ FigureRows MatchedSynthesisFigures(const response::Figures& figures, double fsHz
 FigureRows PassbandFigureRows(const std::optional<circuit::PassbandFigures>& figures);
 
 // "Čebyšev", "Butterworth", …, as the "Návrh" tab offers them.
-QString ResponseTypeLabel(synthesis::ResponseType type);
+std::string ResponseTypeLabel(synthesis::ResponseType type);
 
-}  // namespace rx57::app
+}  // namespace rx57::study

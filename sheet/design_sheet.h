@@ -2,7 +2,7 @@
 // values on its parts, the capacitors computed and fitted, the
 // terminations and the matching, the figures, and the S21 and group-delay
 // curves. Painted on any paged device: Qt's PDF writer for "Uložit PDF…"
-// and rx57-report --sheet, a printer for "Tisk…" (print_design_sheet.h).
+// and rx57-report --sheet, a printer for "Tisk…" (app/workbench/print_design_sheet.h).
 // Its text is real text, its fonts embedded.
 #pragma once
 
@@ -17,7 +17,7 @@
 
 class QPagedPaintDevice;
 
-namespace rx57::app {
+namespace rx57::sheet {
 
 struct SheetCurve {
     QString title;  // "Přenos S21 [dB]"
@@ -42,4 +42,4 @@ void PaintDesignSheet(QPagedPaintDevice& device, const DesignSheet& sheet);
 // user otherwise.
 std::optional<QString> SaveDesignSheetPdf(const QString& path, const DesignSheet& sheet);
 
-}  // namespace rx57::app
+}  // namespace rx57::sheet

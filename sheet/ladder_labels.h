@@ -8,11 +8,11 @@
 #include "calc/circuit/chosen_values.h"
 #include "calc/circuit/circuit.h"
 
-namespace rx57::app {
+namespace rx57::sheet {
 
 // Capacitors carry the text of their row in `chosen` (the part fitted, a
 // pair written as such); crystals only their names, as all are alike.
 std::vector<pictures::LabelledElement> LadderLabels(const circuit::Circuit& exact,
                                                     const std::vector<circuit::ChosenCapacitor>& chosen);
 
-}  // namespace rx57::app
+}  // namespace rx57::sheet

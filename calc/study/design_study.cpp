@@ -1,0 +1,263 @@
+#include "design_study.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "calc/circuit/chosen_values.h"
+#include "calc/circuit/circuit_response.h"
+#include "calc/response/design_circuit.h"
+#include "figure_text.h"
+
+namespace rx57::study {
+
+namespace {
+
+// The figures come from a sweep wider and finer than the plot, so that the
+// -60 dB edges of a gentle table design are found as well; a synthesized
+// filter's matched figures as finely as the synthesis measured it.
+constexpr double kAnalysisSpanInBandwidths = 12;
+constexpr int kAnalysisPoints = 6001;
+// Both skirts down to the floor of a steep filter, and most of a gentle one.
+constexpr double kPlotSpanInBandwidths = 6;
+
+const char* const kNotSimulable =
+    "Tento návrh nelze simulovat: hodnoty filtru nejsou kladné (zkontrolujte pořadí zadaných kmitočtů).";
+const char* const kNotSynthesized = "Filtr nelze navrhnout.";
+
+constexpr std::array<circuit::MatchingForm, 2> kForms{circuit::MatchingForm::LowPass,
+                                                      circuit::MatchingForm::HighPass};
+
+double PhaseDegrees(std::complex<double> s21)
+{
+    // std::arg gives [-180, 180]; both ends are the same phase.
+    const double degrees = std::arg(s21) * (180 / std::numbers::pi);
+    return degrees <= -180 ? degrees + 360 : degrees;
+}
+
+response::Figures CircuitAnalysis(const circuit::Circuit& circuit, double fsHz, double loHz, double hiHz)
+{
+    return response::Analyse(circuit::SweepCircuit(circuit, fsHz, loHz, hiHz, kAnalysisPoints));
+}
+
+std::optional<circuit::PassbandFigures> Passband(const circuit::Circuit& simulated, double fsHz,
+                                                 const response::Figures& figures, double fallbackCentreOffsetHz)
+{
+    if (!figures.edges3)
+        return std::nullopt;
+    return circuit::MeasurePassband(simulated, fsHz, figures.edges3->first, figures.edges3->second,
+                                    figures.centreOffsetHz.value_or(fallbackCentreOffsetHz));
+}
+
+circuit::Matching FittedMatching(const StudyOptions& options, circuit::MatchingForm form)
+{
+    circuit::Matching matching = options.matching;
+    matching.form = form;
+    matching.values = options.values;
+    return matching;
+}
+
+// The parts of the matched circuit where S21 was given by the curve already
+// (a table design's own simulation); the delay and S11 always from the circuit.
+void FillSweep(DesignStudy& study, const std::vector<response::CurvePoint>& s21)
+{
+    study.sweep.clear();
+    study.sweep.reserve(s21.size());
+    for (const response::CurvePoint& point : s21) {
+        const circuit::PortResponse at = circuit::PortResponseAt(study.simulated, study.fsHz, point.offsetHz);
+        study.sweep.push_back({point.offsetHz, point.s21Db, PhaseDegrees(at.s21), at.groupDelayS,
+                               20 * std::log10(std::abs(at.s11))});
+    }
+}
+
+void Append(FigureRows& rows, FigureRows more)
+{
+    for (auto& row : more)
+        rows.push_back(std::move(row));
+}
+
+int CrystalCount(const circuit::Circuit& circuit)
+{
+    return static_cast<int>(std::ranges::count_if(
+        circuit.elements, [](const circuit::Element& e) { return e.kind == circuit::ElementKind::Crystal; }));
+}
+
+void MatchBothForms(DesignStudy& study, const StudyOptions& options)
+{
+    for (std::size_t form = 0; form < kForms.size(); ++form)
+        study.matchedForms[form] = circuit::WithMatching(study.used, FittedMatching(options, kForms[form]), study.centreHz);
+    study.simulated = options.matched
+        ? study.matchedForms[static_cast<std::size_t>(options.matching.form)]
+        : study.used;
+}
+
+void FillSheet(DesignStudy& study, const StudyOptions& options, std::string subtitle)
+{
+    SheetContent& sheet = study.sheet;
+    sheet.title = "RX57 – krystalový příčkový filtr";
+    sheet.subtitle = std::move(subtitle);
+    sheet.crystal = CrystalLines(study.fsHz, study.lmH, study.c0Pf, study.q);
+    sheet.exact = study.exact;
+    sheet.capacitors = circuit::ChosenCapacitors(study.exact, options.values);
+    sheet.figures = study.figureRows;
+    Append(sheet.figures, study.passbandRows);
+    if (options.matched)
+        Append(sheet.figures, MatchingLines(study.simulated, options.matching.systemOhm));
+    sheet.s21.title = "Přenos S21 [dB] (použité hodnoty)";
+    sheet.delay.title = "Skupinové zpoždění [ms]";
+    sheet.s21.points.clear();
+    sheet.delay.points.clear();
+    for (const StudyPoint& point : study.sweep) {
+        sheet.s21.points.emplace_back(point.offsetHz / 1000, point.s21Db);
+        sheet.delay.points.emplace_back(point.offsetHz / 1000, point.groupDelayS * 1000);
+    }
+}
+
+DesignStudy StudyTable(const TableDesign& table, const StudyOptions& options)
+{
+    DesignStudy study;
+    const response::ResponseInputs inputs{options.c0Pf, options.q, options.values, options.termination};
+    const std::optional<response::Simulation> simulation =
+        response::Simulation::Build(table.design, table.values, inputs);
+    response::ResponseInputs exactInputs = inputs;
+    exactInputs.values = response::ValueChoice::Exact;
+    const std::optional<circuit::Circuit> exact = response::DesignCircuit(table.design, table.values, exactInputs);
+    const std::optional<circuit::Circuit> used = response::DesignCircuit(table.design, table.values, inputs);
+    if (!simulation || !exact || !used) {
+        study.problem = StudyProblem::NotSimulable;
+        study.message = kNotSimulable;
+        return study;
+    }
+    study.fsHz = table.values.Fs * 1000;
+    study.lmH = table.values.Lm;
+    study.c0Pf = options.c0Pf;
+    study.q = options.q;
+    study.bandwidthHz = simulation->BandwidthHz();
+    study.exact = *exact;
+    study.used = *used;
+    study.terminationOhm = simulation->TerminationOhms();
+    for (const response::UsedCapacitor& capacitor : simulation->Capacitors())
+        study.capacitors.push_back({std::string(QuantityName(capacitor.name)), capacitor.calculatedPf, capacitor.usedText});
+
+    const double bandwidthHz = study.bandwidthHz;
+    const auto [lo, hi] = options.spanHz.value_or(std::pair{-3 * bandwidthHz, 3 * bandwidthHz});
+    study.loOffsetHz = lo;
+    study.hiOffsetHz = hi;
+    const double halfAnalysis = kAnalysisSpanInBandwidths / 2 * bandwidthHz;
+    study.figures = response::Analyse(response::Sweep(*simulation, -halfAnalysis, halfAnalysis, kAnalysisPoints));
+    study.centreHz = study.fsHz + study.figures.centreOffsetHz.value_or(0);
+    MatchBothForms(study, options);
+    if (options.matched) {
+        // The matched circuit is no table design: it is swept as a circuit.
+        FillSweep(study, circuit::SweepCircuit(study.simulated, study.fsHz, lo, hi, options.points));
+        study.figures = CircuitAnalysis(study.simulated, study.fsHz, -halfAnalysis, halfAnalysis);
+    } else {
+        FillSweep(study, response::Sweep(*simulation, lo, hi, options.points));
+    }
+    study.passband = Passband(study.simulated, study.fsHz, study.figures, 0);
+    study.figureRows =
+        TableDesignFigures(study.figures, options.matched ? options.matching.systemOhm : study.terminationOhm);
+    study.passbandRows = PassbandFigureRows(study.passband);
+    FillSheet(study, options,
+              "Návrh z tabulek RX57, " + std::to_string(CrystalCount(study.exact)) + " krystalů, B = "
+                  + Kilohertz(bandwidthHz) + " při -6 dB");
+    return study;
+}
+
+std::vector<response::CurvePoint> ComparedCurve(const TableDesign& table, const synthesis::SynthesisInputs& inputs,
+                                                const StudyOptions& options, double lo, double hi)
+{
+    const response::ResponseInputs parts{inputs.c0Pf, inputs.q, options.values, response::Termination::R};
+    const std::optional<circuit::Circuit> circuit = response::DesignCircuit(table.design, table.values, parts);
+    if (!circuit)
+        return {};
+    return circuit::SweepCircuit(*circuit, inputs.fsHz, lo, hi, options.points);
+}
+
+std::string SynthesisSubtitle(const synthesis::SynthesisInputs& inputs)
+{
+    std::string subtitle = ResponseTypeLabel(inputs.type) + ", " + std::to_string(inputs.crystals)
+        + " krystalů, B = " + Kilohertz(inputs.bandwidthHz) + " při -" + std::to_string(inputs.edgeDb) + " dB";
+    if (inputs.type == synthesis::ResponseType::Chebyshev)
+        subtitle += ", zvlnění " + Decibels(inputs.rippleDb);
+    return subtitle;
+}
+
+DesignStudy StudySynthesis(const SynthesisRequest& request, const StudyOptions& options)
+{
+    DesignStudy study;
+    const synthesis::SynthesisInputs& inputs = request.inputs;
+    study.synthesis = request.synthesized ? *request.synthesized : synthesis::Synthesize(inputs);
+    if (!study.synthesis.filter) {
+        study.problem = StudyProblem::NotSynthesized;
+        study.message = study.synthesis.message.empty() ? kNotSynthesized : study.synthesis.message;
+        return study;
+    }
+    const synthesis::SynthesizedFilter& filter = *study.synthesis.filter;
+    study.fsHz = inputs.fsHz;
+    study.lmH = inputs.lmH;
+    study.c0Pf = inputs.c0Pf;
+    study.q = inputs.q;
+    study.bandwidthHz = inputs.bandwidthHz;
+    study.exact = filter.circuit;
+    study.used = circuit::WithChosenValues(filter.circuit, options.values);
+    study.terminationOhm = filter.terminationOhm;
+    for (const circuit::ChosenCapacitor& capacitor : circuit::ChosenCapacitors(filter.circuit, options.values))
+        study.capacitors.push_back({capacitor.name, capacitor.calculatedPf, capacitor.usedText});
+
+    const auto [lo, hi] = options.spanHz.value_or(SynthesisSpanHz(filter, inputs));
+    study.loOffsetHz = lo;
+    study.hiOffsetHz = hi;
+    const double synthesizedCentreOffsetHz = filter.achieved.centreHz - inputs.fsHz;
+    const std::vector<response::CurvePoint> curve =
+        circuit::SweepCircuit(study.used, inputs.fsHz, lo, hi, options.points);
+    study.figures = response::Analyse(curve);
+    study.centreHz = inputs.fsHz + study.figures.centreOffsetHz.value_or(synthesizedCentreOffsetHz);
+    study.simulated = study.used;
+    MatchBothForms(study, options);
+    if (options.matched) {
+        FillSweep(study, circuit::SweepCircuit(study.simulated, inputs.fsHz, lo, hi, options.points));
+        study.figures = CircuitAnalysis(study.simulated, inputs.fsHz, lo, hi);
+        study.figureRows = MatchedSynthesisFigures(study.figures, inputs.fsHz, options.matching.systemOhm);
+    } else {
+        FillSweep(study, curve);
+        study.figureRows = SynthesisFigures(filter);
+    }
+    study.passband = Passband(study.simulated, inputs.fsHz, study.figures, synthesizedCentreOffsetHz);
+    study.passbandRows = PassbandFigureRows(study.passband);
+    if (request.comparedWith)
+        study.comparison = ComparedCurve(*request.comparedWith, inputs, options, lo, hi);
+    FillSheet(study, options, SynthesisSubtitle(inputs));
+    return study;
+}
+
+}  // namespace
+
+std::vector<response::CurvePoint> DesignStudy::S21Curve() const
+{
+    std::vector<response::CurvePoint> curve;
+    curve.reserve(sweep.size());
+    for (const StudyPoint& point : sweep)
+        curve.push_back({point.offsetHz, point.s21Db});
+    return curve;
+}
+
+std::pair<double, double> SynthesisSpanHz(const synthesis::SynthesizedFilter& filter,
+                                          const synthesis::SynthesisInputs& inputs)
+{
+    const double centreOffsetHz = filter.achieved.centreHz - inputs.fsHz;
+    const double widthHz = filter.achieved.bandwidth6Hz > 0 ? filter.achieved.bandwidth6Hz : inputs.bandwidthHz;
+    return {centreOffsetHz - kPlotSpanInBandwidths / 2 * widthHz, centreOffsetHz + kPlotSpanInBandwidths / 2 * widthHz};
+}
+
+DesignStudy Study(const DesignSource& source, const StudyOptions& options)
+{
+    DesignStudy study = std::holds_alternative<TableDesign>(source)
+        ? StudyTable(std::get<TableDesign>(source), options)
+        : StudySynthesis(std::get<SynthesisRequest>(source), options);
+    if (study.HasDesign())
+        study.crystal = DeriveCrystalData(study.fsHz, study.lmH, study.c0Pf, study.q);
+    return study;
+}
+
+}  // namespace rx57::study

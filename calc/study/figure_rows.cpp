@@ -1,0 +1,77 @@
+#include "figure_rows.h"
+
+#include "figure_text.h"
+
+namespace rx57::study {
+
+namespace {
+
+const std::string kNone(kNoFigure);
+
+}  // namespace
+
+FigureRows TableDesignFigures(const response::Figures& f, double terminationOhm)
+{
+    return {
+        {"Střed (odchylka od fs)", Kilohertz(f.centreOffsetHz)},
+        {"Šířka pásma -3 dB", Kilohertz(f.bandwidth3Hz)},
+        {"Šířka pásma -6 dB", Kilohertz(f.bandwidth6Hz)},
+        {"Šířka pásma -60 dB", Kilohertz(f.bandwidth60Hz)},
+        {"Činitel tvaru (-60/-6 dB)", f.shapeFactor ? Decimal(*f.shapeFactor, 2) : kNone},
+        {"Vložný útlum", Decibels(f.insertionLossDb)},
+        {"Zvlnění v propustném pásmu", Decibels(f.rippleDb)},
+        {"Zakončení", Ohms(terminationOhm)},
+    };
+}
+
+FigureRows SynthesisFigures(const synthesis::SynthesizedFilter& filter)
+{
+    const synthesis::Achieved& achieved = filter.achieved;
+    const std::string terminations = filter.EqualTerminations()
+        ? Ohms(filter.terminationOhm)
+        : "vstup " + Ohms(filter.terminationOhm) + ", výstup " + Ohms(filter.loadOhm);
+    return {
+        {"Zakončení R", terminations},
+        {"Střed pásma", Kilohertz(achieved.centreHz)},
+        {"Šířka pásma -3 dB", Kilohertz(achieved.bandwidth3Hz)},
+        {"Šířka pásma -6 dB", Kilohertz(achieved.bandwidth6Hz)},
+        {"Zvlnění v propustném pásmu", Decibels(achieved.rippleDb)},
+        {"Vložný útlum", Decibels(achieved.insertionLossDb)},
+    };
+}
+
+FigureRows MatchedSynthesisFigures(const response::Figures& f, double fsHz, double systemOhm)
+{
+    return {
+        {"Zakončení R", Ohms(systemOhm)},
+        {"Střed pásma", Kilohertz(f.centreOffsetHz ? std::optional(fsHz + *f.centreOffsetHz) : std::nullopt)},
+        {"Šířka pásma -3 dB", Kilohertz(f.bandwidth3Hz)},
+        {"Šířka pásma -6 dB", Kilohertz(f.bandwidth6Hz)},
+        {"Zvlnění v propustném pásmu", Decibels(f.rippleDb)},
+        {"Vložný útlum", Decibels(f.insertionLossDb)},
+    };
+}
+
+FigureRows PassbandFigureRows(const std::optional<circuit::PassbandFigures>& figures)
+{
+    // Short captions, so the tabs' side column stays narrow.
+    return {
+        {"Zpoždění ve středu", figures ? Milliseconds(figures->centreDelayS) : kNone},
+        {"Největší zpoždění", figures ? Milliseconds(figures->largestDelayS) : kNone},
+        {"Rozptyl zpoždění", figures ? Milliseconds(figures->delaySpreadS) : kNone},
+        {"Nejhorší útlum odrazu", figures ? Decibels(figures->worstReturnLossDb) : kNone},
+    };
+}
+
+std::string ResponseTypeLabel(synthesis::ResponseType type)
+{
+    switch (type) {
+    case synthesis::ResponseType::Chebyshev: return "Čebyšev";
+    case synthesis::ResponseType::Butterworth: return "Butterworth";
+    case synthesis::ResponseType::Bessel: return "Bessel";
+    case synthesis::ResponseType::Tables: return "tabulky RX57";
+    }
+    return {};
+}
+
+}  // namespace rx57::study

@@ -1,0 +1,25 @@
+// Numbers as the workbench, its design sheet and rx57-report's sheet write
+// them: "." as the decimal separator whatever the locale, as the main window
+// and its report write them, so that a value copied from one reads in the
+// other; fixed decimals; a dash for a figure the curve does not have.
+// UTF-8 text.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace rx57::study {
+
+inline constexpr std::string_view kNoFigure = "—";
+
+// Rounded half away from zero at the last decimal, as Qt's QString::number
+// rounds, so that a figure reads the same in every front end.
+std::string Decimal(double value, int decimals);           // "31.86"
+std::string Kilohertz(const std::optional<double>& hz);    // "2.400 kHz"
+std::string Decibels(const std::optional<double>& db);     // "0.52 dB"
+std::string Ohms(double ohms);                             // "395 ohm"
+std::string Milliseconds(double seconds);                  // "1.234 ms"
+// Six significant digits, as printf's %g writes them.
+std::string Significant6(double value);
+
+}  // namespace rx57::study

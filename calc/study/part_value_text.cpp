@@ -1,0 +1,29 @@
+#include "part_value_text.h"
+
+#include <algorithm>
+
+#include "figure_text.h"
+
+namespace rx57::study {
+
+std::string PartValueText(const circuit::Element& element, const std::vector<circuit::ChosenCapacitor>& chosen)
+{
+    using circuit::ElementKind;
+    switch (element.kind) {
+    case ElementKind::Termination: return Decimal(element.value, 0) + " Ω";
+    case ElementKind::SeriesC:
+    case ElementKind::ShuntC: {
+        // ChosenCapacitors lists a mirrored capacitor once, by name and value.
+        const auto row = std::ranges::find_if(chosen, [&](const circuit::ChosenCapacitor& capacitor) {
+            return capacitor.name == element.name && capacitor.calculatedPf == element.value;
+        });
+        return row != chosen.end() ? row->usedText : Decimal(element.value, 1) + " pF";
+    }
+    case ElementKind::SeriesL:
+    case ElementKind::ShuntL: return Decimal(element.value, 2) + " µH";
+    case ElementKind::Crystal: return {};
+    }
+    return {};
+}
+
+}  // namespace rx57::study

@@ -1,0 +1,39 @@
+#include "sheet_content.h"
+
+#include "calc/crystal_data.h"
+#include "figure_text.h"
+
+namespace rx57::study {
+
+FigureRows CrystalLines(double fsHz, double lmH, double c0Pf, double q)
+{
+    FigureRows lines{
+        {"fs", Decimal(fsHz / 1000, 3) + " kHz"},
+        {"Lm", Significant6(lmH) + " H"},
+    };
+    const std::optional<CrystalData> crystal = DeriveCrystalData(fsHz, lmH, c0Pf, q);
+    if (crystal) {
+        lines.emplace_back("Cm", Decimal(crystal->cmF * 1e15, 4) + " fF");
+        lines.emplace_back("Rm", Decimal(crystal->rmOhm, 2) + " Ω");
+    }
+    lines.emplace_back("Q", Decimal(q, 0));
+    lines.emplace_back("C0", Decimal(c0Pf, 2) + " pF");
+    if (crystal && crystal->fpHz)
+        lines.emplace_back("fp (paralelní rez.)", Decimal(*crystal->fpHz / 1000, 3) + " kHz");
+    return lines;
+}
+
+FigureRows MatchingLines(const circuit::Circuit& matched, double systemOhm)
+{
+    FigureRows lines{{"Přizpůsobení na", Decimal(systemOhm, 0) + " Ω"}};
+    for (const circuit::Element& e : matched.elements) {
+        const bool inductor = e.kind == circuit::ElementKind::SeriesL || e.kind == circuit::ElementKind::ShuntL;
+        const bool section = e.name.rfind("LM", 0) == 0 || e.name.rfind("CM", 0) == 0;
+        if (!section)
+            continue;
+        lines.emplace_back(e.name, inductor ? Decimal(e.value, 3) + " µH" : Decimal(e.value, 1) + " pF");
+    }
+    return lines;
+}
+
+}  // namespace rx57::study
