@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "app/message_boxes.h"
+#include "calc/tolerance/tolerance.h"
 #include "batch_cells.h"
 #include "batch_inputs.h"
 #include "batch_table_model.h"
@@ -401,13 +402,22 @@ void BatchTab::ExportAsked()
 void BatchTab::Design()
 {
     ++designs_;
+    analysed_.reset();
     if (model->Crystals().empty()) {
         outcome_ = {std::nullopt, {}};
         ShowProblem(QStringLiteral("Dávka je prázdná: vložte do tabulky naměřené krystaly (Ctrl+V) nebo je "
                                    "importujte ze souboru CSV."));
         return;
     }
-    outcome_ = batch::DesignFromBatch(Request());
+    const batch::BatchRequest request = Request();
+    outcome_ = batch::DesignFromBatch(request);
+    if (outcome_.design) {
+        const batch::BatchDesign& built = *outcome_.design;
+        const double referenceHz = built.average.fsHz;
+        const int edgeDb = request.synthesis ? request.synthesis->edgeDb : 6;
+        analysed_ = AnalysedDesign{built.built.circuit, referenceHz,
+                                   tolerance::WantedBandwidth6Hz(built.ideal, referenceHz, request.bandwidthHz, edgeDb)};
+    }
     if (outcome_.design)
         ShowDesign(*outcome_.design);
     else

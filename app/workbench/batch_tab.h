@@ -14,6 +14,7 @@
 #include "calc/batch/batch_design.h"
 #include "calc/response/filter_response.h"
 #include "settings/batch_store.h"
+#include "tolerance_request.h"
 
 class QLabel;
 class QPushButton;
@@ -56,6 +57,8 @@ public:
     const std::vector<batch::MeasuredCrystal>& Crystals() const;
     batch::BatchRequest Request() const;
     const batch::BatchOutcome& Outcome() const { return outcome_; }
+    // The built filter as the Tolerance tab analyses it; nothing without one.
+    std::optional<AnalysedDesign> Analysed() const { return analysed_; }
     // Changes wait for the event loop, so a burst of them designs once.
     bool DesignPending() const;
     int Designs() const { return designs_; }
@@ -105,6 +108,7 @@ private:
     WorkbenchMemory* memory_;
     std::optional<settings::BatchStore> store_;
     batch::BatchOutcome outcome_;
+    std::optional<AnalysedDesign> analysed_;
     std::vector<response::CurvePoint> builtCurve_;
     std::vector<response::CurvePoint> idealCurve_;
     int designs_ = 0;

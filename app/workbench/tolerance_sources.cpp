@@ -1,11 +1,22 @@
 #include "tolerance_sources.h"
 
 #include "batch_tab.h"
-#include "design_inputs.h"
 #include "design_tab.h"
 #include "response_tab.h"
 
 namespace rx57::app {
+
+namespace {
+
+// What the tab simulates and shows, as it holds it.
+std::optional<AnalysedDesign> Analysed(const study::DesignStudy& shown)
+{
+    if (!shown.HasDesign() || shown.sweep.empty())
+        return std::nullopt;
+    return AnalysedDesign{shown.simulated, shown.fsHz, shown.targetBandwidth6Hz};
+}
+
+}  // namespace
 
 ToleranceSources::ToleranceSources(const ResponseTab& response, const DesignTab& design, const BatchTab& batch)
     : response_(response), design_(design), batch_(batch)
@@ -15,31 +26,12 @@ ToleranceSources::ToleranceSources(const ResponseTab& response, const DesignTab&
 std::optional<AnalysedDesign> ToleranceSources::Design(ToleranceSource source) const
 {
     switch (source) {
-    case ToleranceSource::Response: {
-        std::optional<circuit::Circuit> circuit = response_.SimulatedCircuit();
-        if (!circuit || !response_.FsHz() || !response_.BandwidthHz())
-            return std::nullopt;
-        return AnalysedDesign{std::move(*circuit), *response_.FsHz(), *response_.BandwidthHz()};
-    }
-    case ToleranceSource::Design: {
-        const std::optional<circuit::Circuit>& circuit = design_.SimulatedCircuit();
-        const std::optional<synthesis::SynthesizedFilter>& filter = design_.Outcome().filter;
-        if (!circuit || !filter)
-            return std::nullopt;
-        const synthesis::SynthesisInputs in = design_.inputs->Inputs();
-        return AnalysedDesign{*circuit, in.fsHz,
-                              tolerance::WantedBandwidth6Hz(*circuit, in.fsHz, in.bandwidthHz, in.edgeDb)};
-    }
-    case ToleranceSource::Batch: {
-        const std::optional<batch::BatchDesign>& built = batch_.Outcome().design;
-        if (!built)
-            return std::nullopt;
-        const batch::BatchRequest request = batch_.Request();
-        const double referenceHz = built->average.fsHz;
-        const int edgeDb = request.synthesis ? request.synthesis->edgeDb : 6;
-        return AnalysedDesign{built->built.circuit, referenceHz,
-                              tolerance::WantedBandwidth6Hz(built->ideal, referenceHz, request.bandwidthHz, edgeDb)};
-    }
+    case ToleranceSource::Response:
+        return Analysed(response_.Study());
+    case ToleranceSource::Design:
+        return Analysed(design_.Study());
+    case ToleranceSource::Batch:
+        return batch_.Analysed();
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "calc/circuit/chosen_values.h"
 #include "calc/circuit/circuit_response.h"
 #include "calc/response/design_circuit.h"
+#include "calc/tolerance/tolerance.h"
 #include "figure_text.h"
 
 namespace rx57::study {
@@ -158,6 +159,7 @@ DesignStudy StudyTable(const TableDesign& table, const StudyOptions& options)
     study.figureRows =
         TableDesignFigures(study.figures, options.matched ? options.matching.systemOhm : study.terminationOhm);
     study.passbandRows = PassbandFigureRows(study.passband);
+    study.targetBandwidth6Hz = bandwidthHz;
     FillSheet(study, options,
               "Návrh z tabulek RX57, " + std::to_string(CrystalCount(study.exact)) + " krystalů, B = "
                   + Kilohertz(bandwidthHz) + " při -6 dB");
@@ -225,6 +227,8 @@ DesignStudy StudySynthesis(const SynthesisRequest& request, const StudyOptions& 
     }
     study.passband = Passband(study.simulated, inputs.fsHz, study.figures, synthesizedCentreOffsetHz);
     study.passbandRows = PassbandFigureRows(study.passband);
+    study.targetBandwidth6Hz =
+        tolerance::WantedBandwidth6Hz(study.simulated, inputs.fsHz, inputs.bandwidthHz, inputs.edgeDb);
     if (request.comparedWith)
         study.comparison = ComparedCurve(*request.comparedWith, inputs, options, lo, hi);
     FillSheet(study, options, SynthesisSubtitle(inputs));

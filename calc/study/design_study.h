@@ -92,6 +92,9 @@ struct DesignStudy {
     double c0Pf = 0;
     double q = 0;
     double bandwidthHz = 0;
+    // The -6 dB bandwidth a build of it is measured against: B, or for a
+    // design asked at -3 dB the -6 dB width the design itself has.
+    double targetBandwidth6Hz = 0;
     synthesis::SynthesisOutcome synthesis;  // a synthesis request's, its filter among it
 
     circuit::Circuit exact;      // the design's own values, terminations included

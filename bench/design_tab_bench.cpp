@@ -1,0 +1,72 @@
+// How long "Návrh" takes to follow one changed input, from the change to
+// the tab drawn: the synthesis, the study (curve, figures, delay, the table
+// design beside it, the sheet's content) and the repaint, offscreen, for a
+// Chebyshev ladder of 10 and of 20 crystals.
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <benchmark/benchmark.h>
+
+#include "app/message_boxes.h"
+#include "app/response_window.h"
+#include "app/workbench/design_inputs.h"
+#include "app/workbench/design_tab.h"
+#include "calc/calculation.h"
+#include "calc/captions.h"
+
+namespace {
+
+class SilentBoxes : public rx57::app::MessageBoxes {
+public:
+    void ShowNotice(QWidget*, const QString&) override {}
+    void ShowError(QWidget*, const QString&) override {}
+};
+
+rx57::app::ResponseWindow* workbench = nullptr;
+
+void ChangeBandwidth(benchmark::State& state)
+{
+    rx57::app::DesignTab& tab = *workbench->designTab;
+    rx57::app::DesignInputs& inputs = *tab.inputs;
+    inputs.sbCrystals->setValue(static_cast<int>(state.range(0)));
+    inputs.edB->setValue(1.8);
+    while (tab.SynthesisPending())
+        QApplication::processEvents();
+    if (!tab.Outcome().filter)
+        state.SkipWithError("no filter");
+    bool flip = false;
+    for (auto _ : state) {
+        inputs.edB->setValue(flip ? 1.8 : 1.7);
+        while (tab.SynthesisPending())
+            QApplication::processEvents();
+        tab.repaint();
+        flip = !flip;
+    }
+}
+BENCHMARK(ChangeBandwidth)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    SilentBoxes boxes;
+    rx57::app::ResponseWindow window(boxes);
+    workbench = &window;
+    rx57::WorkingValues values;
+    const rx57::RunOutcome outcome = rx57::Calculate(
+        {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
+        [] { return 8; }, values);
+    window.ShowDesign(*outcome.design, outcome.values);
+    window.tabs->setCurrentWidget(window.designTab);
+    window.show();
+    QApplication::processEvents();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
