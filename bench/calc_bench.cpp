@@ -6,7 +6,10 @@
 #include "calc/captions.h"
 #include "calc/format_number.h"
 #include "calc/parse_number.h"
+#include "calc/circuit/circuit_response.h"
+#include "calc/response/design_circuit.h"
 #include "calc/response/filter_response.h"
+#include "calc/study/design_study.h"
 
 namespace {
 
@@ -61,10 +64,10 @@ constexpr int kCurvePoints = 1001;
 void ResponseSweep(benchmark::State& state)
 {
     const rx57::RunOutcome& run = TenCrystalRun();
-    const auto simulation = rx57::response::Simulation::Build(*run.design, run.values, {});
-    const double span = 3 * simulation->BandwidthHz();
+    const auto circuit = rx57::response::DesignCircuit(*run.design, run.values, {});
+    const double span = 3 * run.values.B * 1000;
     for (auto _ : state) {
-        auto curve = rx57::response::Sweep(*simulation, -span, span, kCurvePoints);
+        auto curve = rx57::circuit::SweepCircuit(*circuit, run.values.Fs * 1000, -span, span, kCurvePoints);
         benchmark::DoNotOptimize(curve);
     }
 }
@@ -75,12 +78,25 @@ void ResponseBuildSweepAnalyse(benchmark::State& state)
 {
     const rx57::RunOutcome& run = TenCrystalRun();
     for (auto _ : state) {
-        const auto simulation = rx57::response::Simulation::Build(*run.design, run.values, {});
-        const double span = 3 * simulation->BandwidthHz();
-        auto figures = rx57::response::Analyse(rx57::response::Sweep(*simulation, -span, span, kCurvePoints));
+        const auto circuit = rx57::response::DesignCircuit(*run.design, run.values, {});
+        const double span = 3 * run.values.B * 1000;
+        auto figures = rx57::response::Analyse(
+            rx57::circuit::SweepCircuit(*circuit, run.values.Fs * 1000, -span, span, kCurvePoints));
         benchmark::DoNotOptimize(figures);
     }
 }
 BENCHMARK(ResponseBuildSweepAnalyse)->Unit(benchmark::kMicrosecond);
+
+// A change of the "Průběh" tab's inputs: the whole study of the 10-crystal
+// table design, every curve and figure the tab and the sheet show.
+void TableDesignStudy(benchmark::State& state)
+{
+    const rx57::RunOutcome& run = TenCrystalRun();
+    for (auto _ : state) {
+        auto study = rx57::study::Study(rx57::study::TableDesign{*run.design, run.values}, {});
+        benchmark::DoNotOptimize(study);
+    }
+}
+BENCHMARK(TableDesignStudy)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,14 +3,34 @@
 // the group delay are all made of.
 #pragma once
 
-#include "calc/response/ladder_network.h"
+#include <complex>
+
 #include "circuit.h"
 
 namespace rx57::circuit::detail {
 
+struct Abcd {
+    std::complex<double> a{1}, b{0}, c{0}, d{1};
+};
+
+// The chain multiplied on the right by a series impedance [[1 Z][0 1]] or a
+// shunt admittance [[1 0][Y 1]]: each touches only half of the matrix, which
+// keeps a long sweep cheap.
+inline void AppendSeries(Abcd& m, std::complex<double> z)
+{
+    m.b += m.a * z;
+    m.d += m.c * z;
+}
+
+inline void AppendShunt(Abcd& m, std::complex<double> y)
+{
+    m.a += m.b * y;
+    m.c += m.d * y;
+}
+
 struct Chain {
-    response::detail::Abcd matrix;
-    response::detail::Abcd slope{0, 0, 0, 0};  // d/dω of each entry, with `withSlope`
+    Abcd matrix;
+    Abcd slope{0, 0, 0, 0};  // d/dω of each entry, with `withSlope`
 };
 
 // At referenceHz + offsetHz, a crystal's detuning taken as (referenceHz −

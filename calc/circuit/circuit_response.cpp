@@ -1,11 +1,11 @@
 #include "circuit_response.h"
 
-#include "calc/response/ladder_network.h"
 #include "chain.h"
 
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace rx57::circuit {
 
@@ -17,7 +17,6 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kPicofarad = 1e-12;
 constexpr double kMicrohenry = 1e-6;
 
-using response::detail::Abcd;
 
 }  // namespace
 
@@ -37,15 +36,20 @@ Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz, bool 
             dm.b += dm.a * z + m.a * dz;
             dm.d += dm.c * z + m.c * dz;
         }
-        response::detail::AppendSeries(m, z);
+        AppendSeries(m, z);
     };
     const auto shunt = [&](Complex y, Complex dy) {
         if (withSlope) {
             dm.a += dm.b * y + m.b * dy;
             dm.c += dm.d * y + m.d * dy;
         }
-        response::detail::AppendShunt(m, y);
+        AppendShunt(m, y);
     };
+    struct CrystalImpedance {
+        CrystalParameters parameters;
+        Complex z, slope;
+    };
+    std::optional<CrystalImpedance> crystal;
     const std::vector<Element>& elements = circuit.elements;
     for (std::size_t i = 1; i + 1 < elements.size(); ++i) {
         const Element& e = elements[i];
@@ -65,20 +69,25 @@ Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz, bool 
         }
         case ElementKind::Crystal: {
             const CrystalParameters& x = e.crystal;
-            // ωL − 1/(ωCm) = L (ω − ωs)(ω + ωs)/ω with ωs² = 1/(L·Cm): from
-            // the detuning itself, the reactance stays exact a few hertz from
-            // resonance, where the two terms nearly cancel.
-            const double detuningHz = (referenceHz - x.fsHz) + offsetHz;
-            const Complex motional{x.rmOhm, kTwoPi * x.lmH * detuningHz * (2 * x.fsHz + detuningHz) / hz};
-            const Complex holder{0, omega * x.c0Pf * kPicofarad};
-            const Complex across = 1.0 + holder * motional;
-            Complex slope = 0;
-            if (withSlope) {
-                // dX/dω = L + 1/(ω²Cm) = L (1 + ωs²/ω²): both terms positive.
-                const Complex dMotional{0, x.lmH * (1 + (x.fsHz / hz) * (x.fsHz / hz))};
-                slope = (dMotional - Complex{0, x.c0Pf * kPicofarad} * motional * motional) / (across * across);
+            // A ladder's crystals are mostly alike: one impedance serves a
+            // run of them, which keeps a synthesis's many sweeps cheap.
+            if (!crystal || !(crystal->parameters == x)) {
+                // ωL − 1/(ωCm) = L (ω − ωs)(ω + ωs)/ω with ωs² = 1/(L·Cm):
+                // from the detuning itself, the reactance stays exact a few
+                // hertz from resonance, where the two terms nearly cancel.
+                const double detuningHz = (referenceHz - x.fsHz) + offsetHz;
+                const Complex motional{x.rmOhm, kTwoPi * x.lmH * detuningHz * (2 * x.fsHz + detuningHz) / hz};
+                const double c0F = x.c0Pf * kPicofarad;
+                const Complex across = 1.0 + Complex{0, omega * c0F} * motional;
+                Complex slope = 0;
+                if (withSlope) {
+                    // dX/dω = L + 1/(ω²Cm) = L (1 + ωs²/ω²): both terms positive.
+                    const Complex dMotional{0, x.lmH * (1 + (x.fsHz / hz) * (x.fsHz / hz))};
+                    slope = (dMotional - Complex{0, c0F} * motional * motional) / (across * across);
+                }
+                crystal = CrystalImpedance{x, motional / across, slope};
             }
-            series(motional / across, slope);
+            series(crystal->z, crystal->slope);
             break;
         }
         case ElementKind::SeriesL:
@@ -118,7 +127,7 @@ Transfer TransferAt(const Circuit& circuit, double referenceHz, double offsetHz)
 {
     const double rs = circuit.elements.front().value;
     const double rl = circuit.elements.back().value;
-    const Abcd m = detail::ChainOf(circuit, referenceHz, offsetHz, false).matrix;
+    const detail::Abcd m = detail::ChainOf(circuit, referenceHz, offsetHz, false).matrix;
     return {2 * std::sqrt(rs * rl), m.a * rl + m.b + m.c * (rs * rl) + m.d * rs};
 }
 

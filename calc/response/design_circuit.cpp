@@ -1,8 +1,11 @@
 #include "design_circuit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
-#include "design_ladder.h"
+#include "capacitor_choice.h"
 
 namespace rx57::response {
 
@@ -10,6 +13,20 @@ namespace {
 
 using circuit::Element;
 using circuit::ElementKind;
+
+bool Positive(double value) { return value > 0 && std::isfinite(value); }
+
+bool Buildable(const DesignValues& design, const WorkingValues& working, const ResponseInputs& inputs)
+{
+    if (!design.design || !Positive(working.Lm) || !Positive(working.Fs) || !Positive(working.B))
+        return false;
+    if (!Positive(design[Quantity::R]) || !Positive(design[Quantity::RG]))
+        return false;
+    if (!(inputs.q > 0) || !(inputs.c0Pf >= 0) || !std::isfinite(inputs.c0Pf))
+        return false;
+    return std::ranges::all_of(design.design->capacitors,
+                               [&](const DesignCapacitor& c) { return Positive(design[c.name]); });
+}
 
 double UsedPf(const std::vector<UsedCapacitor>& capacitors, Quantity name)
 {
@@ -38,17 +55,20 @@ Element EndResistance(std::string_view name, double ohms)
 
 }  // namespace
 
-std::optional<circuit::Circuit> DesignCircuit(const DesignValues& design, const WorkingValues& working,
+std::optional<TableCircuit> BuildTableCircuit(const DesignValues& design, const WorkingValues& working,
                                               const ResponseInputs& inputs)
 {
-    // Built for its checks and its chosen values, so that the circuit is the
-    // one the Simulation computes.
-    const std::optional<detail::DesignLadder> built = detail::BuildDesignLadder(design, working, inputs);
-    if (!built)
+    if (!Buildable(design, working, inputs))
         return std::nullopt;
-    const detail::CrystalModel& model = built->ladder.crystal;
-    const circuit::CrystalParameters crystal{model.fsHz, model.lmH, inputs.c0Pf, model.rmOhm};
+    TableCircuit table;
+    for (const DesignCapacitor& capacitor : design.design->capacitors)
+        table.capacitors.push_back(detail::ChooseCapacitor(capacitor.name, design[capacitor.name], inputs.values));
+    const bool cg = inputs.termination == Termination::CG;
+    table.terminationOhm = design[cg ? Quantity::RG : Quantity::R];
 
+    const double fsHz = working.Fs * 1000;
+    const circuit::CrystalParameters crystal{fsHz, working.Lm, inputs.c0Pf,
+                                             2 * std::numbers::pi * fsHz * working.Lm / inputs.q};
     std::vector<Element> path;
     int crystals = 0;
     for (const LadderElement& part : design.design->ladder) {
@@ -62,33 +82,39 @@ std::optional<circuit::Circuit> DesignCircuit(const DesignValues& design, const 
             break;
         }
         case LadderPart::Series:
-            path.push_back(Capacitor(ElementKind::SeriesC, part.capacitor, built->capacitors));
+            path.push_back(Capacitor(ElementKind::SeriesC, part.capacitor, table.capacitors));
             break;
         case LadderPart::Shunt:
-            path.push_back(Capacitor(ElementKind::ShuntC, part.capacitor, built->capacitors));
+            path.push_back(Capacitor(ElementKind::ShuntC, part.capacitor, table.capacitors));
             break;
         case LadderPart::Termination:
             break;  // where R sits; the terminations are added at both ends
         }
     }
-
-    const bool cg = inputs.termination == Termination::CG;
     if (cg && !path.empty()) {
-        const Element groundCapacitor = Capacitor(ElementKind::ShuntC, Quantity::CG, built->capacitors);
+        const Element groundCapacitor = Capacitor(ElementKind::ShuntC, Quantity::CG, table.capacitors);
         if (path.front().kind == ElementKind::SeriesC)
             path.front() = groundCapacitor;
         if (path.back().kind == ElementKind::SeriesC)
             path.back() = groundCapacitor;
     }
 
-    const Element end = EndResistance(QuantityName(cg ? Quantity::RG : Quantity::R), built->terminationOhms);
-    circuit::Circuit result;
-    result.elements.reserve(path.size() + 2);
-    result.elements.push_back(end);
+    const Element end = EndResistance(QuantityName(cg ? Quantity::RG : Quantity::R), table.terminationOhm);
+    table.circuit.elements.reserve(path.size() + 2);
+    table.circuit.elements.push_back(end);
     for (Element& element : path)
-        result.elements.push_back(std::move(element));
-    result.elements.push_back(end);
-    return result;
+        table.circuit.elements.push_back(std::move(element));
+    table.circuit.elements.push_back(end);
+    return table;
+}
+
+std::optional<circuit::Circuit> DesignCircuit(const DesignValues& design, const WorkingValues& working,
+                                              const ResponseInputs& inputs)
+{
+    std::optional<TableCircuit> table = BuildTableCircuit(design, working, inputs);
+    if (!table)
+        return std::nullopt;
+    return std::move(table->circuit);
 }
 
 }  // namespace rx57::response

@@ -1,6 +1,6 @@
-// The designed filter simulated: its transmission S21 against frequency, the
-// figures read from that curve, and the standard capacitor values a builder
-// can buy. Standard library only.
+// What a simulated design is read by: the inputs of a table design's
+// simulation, a sampled S21 curve and the figures read from it, and the
+// standard capacitor values a builder can buy. Standard library only.
 #pragma once
 
 #include <memory>
@@ -23,7 +23,7 @@ struct ResponseInputs {
     Termination termination = Termination::R;
 };
 
-// A capacitor as the simulation uses it.
+// A capacitor of a table design as its circuit uses it.
 struct UsedCapacitor {
     Quantity name;
     double calculatedPf;      // as the design computed it
@@ -31,39 +31,10 @@ struct UsedCapacitor {
     std::string usedText;     // "22 pF", "18 pF + 3.9 pF"... for the table
 };
 
-// The ladder ready to simulate: the design's element order, the crystal
-// model and the terminations. Built once per change of the inputs.
-class Simulation {
-public:
-    // Nothing when the design cannot be simulated (a non-positive Lm, Fs,
-    // capacitor or termination, as out-of-order frequencies give).
-    static std::optional<Simulation> Build(const DesignValues& design, const WorkingValues& working,
-                                           const ResponseInputs& inputs);
-
-    // S21 in dB at `offsetHz` from the series resonance Fs.
-    double S21Db(double offsetHz) const;
-
-    const std::vector<UsedCapacitor>& Capacitors() const;
-    double TerminationOhms() const;  // R or RG, as used
-    double BandwidthHz() const;      // the requested B
-
-    ~Simulation();
-    Simulation(Simulation&&) noexcept;
-    Simulation& operator=(Simulation&&) noexcept;
-
-private:
-    Simulation();
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
-};
-
 struct CurvePoint {
     double offsetHz;
     double s21Db;
 };
-
-// `points` offsets evenly spaced from loHz to hiHz (both included).
-std::vector<CurvePoint> Sweep(const Simulation& simulation, double loHz, double hiHz, int points);
 
 // Read from a sampled curve, edges found by linear interpolation between
 // samples; an edge that the curve does not reach is missing.

@@ -58,8 +58,7 @@ circuit::Matching FittedMatching(const StudyOptions& options, circuit::MatchingF
     return matching;
 }
 
-// The parts of the matched circuit where S21 was given by the curve already
-// (a table design's own simulation); the delay and S11 always from the circuit.
+// The phase, delay and S11 of the simulated circuit at each point of its S21 curve.
 void FillSweep(DesignStudy& study, const std::vector<response::CurvePoint>& s21)
 {
     study.sweep.clear();
@@ -118,13 +117,11 @@ DesignStudy StudyTable(const TableDesign& table, const StudyOptions& options)
 {
     DesignStudy study;
     const response::ResponseInputs inputs{options.c0Pf, options.q, options.values, options.termination};
-    const std::optional<response::Simulation> simulation =
-        response::Simulation::Build(table.design, table.values, inputs);
+    std::optional<response::TableCircuit> used = response::BuildTableCircuit(table.design, table.values, inputs);
     response::ResponseInputs exactInputs = inputs;
     exactInputs.values = response::ValueChoice::Exact;
     const std::optional<circuit::Circuit> exact = response::DesignCircuit(table.design, table.values, exactInputs);
-    const std::optional<circuit::Circuit> used = response::DesignCircuit(table.design, table.values, inputs);
-    if (!simulation || !exact || !used) {
+    if (!used || !exact) {
         study.problem = StudyProblem::NotSimulable;
         study.message = kNotSimulable;
         return study;
@@ -133,11 +130,11 @@ DesignStudy StudyTable(const TableDesign& table, const StudyOptions& options)
     study.lmH = table.values.Lm;
     study.c0Pf = options.c0Pf;
     study.q = options.q;
-    study.bandwidthHz = simulation->BandwidthHz();
+    study.bandwidthHz = table.values.B * 1000;
     study.exact = *exact;
-    study.used = *used;
-    study.terminationOhm = simulation->TerminationOhms();
-    for (const response::UsedCapacitor& capacitor : simulation->Capacitors())
+    study.used = std::move(used->circuit);
+    study.terminationOhm = used->terminationOhm;
+    for (const response::UsedCapacitor& capacitor : used->capacitors)
         study.capacitors.push_back({std::string(QuantityName(capacitor.name)), capacitor.calculatedPf, capacitor.usedText});
 
     const double bandwidthHz = study.bandwidthHz;
@@ -145,16 +142,12 @@ DesignStudy StudyTable(const TableDesign& table, const StudyOptions& options)
     study.loOffsetHz = lo;
     study.hiOffsetHz = hi;
     const double halfAnalysis = kAnalysisSpanInBandwidths / 2 * bandwidthHz;
-    study.figures = response::Analyse(response::Sweep(*simulation, -halfAnalysis, halfAnalysis, kAnalysisPoints));
+    study.figures = CircuitAnalysis(study.used, study.fsHz, -halfAnalysis, halfAnalysis);
     study.centreHz = study.fsHz + study.figures.centreOffsetHz.value_or(0);
     MatchBothForms(study, options);
-    if (options.matched) {
-        // The matched circuit is no table design: it is swept as a circuit.
-        FillSweep(study, circuit::SweepCircuit(study.simulated, study.fsHz, lo, hi, options.points));
+    if (options.matched)
         study.figures = CircuitAnalysis(study.simulated, study.fsHz, -halfAnalysis, halfAnalysis);
-    } else {
-        FillSweep(study, response::Sweep(*simulation, lo, hi, options.points));
-    }
+    FillSweep(study, circuit::SweepCircuit(study.simulated, study.fsHz, lo, hi, options.points));
     study.passband = Passband(study.simulated, study.fsHz, study.figures, 0);
     study.figureRows =
         TableDesignFigures(study.figures, options.matched ? options.matching.systemOhm : study.terminationOhm);

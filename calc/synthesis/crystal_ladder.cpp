@@ -1,5 +1,7 @@
 #include "crystal_ladder.h"
 
+#include <string>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -133,25 +135,28 @@ std::optional<LadderValues> DesignCrystalLadder(const Coupling& coupling, const 
     return values;
 }
 
-response::detail::Ladder ToLadder(const LadderValues& values, double fsHz, double lmH, double c0F, double rmOhm)
+circuit::Circuit ToCircuit(const LadderValues& values, const circuit::CrystalParameters& crystal)
 {
-    using response::detail::Part;
-    response::detail::Ladder ladder;
-    ladder.crystal = {fsHz, lmH, rmOhm, c0F};
+    using circuit::ElementKind;
+    constexpr double kPicofaradsPerFarad = 1e12;
+    const auto numbered = [](const char* prefix, std::size_t index) { return prefix + std::to_string(index + 1); };
+    circuit::Circuit ladder;
+    ladder.elements.push_back({ElementKind::Termination, "R1", values.sourceOhm, 0, {}});
     const std::size_t meshes = values.trimF.size();
     for (std::size_t i = 0; i < meshes; ++i) {
         const bool trimFirst = 2 * i < meshes - 1 || (meshes == 1);
         const double trim = values.trimF[i];
+        const circuit::Element trimElement{ElementKind::SeriesC, numbered("CS", i), trim * kPicofaradsPerFarad, 0, {}};
         if (trimFirst && trim > 0)
-            ladder.elements.push_back({Part::Series, trim});
-        ladder.elements.push_back({Part::Crystal, 0});
+            ladder.elements.push_back(trimElement);
+        ladder.elements.push_back({ElementKind::Crystal, numbered("X", i), 0, 0, crystal});
         if (!trimFirst && trim > 0)
-            ladder.elements.push_back({Part::Series, trim});
+            ladder.elements.push_back(trimElement);
         if (i + 1 < meshes)
-            ladder.elements.push_back({Part::Shunt, values.couplingF[i]});
+            ladder.elements.push_back(
+                {ElementKind::ShuntC, numbered("C", i), values.couplingF[i] * kPicofaradsPerFarad, 0, {}});
     }
-    ladder.sourceOhms = values.sourceOhm;
-    ladder.loadOhms = values.loadOhm;
+    ladder.elements.push_back({ElementKind::Termination, "R2", values.loadOhm, 0, {}});
     return ladder;
 }
 

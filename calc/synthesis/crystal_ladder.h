@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "calc/response/ladder_network.h"
+#include "calc/circuit/circuit.h"
 #include "coupling.h"
 
 namespace rx57::synthesis {
@@ -32,7 +32,9 @@ struct LadderValues {
 // parallel resonance, or a value that is not a positive finite number).
 std::optional<LadderValues> DesignCrystalLadder(const Coupling& coupling, const LadderDesignInputs& inputs);
 
-// The ladder for the simulation: trims on the outer side of their crystal.
-response::detail::Ladder ToLadder(const LadderValues& values, double fsHz, double lmH, double c0F, double rmOhm);
+// The ladder as a circuit between its two terminations "R1" and "R2": the
+// crystals "X1" … "Xn" of `crystal`, each mesh's trim "CS1" … on the outer
+// side of its crystal, the couplings "C1" … between the meshes.
+circuit::Circuit ToCircuit(const LadderValues& values, const circuit::CrystalParameters& crystal);
 
 }  // namespace rx57::synthesis

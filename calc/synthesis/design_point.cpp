@@ -130,9 +130,10 @@ std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss) const
     if (!values)
         return std::nullopt;
     const double rmOhm = loss == Loss::None ? 0 : MotionalResistance(inputs_);
-    DesignPoint point{*values, ToLadder(*values, inputs_.fsHz, inputs_.lmH, design.c0F, rmOhm), {}};
-    const std::optional<Measured> measured =
-        MeasureLadder(point.ladder, values->meshHz - inputs_.fsHz, inputs_.bandwidthHz, inputs_.crystals);
+    const circuit::CrystalParameters crystal{inputs_.fsHz, inputs_.lmH, inputs_.c0Pf, rmOhm};
+    DesignPoint point{*values, ToCircuit(*values, crystal), {}};
+    const std::optional<Measured> measured = MeasureLadder(point.ladder, inputs_.fsHz, values->meshHz - inputs_.fsHz,
+                                                           inputs_.bandwidthHz, inputs_.crystals);
     if (!measured)
         return std::nullopt;
     point.measured = *measured;

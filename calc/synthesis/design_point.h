@@ -25,7 +25,7 @@ struct Knobs {
 
 struct DesignPoint {
     LadderValues values;
-    response::detail::Ladder ladder;
+    circuit::Circuit ladder;  // the values between "R1" and "R2"
     Measured measured;
 };
 

@@ -5,11 +5,12 @@
 #include <numbers>
 #include <vector>
 
+#include "calc/circuit/circuit_response.h"
+
 namespace rx57::synthesis {
 
 namespace {
 
-using response::detail::Ladder;
 
 struct Sample {
     double hz;
@@ -18,11 +19,12 @@ struct Sample {
 
 class Response {
 public:
-    explicit Response(const Ladder& ladder) : ladder_(ladder) {}
-    double operator()(double offsetHz) const { return response::detail::S21Db(ladder_, offsetHz); }
+    Response(const circuit::Circuit& ladder, double fsHz) : ladder_(ladder), fsHz_(fsHz) {}
+    double operator()(double offsetHz) const { return circuit::S21Db(ladder_, fsHz_, offsetHz); }
 
 private:
-    const Ladder& ladder_;
+    const circuit::Circuit& ladder_;
+    double fsHz_;
 };
 
 // Illinois regula falsi: from a bracket [inside, outside] of the level to
@@ -200,9 +202,10 @@ std::optional<Sample> RefineBest(const Response& s21, const std::vector<Sample>&
 
 }  // namespace
 
-std::optional<Measured> MeasureLadder(const Ladder& ladder, double centreOffsetHz, double widthHz, int resonators)
+std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsHz, double centreOffsetHz,
+                                      double widthHz, int resonators)
 {
-    const Response s21(ladder);
+    const Response s21(ladder, fsHz);
     const int coarsePoints = std::max(200, 20 * resonators);
     const int passbandPoints = std::max(200, 24 * resonators);
     double centre = centreOffsetHz, half = 1.5 * widthHz;
@@ -256,12 +259,12 @@ std::optional<Measured> MeasureLadder(const Ladder& ladder, double centreOffsetH
     return std::nullopt;
 }
 
-double FineRippleDb(const Ladder& ladder, const Measured& measured)
+double FineRippleDb(const circuit::Circuit& ladder, double fsHz, const Measured& measured)
 {
     // Finer than any curve the workbench plots or saves across the band.
     constexpr int kPoints = 8001;
     const std::optional<Sample> deepest =
-        DeepestValleyOnGrid(Response(ladder), measured.low3Hz, measured.high3Hz, kPoints);
+        DeepestValleyOnGrid(Response(ladder, fsHz), measured.low3Hz, measured.high3Hz, kPoints);
     return deepest ? std::max(measured.rippleDb, measured.peakDb - deepest->db) : measured.rippleDb;
 }
 

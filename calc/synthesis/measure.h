@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "calc/response/ladder_network.h"
+#include "calc/circuit/circuit.h"
 
 namespace rx57::synthesis {
 
@@ -27,12 +27,13 @@ struct Measured {
 // `centreOffsetHz` and `widthHz` say roughly where the passband is; the
 // search widens from there. Nothing when no passband with both -6 dB
 // edges is found.
-std::optional<Measured> MeasureLadder(const response::detail::Ladder& ladder, double centreOffsetHz,
+// Offsets are from the crystals' fs (`fsHz`).
+std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsHz, double centreOffsetHz,
                                       double widthHz, int resonators);
 
 // The ripple again on a fine even grid across the -3 dB band: the last
 // valley before an edge can shrink to a shoulder a hertz wide that the
 // refinement's samples step over, and a finished design must not hide it.
-double FineRippleDb(const response::detail::Ladder& ladder, const Measured& measured);
+double FineRippleDb(const circuit::Circuit& ladder, double fsHz, const Measured& measured);
 
 }  // namespace rx57::synthesis

@@ -303,7 +303,7 @@ std::optional<Refined> Refine(const DesignSpace& space)
     const ResponseType type = space.Inputs().type;
     const auto held = [&](Scored& scored) {
         DesignPoint& point = scored.attempt.point;
-        point.measured.rippleDb = FineRippleDb(point.ladder, point.measured);
+        point.measured.rippleDb = FineRippleDb(point.ladder, space.Inputs().fsHz, point.measured);
         scored.error = point.measured.rippleDb - target;
         return type == ResponseType::Tables || (type == ResponseType::Chebyshev ? std::abs(scored.error) <= kShapeLimitDb
                                                                                 : scored.error <= kFlatLimitDb);

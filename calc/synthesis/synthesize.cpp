@@ -48,35 +48,13 @@ std::string InputProblem(const SynthesisInputs& in)
     return {};
 }
 
-std::string Numbered(const char* prefix, std::size_t index) { return prefix + std::to_string(index + 1); }
-
-circuit::Circuit CircuitOf(const DesignPoint& point, const SynthesisInputs& in, bool equalEnds)
+circuit::Circuit CircuitOf(const DesignPoint& point, bool equalEnds)
 {
-    using circuit::ElementKind;
-    circuit::Circuit result;
-    const response::detail::Ladder& ladder = point.ladder;
-    const circuit::CrystalParameters crystal{in.fsHz, in.lmH, in.c0Pf, ladder.crystal.rmOhm};
     // Equal terminations are both R, as in the tables; unequal ones (Bessel)
     // are told apart.
-    result.elements.push_back({ElementKind::Termination, equalEnds ? "R" : "R1", ladder.sourceOhms, 0, {}});
-    // The ladder lists the trims and couplings in order; name them after
-    // the mesh they tune and the pair of crystals they couple.
-    std::size_t mesh = 0;
-    for (const response::detail::Element& element : ladder.elements) {
-        switch (element.part) {
-        case response::detail::Part::Crystal:
-            result.elements.push_back({ElementKind::Crystal, Numbered("X", mesh), 0, 0, crystal});
-            break;
-        case response::detail::Part::Series:
-            result.elements.push_back({ElementKind::SeriesC, Numbered("CS", mesh), element.farads * 1e12, 0, {}});
-            break;
-        case response::detail::Part::Shunt:
-            result.elements.push_back({ElementKind::ShuntC, Numbered("C", mesh), element.farads * 1e12, 0, {}});
-            ++mesh;
-            break;
-        }
-    }
-    result.elements.push_back({ElementKind::Termination, equalEnds ? "R" : "R2", ladder.loadOhms, 0, {}});
+    circuit::Circuit result = point.ladder;
+    if (equalEnds)
+        result.elements.front().name = result.elements.back().name = "R";
     return result;
 }
 
@@ -85,7 +63,7 @@ SynthesizedFilter FilterOf(const DesignPoint& point, const SynthesisInputs& in)
     SynthesizedFilter filter;
     filter.terminationOhm = point.values.sourceOhm;
     filter.loadOhm = point.values.loadOhm;
-    filter.circuit = CircuitOf(point, in, filter.EqualTerminations());
+    filter.circuit = CircuitOf(point, filter.EqualTerminations());
     filter.meshHz = point.values.meshHz;
     const Measured& m = point.measured;
     filter.achieved = {m.Bandwidth3Hz(), m.Bandwidth6Hz(), m.rippleDb, m.lossDb, in.fsHz + m.CentreOffsetHz()};

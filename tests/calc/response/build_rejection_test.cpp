@@ -2,7 +2,7 @@
 // not a positive finite number, as out-of-order frequencies produce.
 #include "calc/calculation.h"
 #include "calc/captions.h"
-#include "calc/response/filter_response.h"
+#include "calc/response/design_circuit.h"
 #include "tests/calc/response/test_design.h"
 
 #include <functional>
@@ -32,7 +32,7 @@ TEST_P(Build, RefusesWhatCannotBeSimulated)
 {
     Subject subject;
     GetParam().change(subject);
-    EXPECT_EQ(Simulation::Build(subject.design, subject.working, subject.inputs).has_value(), GetParam().builds);
+    EXPECT_EQ(BuildTableCircuit(subject.design, subject.working, subject.inputs).has_value(), GetParam().builds);
 }
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -63,7 +63,7 @@ TEST(Build, RefusesTheRunOfSwappedFrequencies)
     WorkingValues values;
     const RunOutcome run = Calculate(input, [] { return 4; }, values);
     ASSERT_TRUE(run.design);
-    EXPECT_FALSE(Simulation::Build(*run.design, run.values, {}));
+    EXPECT_FALSE(BuildTableCircuit(*run.design, run.values, {}));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // 120 %). A wrong unit or a mis-wired ladder misses by far more.
 #include "calc/calculation.h"
 #include "calc/captions.h"
-#include "calc/response/filter_response.h"
+#include "calc/circuit/circuit_response.h"
+#include "calc/response/design_circuit.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,12 @@ TEST_P(DefaultInputs, SixDecibelBandwidthIsNearTheRequestedOne)
     ASSERT_TRUE(run.design);
     ResponseInputs inputs;
     inputs.termination = GetParam().termination;
-    const auto simulation = Simulation::Build(*run.design, run.values, inputs);
-    ASSERT_TRUE(simulation);
+    const auto circuit = DesignCircuit(*run.design, run.values, inputs);
+    ASSERT_TRUE(circuit);
 
-    const double b = simulation->BandwidthHz();
+    const double b = run.values.B * 1000;
     EXPECT_DOUBLE_EQ(b, 2400);
-    const Figures figures = Analyse(Sweep(*simulation, -3 * b, 3 * b, 1001));
+    const Figures figures = Analyse(circuit::SweepCircuit(*circuit, run.values.Fs * 1000, -3 * b, 3 * b, 1001));
     ASSERT_TRUE(figures.bandwidth6Hz);
     EXPECT_NEAR(*figures.bandwidth6Hz, b, 0.25 * b);
 }

@@ -1,8 +1,8 @@
 // The design table turned into circuits, against ladders written out by hand
 // from the schematics: the crystal from Fs, Lm and Q, the capacitors in pF,
 // the end series capacitors swapped for CG to ground with the CG variant.
-#include "calc/response/filter_response.h"
-#include "calc/response/ladder_network.h"
+#include "calc/circuit/circuit_response.h"
+#include "calc/response/design_circuit.h"
 #include "tests/calc/response/test_design.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 namespace rx57::response {
 namespace {
 
-using detail::Part;
+enum class Part { Crystal, Series, Shunt };
 
 struct HandElement {
     Part part;
@@ -33,20 +33,24 @@ struct TranslationCase {
 constexpr double kQ = 50000;
 constexpr double kC0Pf = 3;
 
-detail::Ladder HandLadder(const TranslationCase& c, const DesignValues& design)
+constexpr double kFsHz = 4432190;
+
+circuit::Circuit HandLadder(const TranslationCase& c, const DesignValues& design)
 {
+    using circuit::ElementKind;
     const WorkingValues working = test::DefaultWorkingValues();
-    const double fsHz = 4432190;
-    detail::Ladder ladder{{fsHz, working.Lm, 2 * std::numbers::pi * fsHz * working.Lm / kQ, kC0Pf * 1e-12},
-                          {}, design[c.terminations], design[c.terminations]};
+    const circuit::CrystalParameters crystal{kFsHz, working.Lm, kC0Pf, 2 * std::numbers::pi * kFsHz * working.Lm / kQ};
+    const circuit::Element end{ElementKind::Termination, "R", design[c.terminations], 0, {}};
+    circuit::Circuit ladder{{end}};
     for (const HandElement& e : c.elements) {
         if (e.part == Part::Crystal) {
-            ladder.elements.push_back({e.part, 0});
+            ladder.elements.push_back({ElementKind::Crystal, "X", 0, 0, crystal});
             continue;
         }
         const double pf = c.chosenPf.empty() ? design[e.capacitor] : c.chosenPf.at(e.capacitor);
-        ladder.elements.push_back({e.part, pf * 1e-12});
+        ladder.elements.push_back({e.part == Part::Series ? ElementKind::SeriesC : ElementKind::ShuntC, "C", pf, 0, {}});
     }
+    ladder.elements.push_back(end);
     return ladder;
 }
 
@@ -56,12 +60,13 @@ TEST_P(Translation, SimulatesTheHandWrittenLadder)
 {
     const TranslationCase& c = GetParam();
     const DesignValues design = test::DefaultDesign(c.crystals);
-    const auto simulation = Simulation::Build(design, test::DefaultWorkingValues(), {kC0Pf, kQ, c.values, c.termination});
-    ASSERT_TRUE(simulation);
-    EXPECT_EQ(simulation->TerminationOhms(), design[c.terminations]);
-    const detail::Ladder hand = HandLadder(c, design);
+    const auto built = BuildTableCircuit(design, test::DefaultWorkingValues(), {kC0Pf, kQ, c.values, c.termination});
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->terminationOhm, design[c.terminations]);
+    const circuit::Circuit hand = HandLadder(c, design);
     for (double offset : {-4000.0, 0.0, 700.0, 1500.0, 2200.0, 6000.0})
-        EXPECT_NEAR(simulation->S21Db(offset), detail::S21Db(hand, offset), 1e-9) << "at " << offset;
+        EXPECT_NEAR(circuit::S21Db(built->circuit, kFsHz, offset), circuit::S21Db(hand, kFsHz, offset), 1e-9)
+            << "at " << offset;
 }
 
 constexpr HandElement X{Part::Crystal, Quantity::C};

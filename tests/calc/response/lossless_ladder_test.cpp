@@ -1,8 +1,10 @@
 // With lossless crystals the ladder can only pass or reflect power, so
 // |S11|^2 + |S21|^2 = 1 at every frequency; S11 comes from the chain matrix
-// by its own formula, which checks the matrix and the S21 the simulation
+// by its own formula, which checks the matrix and the S21 the circuit
 // reports against each other.
-#include "calc/response/design_ladder.h"
+#include "calc/circuit/chain.h"
+#include "calc/circuit/circuit_response.h"
+#include "calc/response/design_circuit.h"
 #include "tests/calc/response/test_design.h"
 
 #include <cmath>
@@ -32,20 +34,21 @@ TEST_P(LosslessLadder, ReflectsWhatItDoesNotPass)
     const LosslessCase& c = GetParam();
     const DesignValues design = test::DefaultDesign(c.crystals);
     const WorkingValues working = test::DefaultWorkingValues();
-    const auto built = detail::BuildDesignLadder(design, working, Lossless(c));
-    const auto simulation = Simulation::Build(design, working, Lossless(c));
-    ASSERT_TRUE(built && simulation);
-    const double r = built->terminationOhms;
+    const auto built = BuildTableCircuit(design, working, Lossless(c));
+    ASSERT_TRUE(built);
+    const double r = built->terminationOhm;
+    const double fsHz = working.Fs * 1000;
 
     for (double offset = -7200; offset <= 7200; offset += 120) {
-        const detail::Abcd m = detail::ChainMatrix(built->ladder, offset);
+        const circuit::detail::Abcd m = circuit::detail::ChainOf(built->circuit, fsHz, offset, false).matrix;
         const std::complex<double> denominator = m.a * r + m.b + m.c * r * r + m.d * r;
         const double s11 = std::norm((m.a * r + m.b - m.c * r * r - m.d * r) / denominator);
         const double s21 = std::norm(2 * r / denominator);
         EXPECT_NEAR(s11 + s21, 1, 1e-9) << "at " << offset << " Hz";
         // Where the transmitted power is not lost in the rounding of 1 - |S11|^2.
         if (1 - s11 > 1e-8) {
-            EXPECT_NEAR(simulation->S21Db(offset), 10 * std::log10(1 - s11), 1e-5) << "at " << offset << " Hz";
+            EXPECT_NEAR(circuit::S21Db(built->circuit, fsHz, offset), 10 * std::log10(1 - s11), 1e-5)
+                << "at " << offset << " Hz";
         }
     }
 }

@@ -2,14 +2,15 @@
 // the motional arm R + jwL + 1/(jwCm) in parallel with C0, evaluated in
 // long double so that the cancellation near resonance costs the reference
 // nothing that matters, and |S21| = 2 sqrt(Rs RL) / |Rs + RL + Z|.
-#include "calc/response/ladder_network.h"
+#include "calc/circuit/chain.h"
+#include "calc/circuit/circuit_response.h"
 
 #include <cmath>
 #include <complex>
 #include <gtest/gtest.h>
 #include <numbers>
 
-namespace rx57::response::detail {
+namespace rx57::circuit {
 namespace {
 
 using LongComplex = std::complex<long double>;
@@ -36,9 +37,11 @@ LongComplex TextbookImpedance(const OneCrystalCase& c)
     return 1.0L / (1.0L / motional + holder);
 }
 
-Ladder OneCrystalLadder(const OneCrystalCase& c)
+Circuit OneCrystalCircuit(const OneCrystalCase& c)
 {
-    return {{kFsHz, kLmH, c.rmOhm, c.c0Pf * 1e-12}, {{Part::Crystal, 0}}, c.rsOhm, c.rlOhm};
+    return {{{ElementKind::Termination, "R1", c.rsOhm, 0, {}},
+             {ElementKind::Crystal, "X1", 0, 0, {kFsHz, kLmH, c.c0Pf, c.rmOhm}},
+             {ElementKind::Termination, "R2", c.rlOhm, 0, {}}}};
 }
 
 class OneCrystal : public testing::TestWithParam<OneCrystalCase> {};
@@ -47,7 +50,8 @@ TEST_P(OneCrystal, ImpedanceIsTheTextbookOne)
 {
     const OneCrystalCase& c = GetParam();
     const LongComplex expected = TextbookImpedance(c);
-    const std::complex<double> z = CrystalImpedance(OneCrystalLadder(c).crystal, c.offsetHz);
+    // A lone series element: its chain matrix is [[1 Z][0 1]].
+    const std::complex<double> z = detail::ChainOf(OneCrystalCircuit(c), kFsHz, c.offsetHz, false).matrix.b;
     // The reference itself is good to about 2e-13 ohm at these offsets; a
     // reactance formed as wL - 1/(wCm) in double is off by 1e-10 ohm and
     // more, which the lossless rows, with no Rm to hide it, would show.
@@ -61,11 +65,11 @@ TEST_P(OneCrystal, TransmissionIsTheSeriesImpedanceFormula)
     const long double terminations = static_cast<long double>(c.rsOhm) + c.rlOhm;
     const long double magnitude =
         2 * std::sqrt(static_cast<long double>(c.rsOhm) * c.rlOhm) / std::abs(terminations + TextbookImpedance(c));
-    EXPECT_NEAR(S21Db(OneCrystalLadder(c), c.offsetHz), 20 * std::log10(magnitude), 1e-9);
+    EXPECT_NEAR(S21Db(OneCrystalCircuit(c), kFsHz, c.offsetHz), 20 * std::log10(magnitude), 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ladder, OneCrystal,
+    Circuit, OneCrystal,
     testing::Values(
         OneCrystalCase{"AtResonance", 0, 28.4, 4, 950, 950},
         OneCrystalCase{"QuarterHertzAbove", 0.25, 28.4, 4, 950, 950},
@@ -81,4 +85,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<OneCrystalCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace rx57::response::detail
+}  // namespace rx57::circuit

@@ -4,7 +4,9 @@
 // ladder has A = D (S11 = S22). Every design is symmetric as a circuit, the
 // 5- and 7-crystal ones too although drawn otherwise: a series capacitor
 // next to a crystal may swap places with it, as series impedances add.
-#include "calc/response/design_ladder.h"
+#include "calc/circuit/chain.h"
+#include "calc/circuit/circuit_response.h"
+#include "calc/response/design_circuit.h"
 #include "tests/calc/response/test_design.h"
 
 #include <algorithm>
@@ -14,35 +16,38 @@
 namespace rx57::response {
 namespace {
 
-using detail::Element;
-using detail::Ladder;
-using detail::Part;
+using circuit::Circuit;
+using circuit::ElementKind;
+
+constexpr double kFsHz = 4432190;
 
 struct ReciprocityCase {
     const char* name;
-    Ladder ladder;
+    Circuit ladder;
     bool symmetric;
 };
 
-Ladder DesignLadder(int crystals, Termination termination)
+Circuit DesignLadder(int crystals, Termination termination)
 {
     ResponseInputs inputs;
     inputs.termination = termination;
-    return detail::BuildDesignLadder(test::DefaultDesign(crystals), test::DefaultWorkingValues(), inputs)->ladder;
+    return *DesignCircuit(test::DefaultDesign(crystals), test::DefaultWorkingValues(), inputs);
 }
 
 // The default design's crystal with a series capacitor on one side only.
-Ladder Lopsided()
+Circuit Lopsided()
 {
-    Ladder ladder = DesignLadder(2, Termination::R);
-    ladder.elements = {{Part::Series, 150e-12}, {Part::Crystal, 0}, {Part::Shunt, 30e-12}, {Part::Crystal, 0}};
+    Circuit ladder = DesignLadder(2, Termination::R);
+    const circuit::Element crystal = ladder.elements[2];
+    ladder.elements = {ladder.elements.front(), {ElementKind::SeriesC, "CS", 150, 0, {}}, crystal,
+                       {ElementKind::ShuntC, "C1", 30, 0, {}}, crystal, ladder.elements.back()};
     return ladder;
 }
 
-Ladder Reversed(Ladder ladder)
+// End for end, the terminations with it.
+Circuit Reversed(Circuit ladder)
 {
     std::ranges::reverse(ladder.elements);
-    std::swap(ladder.sourceOhms, ladder.loadOhms);
     return ladder;
 }
 
@@ -52,16 +57,17 @@ class Reciprocity : public testing::TestWithParam<ReciprocityCase> {};
 
 TEST_P(Reciprocity, ReversedLadderTransmitsTheSame)
 {
-    const Ladder& ladder = GetParam().ladder;
+    const Circuit& ladder = GetParam().ladder;
     for (double offset : kOffsets)
-        EXPECT_NEAR(detail::S21Db(Reversed(ladder), offset), detail::S21Db(ladder, offset), 1e-9) << "at " << offset;
+        EXPECT_NEAR(circuit::S21Db(Reversed(ladder), kFsHz, offset), circuit::S21Db(ladder, kFsHz, offset), 1e-9)
+            << "at " << offset;
 }
 
 TEST_P(Reciprocity, MirrorSymmetricLadderHasEqualPorts)
 {
     const ReciprocityCase& c = GetParam();
     for (double offset : kOffsets) {
-        const detail::Abcd m = detail::ChainMatrix(c.ladder, offset);
+        const circuit::detail::Abcd m = circuit::detail::ChainOf(c.ladder, kFsHz, offset, false).matrix;
         const bool equalPorts = std::abs(m.a - m.d) <= 1e-9 * (std::abs(m.a) + std::abs(m.d));
         EXPECT_EQ(equalPorts, c.symmetric) << "at " << offset << ": A " << m.a << ", D " << m.d;
     }

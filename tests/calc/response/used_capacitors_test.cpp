@@ -1,7 +1,7 @@
 // The capacitor list of the window's table for the default 5-crystal design
 // (C1 31.857, C2 = CS2 37.738, CS3 204.063, CG 21.966 pF), with each chosen
 // value worked out from the E tables by hand.
-#include "calc/response/filter_response.h"
+#include "calc/response/design_circuit.h"
 #include "tests/calc/response/test_design.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +31,9 @@ TEST_P(UsedCapacitors, ListEveryCapacitorOfTheDesignInItsOrder)
     const DesignValues design = test::DefaultDesign(5);
     ResponseInputs inputs;
     inputs.values = c.values;
-    const auto simulation = Simulation::Build(design, test::DefaultWorkingValues(), inputs);
-    ASSERT_TRUE(simulation);
-    const std::vector<UsedCapacitor>& used = simulation->Capacitors();
+    const auto built = BuildTableCircuit(design, test::DefaultWorkingValues(), inputs);
+    ASSERT_TRUE(built);
+    const std::vector<UsedCapacitor>& used = built->capacitors;
     ASSERT_EQ(used.size(), c.capacitors.size());
     for (std::size_t i = 0; i < used.size(); ++i) {
         SCOPED_TRACE(c.capacitors[i].text);
