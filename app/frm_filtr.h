@@ -13,8 +13,8 @@
 #include "calc/working_values.h"
 #include "picture_box.h"
 #include "report_output.h"
-#include "response_view.h"
 #include "settings/ini_file.h"
+#include "workbench_view.h"
 
 class QGroupBox;
 class QLabel;

@@ -11,8 +11,8 @@
 #include "frm_filtr.h"
 #include "message_boxes.h"
 #include "quit_on_signal.h"
-#include "response_loader.h"
 #include "start_arguments.h"
+#include "workbench_loader.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include <memory>
 
 #include "app/frm_filtr.h"
-#include "app/response_window.h"
 #include "app/workbench/comparison_plot.h"
 #include "app/workbench/delay_plot.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/ladder_view.h"
+#include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "calc/circuit/chosen_values.h"

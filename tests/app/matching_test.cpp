@@ -19,10 +19,10 @@
 #include <numbers>
 
 #include "app/frm_filtr.h"
-#include "app/response_window.h"
 #include "app/workbench/delay_plot.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/matching_panel.h"
+#include "app/workbench/workbench.h"
 #include "app/workbench/workbench_memory.h"
 #include "calc/circuit/circuit_response.h"
 #include "calc/circuit/matching.h"

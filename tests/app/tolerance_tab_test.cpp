@@ -17,12 +17,12 @@
 #include <memory>
 #include <variant>
 
-#include "app/response_window.h"
 #include "app/workbench/batch_tab.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/envelope_plot.h"
 #include "app/workbench/tolerance_inputs.h"
 #include "app/workbench/tolerance_tab.h"
+#include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "calc/tolerance/tolerance.h"

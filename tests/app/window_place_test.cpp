@@ -8,11 +8,11 @@
 #include <QTest>
 #include <optional>
 
-#include "app/response_window.h"
 #include "app/workbench/comparison_plot.h"
 #include "app/workbench/envelope_plot.h"
 #include "app/workbench/histogram_plot.h"
 #include "app/workbench/window_place.h"
+#include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "recording_boxes.h"

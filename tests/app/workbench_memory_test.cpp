@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "app/frm_filtr.h"
-#include "app/response_window.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/window_place.h"
+#include "app/workbench/workbench.h"
 #include "calc/synthesis/synthesis.h"
 #include "recording_boxes.h"
 #include "settings/workbench_settings.h"

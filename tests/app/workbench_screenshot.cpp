@@ -21,10 +21,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/response_window.h"
 #include "app/workbench/batch_tab.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/tolerance_tab.h"
+#include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "recording_boxes.h"

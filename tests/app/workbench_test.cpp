@@ -23,11 +23,11 @@
 #include <memory>
 
 #include "app/frm_filtr.h"
-#include "app/response_window.h"
 #include "app/workbench/comparison_plot.h"
 #include "app/workbench/delay_plot.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/ladder_view.h"
+#include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "recording_boxes.h"
@@ -578,4 +578,4 @@ private slots:
 };
 
 QTEST_MAIN(ResponseWindowTest)
-#include "response_window_test.moc"
+#include "workbench_test.moc"

@@ -1,4 +1,4 @@
-#include "response_window.h"
+#include "workbench.h"
 
 #include <QGuiApplication>
 #include <QHideEvent>

@@ -16,9 +16,9 @@
 #include "app/workbench/response_tab.h"
 #include "app/workbench/tolerance_tab.h"
 #include "app/workbench/workbench_memory.h"
+#include "app/workbench_view.h"
 #include "calc/calc_filter.h"
 #include "calc/working_values.h"
-#include "response_view.h"
 
 class QLabel;
 class QTabWidget;

@@ -1,4 +1,4 @@
-#include "response_loader.h"
+#include "workbench_loader.h"
 
 #include "module_loader.h"
 

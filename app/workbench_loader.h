@@ -1,6 +1,6 @@
 #pragma once
 
-#include "response_view.h"
+#include "workbench_view.h"
 
 namespace rx57::app {
 

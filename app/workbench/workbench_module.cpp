@@ -1,7 +1,7 @@
 // The entry point of the response window's module.
 #include <QtGlobal>
 
-#include "response_window.h"
+#include "workbench.h"
 #include "settings/batch_store.h"
 #include "settings/workbench_settings.h"
 

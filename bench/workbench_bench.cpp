@@ -8,9 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/message_boxes.h"
-#include "app/response_window.h"
 #include "app/workbench/tolerance_inputs.h"
 #include "app/workbench/tolerance_tab.h"
+#include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 
