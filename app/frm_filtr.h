@@ -31,7 +31,7 @@ class MessageBoxes;
 class TfrmFiltr : public QWidget {
 public:
     // Without a factory, "Průběh filtru" reports that the window is missing.
-    explicit TfrmFiltr(MessageBoxes& boxes, ResponseViewFactory responseFactory = {}, QWidget* parent = nullptr);
+    explicit TfrmFiltr(MessageBoxes& boxes, WorkbenchViewFactory workbenchFactory = {}, QWidget* parent = nullptr);
     ~TfrmFiltr() override;
 
     // 1..8 for the checked size button, the highest if several are checked.
@@ -45,7 +45,7 @@ public:
     void ShowPicture();
     std::optional<settings::WriteFailure> ExchangeSettings(bool Save);
     void Calculate();
-    // Opens the response window, or raises it when it is open.
+    // Opens the workbench, or raises it when it is open.
     void btnPrubehClick();
     // The report's context menu: the memo's own entries, then "Uložit
     // zprávu…" and "Tisk…", which need a report.
@@ -98,7 +98,7 @@ public:
     QLabel* Label11;
 
     const WorkingValues& Values() const { return values_; }
-    ResponseView* Response() const { return responseView_; }
+    WorkbenchView* Response() const { return workbench_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -123,14 +123,14 @@ private:
     MessageBoxes& boxes_;
     WorkingValues values_;
     bool shown_ = false;
-    // The design of the report shown, for the response window: nothing
+    // The design of the report shown, for the workbench: nothing
     // before the first calculation and after one that gave no design.
     std::optional<std::pair<DesignValues, WorkingValues>> lastDesign_;
     bool calculated_ = false;  // a run has written a report
     // The field texts and size the workbench's provisional design is of.
     QStringList provisionalFrom_;
-    ResponseViewFactory responseFactory_;
-    ResponseView* responseView_ = nullptr;  // a child window, owned by this one
+    WorkbenchViewFactory workbenchFactory_;
+    WorkbenchView* workbench_ = nullptr;  // a child window, owned by this one
     ReportFileNameAsker askReportFileName_ = AskReportFileName;
 };
 

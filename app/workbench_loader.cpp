@@ -4,14 +4,14 @@
 
 namespace rx57::app {
 
-ResponseViewFactory ModuleResponseFactory()
+WorkbenchViewFactory ModuleWorkbenchFactory()
 {
-    using CreateFunction = ResponseView* (*)(MessageBoxes&, QWidget*);
+    using CreateFunction = WorkbenchView* (*)(MessageBoxes&, QWidget*);
     return [create = CreateFunction{}](MessageBoxes& boxes, QWidget* parent) mutable {
         if (!create)
             create = reinterpret_cast<CreateFunction>(
-                ModuleFunction(QStringLiteral("rx57-response.so"), "rx57_create_response_view",
-                               QStringLiteral("Okno průběhu filtru nelze otevřít, chybí jeho modul rx57-response.so")));
+                ModuleFunction(QStringLiteral("rx57-workbench.so"), "rx57_create_workbench",
+                               QStringLiteral("Okno průběhu filtru nelze otevřít, chybí jeho modul rx57-workbench.so")));
         return create(boxes, parent);
     };
 }

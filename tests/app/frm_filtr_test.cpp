@@ -25,15 +25,15 @@
 #include "settings_folder.h"
 
 using rx57::app::RecordingBoxes;
-using rx57::app::ResponseViewFactory;
 using rx57::app::TfrmFiltr;
+using rx57::app::WorkbenchViewFactory;
 
 namespace {
 
 // Stands in for the workbench that "Průběh filtru" opens.
-class FakeResponse : public QWidget, public rx57::app::ResponseView {
+class FakeWorkbench : public QWidget, public rx57::app::WorkbenchView {
 public:
-    explicit FakeResponse(QWidget* parent) : QWidget(parent, Qt::Window) {}
+    explicit FakeWorkbench(QWidget* parent) : QWidget(parent, Qt::Window) {}
     void ShowDesign(const rx57::DesignValues&, const rx57::WorkingValues&) override { ++designsShown; }
     void ShowProvisionalDesign(const rx57::DesignValues&, const rx57::WorkingValues&) override {}
     void ShowNoDesign() override {}
@@ -100,7 +100,7 @@ private:
     }
 
     // Shown and active, as the keyboard shortcuts of a window need it.
-    bool ShowActiveForm(ResponseViewFactory factory = {})
+    bool ShowActiveForm(WorkbenchViewFactory factory = {})
     {
         form_ = std::make_unique<TfrmFiltr>(boxes_, std::move(factory));
         form_->show();
@@ -419,19 +419,19 @@ private slots:
         QVERIFY(!QFile::exists(settings_.Path()));
     }
 
-    void ctrlPOpensTheResponseWindowAsTheClickDoes_data()
+    void ctrlPOpensTheWorkbenchAsTheClickDoes_data()
     {
         QTest::addColumn<QString>("focus");
         QTest::newRow("from a field") << QStringLiteral("edfs");
         QTest::newRow("from the report") << QStringLiteral("meRest");
     }
 
-    void ctrlPOpensTheResponseWindowAsTheClickDoes()
+    void ctrlPOpensTheWorkbenchAsTheClickDoes()
     {
         QFETCH(QString, focus);
-        FakeResponse* opened = nullptr;
+        FakeWorkbench* opened = nullptr;
         QVERIFY(ShowActiveForm([&](rx57::app::MessageBoxes&, QWidget* parent) {
-            opened = new FakeResponse(parent);
+            opened = new FakeWorkbench(parent);
             return opened;
         }));
         QTest::keyClick(form_->edB, Qt::Key_F9);
@@ -440,7 +440,7 @@ private slots:
         target->setFocus();
         QTest::keyClick(target, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(opened);
-        QCOMPARE(form_->Response(), static_cast<rx57::app::ResponseView*>(opened));
+        QCOMPARE(form_->Response(), static_cast<rx57::app::WorkbenchView*>(opened));
         QVERIFY(opened->isVisible());
         QCOMPARE(opened->designsShown, 1);  // the design just calculated, as after a click
         QVERIFY(boxes_.errors.isEmpty());

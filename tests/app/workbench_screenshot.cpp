@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     }
     const bool design = tabName == "navrh" || tabName == "tolerance";
     rx57::app::RecordingBoxes boxes;
-    rx57::app::ResponseWindow window(boxes);
+    rx57::app::Workbench window(boxes);
     rx57::WorkingValues values;
     const int filterIndex = design ? 7 : 8;  // 8 or 10 crystals
     const rx57::RunOutcome run = rx57::Calculate(

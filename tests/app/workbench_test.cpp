@@ -36,8 +36,8 @@
 using rx57::app::DesignTab;
 using rx57::app::RecordingBoxes;
 using rx57::app::ResponseTab;
-using rx57::app::ResponseWindow;
 using rx57::app::TfrmFiltr;
+using rx57::app::Workbench;
 
 namespace {
 
@@ -129,7 +129,7 @@ QList<QPointF> StrokedPoints(const QByteArray& svg, const QString& stroke)
 
 }  // namespace
 
-class ResponseWindowTest : public QObject {
+class WorkbenchTest : public QObject {
     Q_OBJECT
 
 private:
@@ -139,14 +139,14 @@ private:
     QLocale locale_;
     std::unique_ptr<TfrmFiltr> form_;
 
-    ResponseWindow* created_ = nullptr;
+    Workbench* created_ = nullptr;
 
     // The "Průběh" tab of the workbench that "Průběh filtru" opens.
     ResponseTab& OpenResponse()
     {
         QTest::mouseClick(form_->btnPrubeh, Qt::LeftButton);
         if (!created_ || form_->Response() != created_)
-            qFatal("no response window");
+            qFatal("no workbench window");
         return *created_->responseTab;
     }
 
@@ -179,7 +179,7 @@ private slots:
         created_ = nullptr;
         // The window built here directly; the program loads the same code as a module.
         form_ = std::make_unique<TfrmFiltr>(boxes_, [this](rx57::app::MessageBoxes& boxes, QWidget* parent) {
-            created_ = new ResponseWindow(boxes, parent);
+            created_ = new Workbench(boxes, parent);
             return created_;
         });
         form_->show();
@@ -200,7 +200,7 @@ private slots:
 
     void beforeAnyDesignItSaysSoAndSavesNothing()
     {
-        ResponseWindow bare(boxes_);
+        Workbench bare(boxes_);
         ResponseTab& window = *bare.responseTab;
         bare.show();
         QVERIFY(bare.windowTitle().contains(QStringLiteral("RX57")));
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(created_->lbProvisional->isVisible());
         QCOMPARE(created_->lbProvisional->text(), kMark);
         QVERIFY(created_->windowTitle().contains(kMark));
-        ResponseWindow reference(boxes_);
+        Workbench reference(boxes_);
         rx57::WorkingValues values;
         const rx57::RunOutcome expected = rx57::Calculate(
             {"4432.19", "4433.33", "4433.00", "2.0", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
@@ -577,5 +577,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ResponseWindowTest)
+QTEST_MAIN(WorkbenchTest)
 #include "workbench_test.moc"
