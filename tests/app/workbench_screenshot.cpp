@@ -1,5 +1,5 @@
 // Renders a tab of the workbench at 1200 x 800 to a PNG for the README:
-//   xvfb-run -a rx57-workbench-screenshot prubeh data/screenshots/response-window.png
+//   xvfb-run -a rx57-workbench-screenshot prubeh data/screenshots/response-tab.png
 //   xvfb-run -a rx57-workbench-screenshot navrh data/screenshots/design-tab.png [CRYSTALS [B_KHZ]]
 //   xvfb-run -a rx57-workbench-screenshot krystaly data/screenshots/batch-tab.png
 //   xvfb-run -a rx57-workbench-screenshot tolerance data/screenshots/tolerance-tab.png
