@@ -20,7 +20,6 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
-#include <memory>
 
 #include "app/frm_filtr.h"
 #include "app/workbench/comparison_plot.h"
@@ -30,11 +29,10 @@
 #include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
-#include "recording_boxes.h"
+#include "main_window_fixture.h"
 #include "tests/support/run_process.h"
 
 using rx57::app::DesignTab;
-using rx57::app::RecordingBoxes;
 using rx57::app::ResponseTab;
 using rx57::app::TfrmFiltr;
 using rx57::app::Workbench;
@@ -48,10 +46,6 @@ QList<QPointF> AsPoints(const std::vector<rx57::response::CurvePoint>& curve)
         points.append(QPointF(point.offsetHz, point.s21Db));
     return points;
 }
-
-// The main window's default field texts: fs, 20p, 30p, B, load difference.
-const QStringList kDefaultFields{QStringLiteral("4432.19"), QStringLiteral("4433.33"), QStringLiteral("4433.00"),
-                                 QStringLiteral("2.4"), QStringLiteral("10")};
 
 QStringList With(QStringList fields, qsizetype index, const QString& text)
 {
@@ -129,15 +123,12 @@ QList<QPointF> StrokedPoints(const QByteArray& svg, const QString& stroke)
 
 }  // namespace
 
-class WorkbenchTest : public QObject {
+class WorkbenchTest : public QObject, private rx57::app::MainWindowFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir configHome_;
     QTemporaryDir files_;
-    RecordingBoxes boxes_;
     QLocale locale_;
-    std::unique_ptr<TfrmFiltr> form_;
 
     Workbench* created_ = nullptr;
 
@@ -148,15 +139,6 @@ private:
         if (!created_ || form_->Response() != created_)
             qFatal("no workbench window");
         return *created_->responseTab;
-    }
-
-    void ClickCalculate() { QTest::mouseClick(form_->btnVypocet, Qt::LeftButton); }
-
-    void SetFields(const QStringList& texts)
-    {
-        QLineEdit* const fields[] = {form_->edfs, form_->edfs1, form_->edfs2, form_->edB, form_->edRozC};
-        for (std::size_t i = 0; i < std::size(fields); ++i)
-            fields[i]->setText(texts[static_cast<qsizetype>(i)]);
     }
 
     // The synthesis and the plot's layout wait for the event loop.
@@ -173,21 +155,18 @@ private slots:
 
     void init()
     {
-        qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
-        QFile::remove(configHome_.filePath(QStringLiteral("rx57/RX57.INI")));
-        boxes_.Clear();
+        InitCase();
         created_ = nullptr;
         // The window built here directly; the program loads the same code as a module.
-        form_ = std::make_unique<TfrmFiltr>(boxes_, [this](rx57::app::MessageBoxes& boxes, QWidget* parent) {
+        ShowForm([this](rx57::app::MessageBoxes& boxes, QWidget* parent) {
             created_ = new Workbench(boxes, parent);
             return created_;
         });
-        form_->show();
     }
 
     void cleanup()
     {
-        form_.reset();
+        CleanupCase();
         QLocale::setDefault(locale_);
     }
 
@@ -242,7 +221,7 @@ private slots:
         QCOMPARE(boxes_.notices, QStringList());
         QCOMPARE(boxes_.errors, QStringList());
         QVERIFY(form_->meRest->toPlainText().isEmpty());
-        QVERIFY(!QFile::exists(configHome_.filePath(QStringLiteral("rx57/RX57.INI"))));
+        QVERIFY(!QFile::exists(settings_.Path()));
         QCOMPARE(form_->Values().B, before.B);
         QCOMPARE(form_->Values().Lm, before.Lm);
         QCOMPARE(form_->Values().Cn, before.Cn);
