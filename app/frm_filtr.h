@@ -56,9 +56,9 @@ public:
     void SetReportFileNameAsker(ReportFileNameAsker asker) { askReportFileName_ = std::move(asker); }
 
     // The controls, public as the rest of the program and the tests reach them.
-    QPlainTextEdit* meRest;
-    QWidget* Panel1;
-    PictureBox* imSchema;
+    QPlainTextEdit* meRest;  // the report
+    QWidget* Panel1;  // the panel above the report: the picture, the buttons and both groups
+    PictureBox* imSchema;  // "Schéma měření": the test oscillator the frequencies are measured in
     PictureBox* imgFiltr2x;
     PictureBox* imgFiltr3x;
     PictureBox* imgFiltr4x;
@@ -66,36 +66,36 @@ public:
     PictureBox* imgFiltr6x;
     PictureBox* imgFiltr7x;
     PictureBox* imgFiltr8x;
-    PictureBox* imgFiltr9x;
+    PictureBox* imgFiltr9x;  // the filter of 10 crystals, as tbH
     QPushButton* btnVypocet;
     QPushButton* btnPrubeh;
     QRadioButton* rbSchema;
     QRadioButton* rbFiltry;
-    QGroupBox* GroupBox1;
-    QRadioButton* tbA;
-    QRadioButton* tbB;
-    QRadioButton* tbC;
-    QRadioButton* tbD;
-    QRadioButton* tbE;
-    QRadioButton* tbF;
-    QRadioButton* tbG;
-    QRadioButton* tbH;
-    QGroupBox* GroupBox2;
-    QLabel* lbSerMin;
-    QLineEdit* edfs;
-    QLabel* Label2;
-    QLabel* lb20p;
-    QLineEdit* edfs1;
-    QLabel* Label4;
-    QLabel* lb30p;
-    QLineEdit* edfs2;
-    QLabel* Label9;
-    QLabel* Label8;
-    QLineEdit* edB;
-    QLabel* Label7;
-    QLabel* Label10;
-    QLineEdit* edRozC;
-    QLabel* Label11;
+    QGroupBox* GroupBox1;  // "Výběr filtru": the number of crystals
+    QRadioButton* tbA;  // 2 crystals, filter index 1
+    QRadioButton* tbB;  // 3 crystals, filter index 2
+    QRadioButton* tbC;  // 4 crystals, filter index 3
+    QRadioButton* tbD;  // 5 crystals, filter index 4
+    QRadioButton* tbE;  // 6 crystals, filter index 5
+    QRadioButton* tbF;  // 7 crystals, filter index 6
+    QRadioButton* tbG;  // 8 crystals, filter index 7
+    QRadioButton* tbH;  // 10 crystals, filter index 8
+    QGroupBox* GroupBox2;  // "Hodnoty krystalu": the five fields and their captions
+    QLabel* lbSerMin;  // edfs's caption, which the calculation reads back
+    QLineEdit* edfs;  // fs: the series resonance, kHz
+    QLabel* Label2;  // "kHz" after edfs
+    QLabel* lb20p;  // edfs1's caption, which the calculation reads back
+    QLineEdit* edfs1;  // f20: the frequency with the 20 pF load, kHz
+    QLabel* Label4;  // "kHz" after edfs1
+    QLabel* lb30p;  // edfs2's caption, which the calculation reads back
+    QLineEdit* edfs2;  // f30: the frequency with the 30 pF load, kHz
+    QLabel* Label9;  // "kHz" after edfs2
+    QLabel* Label8;  // edB's caption
+    QLineEdit* edB;  // B: the bandwidth at -6 dB, kHz
+    QLabel* Label7;  // "kHz" after edB
+    QLabel* Label10;  // edRozC's caption
+    QLineEdit* edRozC;  // ΔC: the difference of the two load capacitors, 30p - 20p, pF
+    QLabel* Label11;  // "pF" after edRozC
 
     const WorkingValues& Values() const { return values_; }
     WorkbenchView* Response() const { return workbench_; }
