@@ -92,8 +92,8 @@ void MakeRadioGroup(QWidget* parent, const QList<QRadioButton*>& group)
 
 }  // namespace
 
-TfrmFiltr::TfrmFiltr(MessageBoxes& boxes, ResponseViewFactory responseFactory, QWidget* parent)
-    : QWidget(parent), boxes_(boxes), responseFactory_(std::move(responseFactory))
+TfrmFiltr::TfrmFiltr(MessageBoxes& boxes, WorkbenchViewFactory workbenchFactory, QWidget* parent)
+    : QWidget(parent), boxes_(boxes), workbenchFactory_(std::move(workbenchFactory))
 {
     setObjectName(QStringLiteral("frmFiltr"));
     setWindowTitle(QStringLiteral("Filtr kalkulátor ( verze 1.1 - 7.11.2018 )"));
@@ -457,15 +457,15 @@ void TfrmFiltr::Calculate()
     if (outcome.end == RunEnd::Complete && outcome.design) {
         calculated_ = true;
         lastDesign_.emplace(*outcome.design, outcome.values);
-        if (responseView_)
-            responseView_->ShowDesign(lastDesign_->first, lastDesign_->second);
+        if (workbench_)
+            workbench_->ShowDesign(lastDesign_->first, lastDesign_->second);
     } else if (outcome.ReplacesReport()) {
         // The report now shows no design; the workbench must not show the old one.
         calculated_ = true;
         lastDesign_.reset();
-        if (responseView_)
-            responseView_->ShowNoDesign();
-    } else if (!calculated_ && responseView_) {
+        if (workbench_)
+            workbench_->ShowNoDesign();
+    } else if (!calculated_ && workbench_) {
         ShowFieldDesign();  // a stopped run keeps the report, but the fields have changed
     }
     // After the report, so that the values it speaks of are on the screen.
@@ -488,25 +488,25 @@ void TfrmFiltr::ShowFieldDesign()
     WorkingValues scratch = values_;
     const RunOutcome outcome = rx57::Calculate(texts.View(), [this] { return GetFilterIndex(); }, scratch);
     if (outcome.end == RunEnd::Complete && outcome.design)
-        responseView_->ShowProvisionalDesign(*outcome.design, outcome.values);
+        workbench_->ShowProvisionalDesign(*outcome.design, outcome.values);
     else
-        responseView_->ShowNoDesign();
+        workbench_->ShowNoDesign();
 }
 
 void TfrmFiltr::btnPrubehClick()
 {
-    if (!responseView_) {
-        if (!responseFactory_)
+    if (!workbench_) {
+        if (!workbenchFactory_)
             throw std::runtime_error("Okno průběhu filtru není k dispozici");
-        responseView_ = responseFactory_(boxes_, this);
+        workbench_ = workbenchFactory_(boxes_, this);
         if (lastDesign_)
-            responseView_->ShowDesign(lastDesign_->first, lastDesign_->second);
+            workbench_->ShowDesign(lastDesign_->first, lastDesign_->second);
         else if (calculated_)
-            responseView_->ShowNoDesign();
+            workbench_->ShowNoDesign();
     }
     if (!calculated_)
         ShowFieldDesign();
-    QWidget* window = responseView_->Widget();
+    QWidget* window = workbench_->Widget();
     window->show();
     window->raise();
     window->activateWindow();

@@ -13,8 +13,8 @@
 #include "calc/working_values.h"
 #include "picture_box.h"
 #include "report_output.h"
-#include "response_view.h"
 #include "settings/ini_file.h"
+#include "workbench_view.h"
 
 class QGroupBox;
 class QLabel;
@@ -31,7 +31,7 @@ class MessageBoxes;
 class TfrmFiltr : public QWidget {
 public:
     // Without a factory, "Průběh filtru" reports that the window is missing.
-    explicit TfrmFiltr(MessageBoxes& boxes, ResponseViewFactory responseFactory = {}, QWidget* parent = nullptr);
+    explicit TfrmFiltr(MessageBoxes& boxes, WorkbenchViewFactory workbenchFactory = {}, QWidget* parent = nullptr);
     ~TfrmFiltr() override;
 
     // 1..8 for the checked size button, the highest if several are checked.
@@ -45,7 +45,7 @@ public:
     void ShowPicture();
     std::optional<settings::WriteFailure> ExchangeSettings(bool Save);
     void Calculate();
-    // Opens the response window, or raises it when it is open.
+    // Opens the workbench, or raises it when it is open.
     void btnPrubehClick();
     // The report's context menu: the memo's own entries, then "Uložit
     // zprávu…" and "Tisk…", which need a report.
@@ -56,9 +56,9 @@ public:
     void SetReportFileNameAsker(ReportFileNameAsker asker) { askReportFileName_ = std::move(asker); }
 
     // The controls, public as the rest of the program and the tests reach them.
-    QPlainTextEdit* meRest;
-    QWidget* Panel1;
-    PictureBox* imSchema;
+    QPlainTextEdit* meRest;  // the report
+    QWidget* Panel1;  // the panel above the report: the picture, the buttons and both groups
+    PictureBox* imSchema;  // "Schéma měření": the test oscillator the frequencies are measured in
     PictureBox* imgFiltr2x;
     PictureBox* imgFiltr3x;
     PictureBox* imgFiltr4x;
@@ -66,39 +66,39 @@ public:
     PictureBox* imgFiltr6x;
     PictureBox* imgFiltr7x;
     PictureBox* imgFiltr8x;
-    PictureBox* imgFiltr9x;
+    PictureBox* imgFiltr9x;  // the filter of 10 crystals, as tbH
     QPushButton* btnVypocet;
     QPushButton* btnPrubeh;
     QRadioButton* rbSchema;
     QRadioButton* rbFiltry;
-    QGroupBox* GroupBox1;
-    QRadioButton* tbA;
-    QRadioButton* tbB;
-    QRadioButton* tbC;
-    QRadioButton* tbD;
-    QRadioButton* tbE;
-    QRadioButton* tbF;
-    QRadioButton* tbG;
-    QRadioButton* tbH;
-    QGroupBox* GroupBox2;
-    QLabel* lbSerMin;
-    QLineEdit* edfs;
-    QLabel* Label2;
-    QLabel* lb20p;
-    QLineEdit* edfs1;
-    QLabel* Label4;
-    QLabel* lb30p;
-    QLineEdit* edfs2;
-    QLabel* Label9;
-    QLabel* Label8;
-    QLineEdit* edB;
-    QLabel* Label7;
-    QLabel* Label10;
-    QLineEdit* edRozC;
-    QLabel* Label11;
+    QGroupBox* GroupBox1;  // "Výběr filtru": the number of crystals
+    QRadioButton* tbA;  // 2 crystals, filter index 1
+    QRadioButton* tbB;  // 3 crystals, filter index 2
+    QRadioButton* tbC;  // 4 crystals, filter index 3
+    QRadioButton* tbD;  // 5 crystals, filter index 4
+    QRadioButton* tbE;  // 6 crystals, filter index 5
+    QRadioButton* tbF;  // 7 crystals, filter index 6
+    QRadioButton* tbG;  // 8 crystals, filter index 7
+    QRadioButton* tbH;  // 10 crystals, filter index 8
+    QGroupBox* GroupBox2;  // "Hodnoty krystalu": the five fields and their captions
+    QLabel* lbSerMin;  // edfs's caption, which the calculation reads back
+    QLineEdit* edfs;  // fs: the series resonance, kHz
+    QLabel* Label2;  // "kHz" after edfs
+    QLabel* lb20p;  // edfs1's caption, which the calculation reads back
+    QLineEdit* edfs1;  // f20: the frequency with the 20 pF load, kHz
+    QLabel* Label4;  // "kHz" after edfs1
+    QLabel* lb30p;  // edfs2's caption, which the calculation reads back
+    QLineEdit* edfs2;  // f30: the frequency with the 30 pF load, kHz
+    QLabel* Label9;  // "kHz" after edfs2
+    QLabel* Label8;  // edB's caption
+    QLineEdit* edB;  // B: the bandwidth at -6 dB, kHz
+    QLabel* Label7;  // "kHz" after edB
+    QLabel* Label10;  // edRozC's caption
+    QLineEdit* edRozC;  // ΔC: the difference of the two load capacitors, 30p - 20p, pF
+    QLabel* Label11;  // "pF" after edRozC
 
     const WorkingValues& Values() const { return values_; }
-    ResponseView* Response() const { return responseView_; }
+    WorkbenchView* Response() const { return workbench_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -123,14 +123,14 @@ private:
     MessageBoxes& boxes_;
     WorkingValues values_;
     bool shown_ = false;
-    // The design of the report shown, for the response window: nothing
+    // The design of the report shown, for the workbench: nothing
     // before the first calculation and after one that gave no design.
     std::optional<std::pair<DesignValues, WorkingValues>> lastDesign_;
     bool calculated_ = false;  // a run has written a report
     // The field texts and size the workbench's provisional design is of.
     QStringList provisionalFrom_;
-    ResponseViewFactory responseFactory_;
-    ResponseView* responseView_ = nullptr;  // a child window, owned by this one
+    WorkbenchViewFactory workbenchFactory_;
+    WorkbenchView* workbench_ = nullptr;  // a child window, owned by this one
     ReportFileNameAsker askReportFileName_ = AskReportFileName;
 };
 

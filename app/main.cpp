@@ -11,8 +11,8 @@
 #include "frm_filtr.h"
 #include "message_boxes.h"
 #include "quit_on_signal.h"
-#include "response_loader.h"
 #include "start_arguments.h"
+#include "workbench_loader.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     rx57::app::QuitOnTerminationSignals(application);
 
     rx57::app::ModalMessageBoxes boxes;
-    rx57::app::TfrmFiltr frmFiltr(boxes, rx57::app::ModuleResponseFactory());
+    rx57::app::TfrmFiltr frmFiltr(boxes, rx57::app::ModuleWorkbenchFactory());
     // Decoding the three icon sizes costs about a tenth of the start-up's
     // instructions, and no text of Qt's own is on the first sight of the
     // window: both wait for it.

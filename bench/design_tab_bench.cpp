@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/message_boxes.h"
-#include "app/response_window.h"
+#include "app/workbench/workbench.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/design_tab.h"
 #include "calc/calculation.h"
@@ -24,7 +24,7 @@ public:
     void ShowError(QWidget*, const QString&) override {}
 };
 
-rx57::app::ResponseWindow* workbench = nullptr;
+rx57::app::Workbench* workbench = nullptr;
 
 void ChangeBandwidth(benchmark::State& state)
 {
@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     SilentBoxes boxes;
-    rx57::app::ResponseWindow window(boxes);
+    rx57::app::Workbench window(boxes);
     workbench = &window;
     rx57::WorkingValues values;
     const rx57::RunOutcome outcome = rx57::Calculate(

@@ -1,21 +1,14 @@
 // The real window fed with hostile settings files and enormous field texts:
 // it must start, calculate, store through its button, and keep every byte
 // of the file that is not one of its six key lines.
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 #include <random>
 
 #include "app/frm_filtr.h"
-#include "recording_boxes.h"
-#include "settings_folder.h"
+#include "main_window_fixture.h"
 
-using rx57::app::RecordingBoxes;
 using rx57::app::TfrmFiltr;
 
 namespace {
@@ -57,47 +50,15 @@ const QByteArray kMegabyteOfLetters(1 << 20, 'x');
 
 }  // namespace
 
-class BadInputTest : public QObject {
+class BadInputTest : public QObject, private rx57::app::MainWindowFixture {
     Q_OBJECT
 
 private:
-    rx57::app::SettingsFolder settings_;
-    RecordingBoxes boxes_;
-    std::unique_ptr<TfrmFiltr> form_;
-
-    TfrmFiltr& ShowForm()
-    {
-        form_ = std::make_unique<TfrmFiltr>(boxes_);
-        form_->show();
-        return *form_;
-    }
-
-    void ClickCalculate() { QTest::mouseClick(form_->btnVypocet, Qt::LeftButton); }
-
-    static void SetDefaultTexts(TfrmFiltr& form)
-    {
-        form.edfs->setText(QStringLiteral("4432.19"));
-        form.edfs1->setText(QStringLiteral("4433.33"));
-        form.edfs2->setText(QStringLiteral("4433.00"));
-        form.edB->setText(QStringLiteral("2.4"));
-        form.edRozC->setText(QStringLiteral("10"));
-    }
-
     QStringList ReportLines() const { return form_->meRest->toPlainText().split(QLatin1Char('\n')); }
 
 private slots:
-    void init()
-    {
-        QVERIFY(settings_.IsValid());
-        settings_.Clear();
-        boxes_.Clear();
-    }
-
-    void cleanup()
-    {
-        form_.reset();
-        settings_.Clear();
-    }
+    void init() { InitCase(); }
+    void cleanup() { CleanupCase(); }
 
     void hostileSettingsFile_data()
     {
@@ -181,7 +142,7 @@ private slots:
         QCOMPARE(fields[field]->text().size(), text.size());
 
         // A report of ordinary lines wraps them at word boundaries again.
-        SetDefaultTexts(form);
+        SetFields(kDefaultFields);
         ClickCalculate();
         QCOMPARE(form.meRest->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     }

@@ -17,11 +17,11 @@
 #include <memory>
 
 #include "app/frm_filtr.h"
-#include "app/response_window.h"
 #include "app/workbench/comparison_plot.h"
 #include "app/workbench/delay_plot.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/ladder_view.h"
+#include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "calc/circuit/chosen_values.h"
@@ -33,8 +33,8 @@
 
 using rx57::app::DesignTab;
 using rx57::app::RecordingBoxes;
-using rx57::app::ResponseWindow;
 using rx57::app::TfrmFiltr;
+using rx57::app::Workbench;
 namespace synthesis = rx57::synthesis;
 
 namespace {
@@ -69,7 +69,7 @@ private:
     QTemporaryDir files_;
     RecordingBoxes boxes_;
     std::unique_ptr<TfrmFiltr> form_;
-    ResponseWindow* window_ = nullptr;
+    Workbench* window_ = nullptr;
 
     DesignTab& OpenDesignTab()
     {
@@ -103,7 +103,7 @@ private slots:
         boxes_.Clear();
         window_ = nullptr;
         form_ = std::make_unique<TfrmFiltr>(boxes_, [this](rx57::app::MessageBoxes& boxes, QWidget* parent) {
-            window_ = new ResponseWindow(boxes, parent);
+            window_ = new Workbench(boxes, parent);
             return window_;
         });
         form_->show();
@@ -310,7 +310,7 @@ private slots:
 
     void theTableDesignIsComparedWithTheSameC0AndQ()
     {
-        ResponseWindow window(boxes_);
+        Workbench window(boxes_);
         rx57::WorkingValues values;
         const rx57::RunOutcome run = rx57::Calculate(
             {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},

@@ -21,19 +21,17 @@
 #include "app/report_printing.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
-#include "recording_boxes.h"
-#include "settings_folder.h"
+#include "main_window_fixture.h"
 
-using rx57::app::RecordingBoxes;
-using rx57::app::ResponseViewFactory;
 using rx57::app::TfrmFiltr;
+using rx57::app::WorkbenchViewFactory;
 
 namespace {
 
 // Stands in for the workbench that "Průběh filtru" opens.
-class FakeResponse : public QWidget, public rx57::app::ResponseView {
+class FakeWorkbench : public QWidget, public rx57::app::WorkbenchView {
 public:
-    explicit FakeResponse(QWidget* parent) : QWidget(parent, Qt::Window) {}
+    explicit FakeWorkbench(QWidget* parent) : QWidget(parent, Qt::Window) {}
     void ShowDesign(const rx57::DesignValues&, const rx57::WorkingValues&) override { ++designsShown; }
     void ShowProvisionalDesign(const rx57::DesignValues&, const rx57::WorkingValues&) override {}
     void ShowNoDesign() override {}
@@ -55,30 +53,10 @@ QAction* MenuAction(const QMenu& menu, const QString& text)
 
 }  // namespace
 
-class FrmFiltrTest : public QObject {
+class FrmFiltrTest : public QObject, private rx57::app::MainWindowFixture {
     Q_OBJECT
 
 private:
-    rx57::app::SettingsFolder settings_;
-    RecordingBoxes boxes_;
-    std::unique_ptr<TfrmFiltr> form_;
-
-    TfrmFiltr& ShowForm()
-    {
-        form_ = std::make_unique<TfrmFiltr>(boxes_);
-        form_->show();
-        return *form_;
-    }
-
-    void SetFields(const QStringList& texts)
-    {
-        QLineEdit* fields[] = {form_->edfs, form_->edfs1, form_->edfs2, form_->edB, form_->edRozC};
-        for (int i = 0; i < 5; ++i)
-            fields[i]->setText(texts[i]);
-    }
-
-    void ClickCalculate() { QTest::mouseClick(form_->btnVypocet, Qt::LeftButton); }
-
     // What the calculation library gives for the same inputs.
     rx57::RunOutcome CoreOutcome(const QStringList& texts, int filterIndex)
     {
@@ -100,11 +78,9 @@ private:
     }
 
     // Shown and active, as the keyboard shortcuts of a window need it.
-    bool ShowActiveForm(ResponseViewFactory factory = {})
+    bool ShowActiveForm(WorkbenchViewFactory factory = {})
     {
-        form_ = std::make_unique<TfrmFiltr>(boxes_, std::move(factory));
-        form_->show();
-        form_->activateWindow();
+        ShowForm(std::move(factory)).activateWindow();
         return QTest::qWaitForWindowActive(form_.get());
     }
 
@@ -130,18 +106,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(settings_.IsValid());
-        settings_.Clear();
-        boxes_.Clear();
-    }
-
-    void cleanup()
-    {
-        form_.reset();
-        settings_.Clear();
-    }
+    void init() { InitCase(); }
+    void cleanup() { CleanupCase(); }
 
     void firstStartShowsDefaultsAndFiveCrystals()
     {
@@ -419,19 +385,19 @@ private slots:
         QVERIFY(!QFile::exists(settings_.Path()));
     }
 
-    void ctrlPOpensTheResponseWindowAsTheClickDoes_data()
+    void ctrlPOpensTheWorkbenchAsTheClickDoes_data()
     {
         QTest::addColumn<QString>("focus");
         QTest::newRow("from a field") << QStringLiteral("edfs");
         QTest::newRow("from the report") << QStringLiteral("meRest");
     }
 
-    void ctrlPOpensTheResponseWindowAsTheClickDoes()
+    void ctrlPOpensTheWorkbenchAsTheClickDoes()
     {
         QFETCH(QString, focus);
-        FakeResponse* opened = nullptr;
+        FakeWorkbench* opened = nullptr;
         QVERIFY(ShowActiveForm([&](rx57::app::MessageBoxes&, QWidget* parent) {
-            opened = new FakeResponse(parent);
+            opened = new FakeWorkbench(parent);
             return opened;
         }));
         QTest::keyClick(form_->edB, Qt::Key_F9);
@@ -440,7 +406,7 @@ private slots:
         target->setFocus();
         QTest::keyClick(target, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(opened);
-        QCOMPARE(form_->Response(), static_cast<rx57::app::ResponseView*>(opened));
+        QCOMPARE(form_->Response(), static_cast<rx57::app::WorkbenchView*>(opened));
         QVERIFY(opened->isVisible());
         QCOMPARE(opened->designsShown, 1);  // the design just calculated, as after a click
         QVERIFY(boxes_.errors.isEmpty());
@@ -480,8 +446,7 @@ private slots:
         QTest::addColumn<int>("filterIndex");
         QTest::addColumn<QString>("warning");  // a line of the warning; empty: none
         const auto with = [](int field, const char* text) {
-            QStringList texts{QStringLiteral("4432.19"), QStringLiteral("4433.33"), QStringLiteral("4433.00"),
-                              QStringLiteral("2.4"), QStringLiteral("10")};
+            QStringList texts = kDefaultFields;
             texts[field] = QString::fromUtf8(text);
             return texts;
         };

@@ -19,10 +19,10 @@
 #include <numbers>
 
 #include "app/frm_filtr.h"
-#include "app/response_window.h"
 #include "app/workbench/delay_plot.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/matching_panel.h"
+#include "app/workbench/workbench.h"
 #include "app/workbench/workbench_memory.h"
 #include "calc/circuit/circuit_response.h"
 #include "calc/circuit/matching.h"
@@ -34,8 +34,8 @@ using rx57::app::DesignTab;
 using rx57::app::MatchingPanel;
 using rx57::app::RecordingBoxes;
 using rx57::app::ResponseTab;
-using rx57::app::ResponseWindow;
 using rx57::app::TfrmFiltr;
+using rx57::app::Workbench;
 using rx57::app::WorkbenchMemory;
 namespace circuit = rx57::circuit;
 namespace response = rx57::response;
@@ -94,7 +94,7 @@ private:
     QTemporaryDir files_;
     RecordingBoxes boxes_;
     std::unique_ptr<TfrmFiltr> form_;
-    ResponseWindow* window_ = nullptr;
+    Workbench* window_ = nullptr;
 
     // The main window's default design in both tabs, with the parts as
     // computed, so that the sections' values are those of the formulas.
@@ -178,7 +178,7 @@ private slots:
         boxes_.Clear();
         window_ = nullptr;
         form_ = std::make_unique<TfrmFiltr>(boxes_, [this](rx57::app::MessageBoxes& boxes, QWidget* parent) {
-            window_ = new ResponseWindow(boxes, parent);
+            window_ = new Workbench(boxes, parent);
             return window_;
         });
         form_->show();

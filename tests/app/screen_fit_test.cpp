@@ -6,36 +6,28 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <memory>
 
 #include "app/frm_filtr.h"
 #include "app/screen_fit.h"
-#include "recording_boxes.h"
-#include "settings_folder.h"
+#include "main_window_fixture.h"
 
 using rx57::app::FitWithin;
-using rx57::app::RecordingBoxes;
 using rx57::app::TfrmFiltr;
 
-class ScreenFitTest : public QObject {
+class ScreenFitTest : public QObject, private rx57::app::MainWindowFixture {
     Q_OBJECT
 
 private:
-    rx57::app::SettingsFolder settings_;
-    RecordingBoxes boxes_;
-    std::unique_ptr<TfrmFiltr> form_;
-
-    TfrmFiltr& ShowForm()
+    TfrmFiltr& ShowExposedForm()
     {
-        form_ = std::make_unique<TfrmFiltr>(boxes_);
-        form_->show();
-        if (!QTest::qWaitForWindowExposed(form_.get()))
+        TfrmFiltr& form = ShowForm();
+        if (!QTest::qWaitForWindowExposed(&form))
             qFatal("the window was not exposed");
-        return *form_;
+        return form;
     }
 
 private slots:
-    void cleanup() { form_.reset(); }
+    void cleanup() { CleanupCase(); }
 
     void fitWithin_data()
     {
@@ -72,7 +64,7 @@ private slots:
     // At scale 1 on 1280 x 1024.
     void windowKeepsItsDesignPlaceWhereItFits()
     {
-        TfrmFiltr& form = ShowForm();
+        TfrmFiltr& form = ShowExposedForm();
         QCOMPARE(form.pos(), QPoint(361, 203));
         QCOMPARE(form.size(), QSize(905, 772));
     }
@@ -80,7 +72,7 @@ private slots:
     // At QT_SCALE_FACTOR=2 on 1280 x 1024: 640 x 512 of Qt's pixels.
     void windowFitsTheScaledScreen()
     {
-        TfrmFiltr& form = ShowForm();
+        TfrmFiltr& form = ShowExposedForm();
         const QRect available = form.screen()->availableGeometry();
         QVERIFY2(available.width() < 905 + 8, "the design must not fit this screen");
         QVERIFY2(available.contains(form.frameGeometry()),

@@ -17,20 +17,20 @@
 #include <memory>
 #include <variant>
 
-#include "app/response_window.h"
 #include "app/workbench/batch_tab.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/envelope_plot.h"
 #include "app/workbench/tolerance_inputs.h"
 #include "app/workbench/tolerance_tab.h"
+#include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "calc/tolerance/tolerance.h"
 #include "recording_boxes.h"
 
 using rx57::app::RecordingBoxes;
-using rx57::app::ResponseWindow;
 using rx57::app::ToleranceTab;
+using rx57::app::Workbench;
 namespace tolerance = rx57::tolerance;
 
 namespace {
@@ -138,12 +138,12 @@ class ToleranceTabTest : public QObject {
 
 private:
     RecordingBoxes boxes_;
-    std::unique_ptr<ResponseWindow> window_;
+    std::unique_ptr<Workbench> window_;
 
     // The workbench with the main window's default design, not yet shown.
-    ResponseWindow& NewWindow(std::optional<std::filesystem::path> memory = std::nullopt)
+    Workbench& NewWindow(std::optional<std::filesystem::path> memory = std::nullopt)
     {
-        window_ = std::make_unique<ResponseWindow>(boxes_, nullptr, std::move(memory));
+        window_ = std::make_unique<Workbench>(boxes_, nullptr, std::move(memory));
         rx57::WorkingValues values;
         const rx57::RunOutcome run = rx57::Calculate(
             {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
@@ -155,7 +155,7 @@ private:
         return *window_;
     }
 
-    ToleranceTab& Show(ResponseWindow& window)
+    ToleranceTab& Show(Workbench& window)
     {
         window.show();
         return *window.toleranceTab;
@@ -209,7 +209,7 @@ private slots:
     void theShownResultIsTheCoresForTheSameRequest()
     {
         QFETCH(Asked, asked);
-        ResponseWindow& window = NewWindow();
+        Workbench& window = NewWindow();
         ToleranceTab& tab = *window.toleranceTab;
         Fill(tab, asked);
         Show(window);
@@ -226,7 +226,7 @@ private slots:
 
     void anInputChangeCancelsTheRunAndShowsOnlyTheNewResult()
     {
-        ResponseWindow& window = NewWindow();
+        Workbench& window = NewWindow();
         ToleranceTab& tab = *window.toleranceTab;
         const Asked slow = Slowest();
         Fill(tab, slow);
@@ -248,7 +248,7 @@ private slots:
 
     void cancelLeavesNoResultAndTheTabUsable()
     {
-        ResponseWindow& window = NewWindow();
+        Workbench& window = NewWindow();
         ToleranceTab& tab = *window.toleranceTab;
         const Asked slow = Slowest();
         Fill(tab, slow);
@@ -285,7 +285,7 @@ private slots:
 
     void theEventLoopRunsWhileItComputes()
     {
-        ResponseWindow& window = NewWindow();
+        Workbench& window = NewWindow();
         ToleranceTab& tab = *window.toleranceTab;
         Fill(tab, Slowest());
         int ticks = 0;
@@ -307,7 +307,7 @@ private slots:
 
     void closingAndDestroyingTheWindowDuringARunIsSafe()
     {
-        ResponseWindow& window = NewWindow();
+        Workbench& window = NewWindow();
         ToleranceTab& tab = *window.toleranceTab;
         Fill(tab, Slowest());
         Show(window);
@@ -321,7 +321,7 @@ private slots:
 
     void withoutADesignItSaysSoAndDropsTheResult()
     {
-        ResponseWindow& window = NewWindow();
+        Workbench& window = NewWindow();
         ToleranceTab& tab = *window.toleranceTab;
         Type(tab.inputs->sbTrials, QStringLiteral("100"));
         Show(window);
@@ -345,7 +345,7 @@ private slots:
     void eachSourceIsAnalysedAsItsTabSimulatesIt()
     {
         QFETCH(int, source);
-        ResponseWindow& window = NewWindow();
+        Workbench& window = NewWindow();
         ToleranceTab& tab = *window.toleranceTab;
         Asked asked;
         asked.trials = 150;
@@ -398,12 +398,12 @@ private slots:
         asked.trials = 321;
         asked.seed = 4242;
         {
-            ResponseWindow& first = NewWindow(memory);
+            Workbench& first = NewWindow(memory);
             Fill(*first.toleranceTab, asked);
             first.toleranceTab->cbSource->setCurrentIndex(1);
             window_.reset();
         }
-        ResponseWindow& second = NewWindow(memory);
+        Workbench& second = NewWindow(memory);
         const rx57::app::ToleranceInputs& in = *second.toleranceTab->inputs;
         QCOMPARE(second.toleranceTab->cbSource->currentIndex(), 1);
         QCOMPARE(in.edCapacitor->value(), 2.5);

@@ -8,26 +8,26 @@
 #include <QTest>
 #include <optional>
 
-#include "app/response_window.h"
 #include "app/workbench/comparison_plot.h"
 #include "app/workbench/envelope_plot.h"
 #include "app/workbench/histogram_plot.h"
 #include "app/workbench/window_place.h"
+#include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "recording_boxes.h"
 
 using rx57::app::PlaceWindow;
 using rx57::app::RecordingBoxes;
-using rx57::app::ResponseWindow;
 using rx57::app::WindowPlace;
+using rx57::app::Workbench;
 
 Q_DECLARE_METATYPE(std::optional<QRect>)
 
 namespace {
 
-constexpr QSize kPreferred = ResponseWindow::kPreferredSize;
-constexpr QMargins kFrame = ResponseWindow::kFrameAllowance;
+constexpr QSize kPreferred = Workbench::kPreferredSize;
+constexpr QMargins kFrame = Workbench::kFrameAllowance;
 constexpr QSize kMinimum(610, 444);
 // 1280 × 1024 pixels at QT_SCALE_FACTOR=2 with a 48-pixel panel: what a
 // window may take, in the device-independent pixels that Qt lays out in.
@@ -112,7 +112,7 @@ private slots:
     void fitsA1280x1024ScreenAtScale2AndReadsThere()
     {
         RecordingBoxes boxes;
-        ResponseWindow window(boxes);
+        Workbench window(boxes);
         rx57::WorkingValues values;
         const rx57::RunOutcome run = rx57::Calculate(
             {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},

@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "app/frm_filtr.h"
-#include "app/response_window.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/window_place.h"
+#include "app/workbench/workbench.h"
 #include "calc/synthesis/synthesis.h"
 #include "recording_boxes.h"
 #include "settings/workbench_settings.h"
@@ -26,9 +26,9 @@
 using rx57::app::DesignInputs;
 using rx57::app::RecordingBoxes;
 using rx57::app::ResponseTab;
-using rx57::app::ResponseWindow;
 using rx57::app::SettingsFolder;
 using rx57::app::TfrmFiltr;
+using rx57::app::Workbench;
 
 namespace {
 
@@ -64,16 +64,16 @@ private:
     std::unique_ptr<SettingsFolder> folder_;
     RecordingBoxes boxes_;
     std::unique_ptr<TfrmFiltr> form_;
-    ResponseWindow* window_ = nullptr;
+    Workbench* window_ = nullptr;
 
     // A new session: the main window and, on its button, the workbench.
-    ResponseWindow& OpenWorkbench()
+    Workbench& OpenWorkbench()
     {
         form_.reset();
         window_ = nullptr;
         form_ = std::make_unique<TfrmFiltr>(boxes_, [this](rx57::app::MessageBoxes& boxes, QWidget* parent) {
             // As the program's module makes it.
-            window_ = new ResponseWindow(boxes, parent, rx57::settings::DefaultWorkbenchPath());
+            window_ = new Workbench(boxes, parent, rx57::settings::DefaultWorkbenchPath());
             return window_;
         });
         form_->show();
@@ -109,7 +109,7 @@ private slots:
 
     void theInputsComeBackInTheNextSession()
     {
-        ResponseWindow& first = OpenWorkbench();
+        Workbench& first = OpenWorkbench();
         ResponseTab& response = *first.responseTab;
         Type(response.edC0, QStringLiteral("6.5"));
         Type(response.edQ, QStringLiteral("40000"));
@@ -130,7 +130,7 @@ private slots:
         // The last change waits for the event loop when the window goes.
         design.cbValues->setCurrentIndex(1);
 
-        ResponseWindow& second = OpenWorkbench();
+        Workbench& second = OpenWorkbench();
         QCOMPARE(second.responseTab->edC0->value(), 6.5);
         QCOMPARE(second.responseTab->edQ->value(), 40000.0);
         QCOMPARE(second.responseTab->cbValues->currentIndex(), 2);
@@ -158,7 +158,7 @@ private slots:
         QTemporaryDir files;
         const QString folder = files.filePath(QStringLiteral("filtry 8 MHz ☺"));
         QVERIFY(QDir().mkpath(folder));
-        ResponseWindow& first = OpenWorkbench();  // the fields' design, so there is something to save
+        Workbench& first = OpenWorkbench();  // the fields' design, so there is something to save
         first.move(37, 41);
         first.resize(700, 480);
         QString openedIn;
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(openedIn, QDir::currentPath());
         QVERIFY(QFile::exists(folder + QStringLiteral("/krivka.csv")));
 
-        ResponseWindow& second = OpenWorkbench();
+        Workbench& second = OpenWorkbench();
         QCOMPARE(second.pos(), QPoint(37, 41));
         QCOMPARE(second.size(), QSize(700, 480));
         // The crystal of RX57.INI is narrower than the default B allows.
@@ -201,7 +201,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size() && file.flush());
         file.close();
 
-        ResponseWindow& window = OpenWorkbench();
+        Workbench& window = OpenWorkbench();
         QCOMPARE(window.responseTab->edC0->value(), 4.0);
         QCOMPARE(window.responseTab->edQ->value(), 10'000'000.0);
         QCOMPARE(window.responseTab->cbVariant->currentIndex(), 0);
@@ -211,8 +211,8 @@ private slots:
         QCOMPARE(design.edQ->value(), 100.0);
         // No usable place: as on a first start.
         const rx57::app::WindowPlace first =
-            rx57::app::PlaceWindow(std::nullopt, ResponseWindow::kPreferredSize, window.minimumSizeHint(),
-                                   ResponseWindow::kFrameAllowance, window.screen()->availableGeometry());
+            rx57::app::PlaceWindow(std::nullopt, Workbench::kPreferredSize, window.minimumSizeHint(),
+                                   Workbench::kFrameAllowance, window.screen()->availableGeometry());
         QCOMPARE(window.size(), first.size);
         QCOMPARE(window.pos(), first.frameTopLeft);
         // Opening the window is no change of the user's: the file stays.
@@ -225,7 +225,7 @@ private slots:
         // A folder where the file belongs cannot be read, so it is not replaced,
         // whoever runs the test.
         QVERIFY(QDir().mkpath(WorkbenchPath()));
-        ResponseWindow& window = OpenWorkbench();
+        Workbench& window = OpenWorkbench();
         Type(window.responseTab->edC0, QStringLiteral("7"));
         QCoreApplication::processEvents();
         Type(window.designTab->inputs->edQ, QStringLiteral("30000"));

@@ -1,5 +1,5 @@
 // Renders a tab of the workbench at 1200 x 800 to a PNG for the README:
-//   xvfb-run -a rx57-workbench-screenshot prubeh data/screenshots/response-window.png
+//   xvfb-run -a rx57-workbench-screenshot prubeh data/screenshots/response-tab.png
 //   xvfb-run -a rx57-workbench-screenshot navrh data/screenshots/design-tab.png [CRYSTALS [B_KHZ]]
 //   xvfb-run -a rx57-workbench-screenshot krystaly data/screenshots/batch-tab.png
 //   xvfb-run -a rx57-workbench-screenshot tolerance data/screenshots/tolerance-tab.png
@@ -21,10 +21,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/response_window.h"
 #include "app/workbench/batch_tab.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/tolerance_tab.h"
+#include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "recording_boxes.h"
@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     }
     const bool design = tabName == "navrh" || tabName == "tolerance";
     rx57::app::RecordingBoxes boxes;
-    rx57::app::ResponseWindow window(boxes);
+    rx57::app::Workbench window(boxes);
     rx57::WorkingValues values;
     const int filterIndex = design ? 7 : 8;  // 8 or 10 crystals
     const rx57::RunOutcome run = rx57::Calculate(

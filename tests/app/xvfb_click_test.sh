@@ -36,15 +36,15 @@ xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
     grep -q "^6=4" "$settings"
     kill -0 "$pid" || { echo "rx57 is no longer running" >&2; exit 1; }
     xdotool search --onlyvisible --name "^Filtr kalkul" >/dev/null
-    # "Průběh filtru" at 660,389 (120 x 25) loads the response window module.
+    # "Průběh filtru" at 660,389 (120 x 25) loads the workbench module.
     xdotool mousemove --window "$window" 720 401 click 1
     timeout 30 xdotool search --sync --onlyvisible --name "^Průběh filtru" >/dev/null \
-        || { echo "the response window did not open" >&2; exit 1; }
+        || { echo "the workbench did not open" >&2; exit 1; }
     kill -0 "$pid" || { echo "rx57 is no longer running" >&2; exit 1; }
     kill -TERM "$pid"
     status=0
     wait "$pid" || status=$?
     trap - EXIT
     [ "$status" -eq 0 ] || { echo "rx57 ended with status $status after SIGTERM" >&2; exit 1; }
-    echo "clicked; settings written; response window open; SIGTERM ended rx57 normally"
+    echo "clicked; settings written; workbench open; SIGTERM ended rx57 normally"
 ' sh "$rx57"

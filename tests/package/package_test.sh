@@ -26,7 +26,7 @@ lintian --fail-on error "$package"
 
 root="$work/root"
 dpkg-deb -x "$package" "$root"
-for file in usr/bin/rx57 usr/bin/rx57-report usr/lib/rx57/rx57-response.so usr/lib/rx57/rx57-print.so usr/share/applications/cz.rx57.RX57.desktop \
+for file in usr/bin/rx57 usr/bin/rx57-report usr/lib/rx57/rx57-workbench.so usr/lib/rx57/rx57-print.so usr/share/applications/cz.rx57.RX57.desktop \
             usr/share/metainfo/cz.rx57.RX57.metainfo.xml usr/share/icons/hicolor/scalable/apps/cz.rx57.RX57.svg \
             usr/share/icons/hicolor/48x48/apps/cz.rx57.RX57.png usr/share/man/man1/rx57.1.gz \
             usr/share/man/man1/rx57-report.1.gz usr/share/doc/rx57/copyright; do
@@ -42,10 +42,10 @@ export XDG_CONFIG_HOME="$work/config"
 xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
     "$1" & pid=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Filtr kalkul" | head -n 1)
-    response=""
+    workbench=""
     if [ -n "$window" ]; then
         xdotool mousemove --window "$window" 720 401 click 1
-        response=$(timeout 30 xdotool search --sync --onlyvisible --name "^Průběh filtru" | head -n 1)
+        workbench=$(timeout 30 xdotool search --sync --onlyvisible --name "^Průběh filtru" | head -n 1)
     fi
     alive=0; kill -0 "$pid" 2>/dev/null && alive=1
     kill "$pid" 2>/dev/null || true
@@ -53,6 +53,6 @@ xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
     # its folder and its X server go.
     wait "$pid" 2>/dev/null || true
     [ -n "$window" ] && [ "$alive" -eq 1 ] || { echo "the unpacked rx57 did not show its window" >&2; exit 1; }
-    [ -n "$response" ] || { echo "the unpacked rx57 did not open its response window" >&2; exit 1; }
+    [ -n "$workbench" ] || { echo "the unpacked rx57 did not open its workbench" >&2; exit 1; }
 ' sh "$root/usr/bin/rx57"
 echo "package $package: valid, lintian clean of errors, programs run"

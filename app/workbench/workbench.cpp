@@ -1,4 +1,4 @@
-#include "response_window.h"
+#include "workbench.h"
 
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -20,15 +20,15 @@ const QString kProvisionalMark = QStringLiteral("podle zadaných hodnot, zatím 
 }  // namespace
 
 template <class Tab>
-Tab* ResponseWindow::AddTab(Tab* tab, const QString& title)
+Tab* Workbench::AddTab(Tab* tab, const QString& title)
 {
     tabs->addTab(tab, title);
     tabs_.push_back(tab);
     return tab;
 }
 
-ResponseWindow::ResponseWindow(MessageBoxes& boxes, QWidget* parent, std::optional<std::filesystem::path> memoryPath,
-                               std::optional<std::filesystem::path> batchPath)
+Workbench::Workbench(MessageBoxes& boxes, QWidget* parent, std::optional<std::filesystem::path> memoryPath,
+                     std::optional<std::filesystem::path> batchPath)
     : QWidget(parent, Qt::Window)
 {
     if (memoryPath)
@@ -55,7 +55,7 @@ ResponseWindow::ResponseWindow(MessageBoxes& boxes, QWidget* parent, std::option
 }
 
 // QWidget would delete the tabs only after memory_, which their boxes report to.
-ResponseWindow::~ResponseWindow()
+Workbench::~Workbench()
 {
     if (isVisible())
         RememberPlace();
@@ -63,7 +63,7 @@ ResponseWindow::~ResponseWindow()
     tabs_.clear();
 }
 
-void ResponseWindow::Place()
+void Workbench::Place()
 {
     const std::optional<QRect> stored = memory_ ? memory_->Geometry() : std::nullopt;
     QScreen* screen = stored ? QGuiApplication::screenAt(stored->center()) : nullptr;
@@ -79,43 +79,43 @@ void ResponseWindow::Place()
     move(place.frameTopLeft);
 }
 
-void ResponseWindow::RememberPlace()
+void Workbench::RememberPlace()
 {
     if (memory_)
         memory_->SetGeometry(QRect(pos(), size()));
 }
 
 // Closing the window hides it; the place is kept then, not on every move.
-void ResponseWindow::hideEvent(QHideEvent* event)
+void Workbench::hideEvent(QHideEvent* event)
 {
     if (!event->spontaneous())
         RememberPlace();
     QWidget::hideEvent(event);
 }
 
-void ResponseWindow::MarkProvisional(bool provisional)
+void Workbench::MarkProvisional(bool provisional)
 {
     lbProvisional->setVisible(provisional);
     setWindowTitle(provisional ? QStringLiteral("Průběh filtru – %1 – RX57").arg(kProvisionalMark) : kTitle);
 }
 
-bool ResponseWindow::ShowsProvisionalDesign() const { return !lbProvisional->isHidden(); }
+bool Workbench::ShowsProvisionalDesign() const { return !lbProvisional->isHidden(); }
 
-void ResponseWindow::ShowDesign(const DesignValues& design, const WorkingValues& values)
+void Workbench::ShowDesign(const DesignValues& design, const WorkingValues& values)
 {
     MarkProvisional(false);
     for (WorkbenchTab* tab : tabs_)
         tab->ShowDesign(design, values);
 }
 
-void ResponseWindow::ShowProvisionalDesign(const DesignValues& design, const WorkingValues& values)
+void Workbench::ShowProvisionalDesign(const DesignValues& design, const WorkingValues& values)
 {
     MarkProvisional(true);
     for (WorkbenchTab* tab : tabs_)
         tab->ShowDesign(design, values);
 }
 
-void ResponseWindow::ShowNoDesign()
+void Workbench::ShowNoDesign()
 {
     MarkProvisional(false);
     for (WorkbenchTab* tab : tabs_)

@@ -1,4 +1,4 @@
-// How long the response window takes to follow a change of C0 or Q: the
+// How long the workbench takes to follow a change of C0 or Q: the
 // simulation, the figures and the repaint of the chart, offscreen.
 #include <QApplication>
 #include <QChartView>
@@ -8,9 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/message_boxes.h"
-#include "app/response_window.h"
 #include "app/workbench/tolerance_inputs.h"
 #include "app/workbench/tolerance_tab.h"
+#include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 
@@ -45,7 +45,7 @@ BENCHMARK(ChangeQ)->Unit(benchmark::kMillisecond);
 void ToleranceResult(benchmark::State& state)
 {
     SilentBoxes boxes;
-    rx57::app::ResponseWindow fiveCrystals(boxes);
+    rx57::app::Workbench fiveCrystals(boxes);
     rx57::WorkingValues values;
     const rx57::RunOutcome outcome = rx57::Calculate(
         {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
@@ -76,14 +76,14 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     SilentBoxes boxes;
-    rx57::app::ResponseWindow responseWindow(boxes);
-    window = responseWindow.responseTab;
+    rx57::app::Workbench workbench(boxes);
+    window = workbench.responseTab;
     rx57::WorkingValues values;
     const rx57::RunOutcome outcome = rx57::Calculate(
         {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
         [] { return 8; }, values);
-    responseWindow.ShowDesign(*outcome.design, outcome.values);
-    responseWindow.show();
+    workbench.ShowDesign(*outcome.design, outcome.values);
+    workbench.show();
     QApplication::processEvents();
 
     benchmark::Initialize(&argc, argv);

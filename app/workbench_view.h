@@ -1,4 +1,4 @@
-// What the main window needs of the response window. The window itself, with
+// What the main window needs of the workbench. The workbench itself, with
 // Qt Charts behind it, lives in a module that is loaded on the first click of
 // "Průběh filtru", so a start of RX57 does not pay for the charting library.
 #pragma once
@@ -14,9 +14,9 @@ namespace rx57::app {
 
 class MessageBoxes;
 
-class ResponseView {
+class WorkbenchView {
 public:
-    virtual ~ResponseView() = default;
+    virtual ~WorkbenchView() = default;
     // The design of the last complete calculation; shown at once.
     virtual void ShowDesign(const DesignValues& design, const WorkingValues& values) = 0;
     // Before the first calculation: the design the field texts would give,
@@ -28,8 +28,8 @@ public:
     virtual QWidget* Widget() = 0;
 };
 
-// Creates the response window as a child window of `parent`. Throws
+// Creates the workbench as a child window of `parent`. Throws
 // std::runtime_error with a message for the user when it cannot.
-using ResponseViewFactory = std::function<ResponseView*(MessageBoxes& boxes, QWidget* parent)>;
+using WorkbenchViewFactory = std::function<WorkbenchView*(MessageBoxes& boxes, QWidget* parent)>;
 
 }  // namespace rx57::app

@@ -20,24 +20,22 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
-#include <memory>
 
 #include "app/frm_filtr.h"
-#include "app/response_window.h"
 #include "app/workbench/comparison_plot.h"
 #include "app/workbench/delay_plot.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/ladder_view.h"
+#include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
-#include "recording_boxes.h"
+#include "main_window_fixture.h"
 #include "tests/support/run_process.h"
 
 using rx57::app::DesignTab;
-using rx57::app::RecordingBoxes;
 using rx57::app::ResponseTab;
-using rx57::app::ResponseWindow;
 using rx57::app::TfrmFiltr;
+using rx57::app::Workbench;
 
 namespace {
 
@@ -48,10 +46,6 @@ QList<QPointF> AsPoints(const std::vector<rx57::response::CurvePoint>& curve)
         points.append(QPointF(point.offsetHz, point.s21Db));
     return points;
 }
-
-// The main window's default field texts: fs, 20p, 30p, B, load difference.
-const QStringList kDefaultFields{QStringLiteral("4432.19"), QStringLiteral("4433.33"), QStringLiteral("4433.00"),
-                                 QStringLiteral("2.4"), QStringLiteral("10")};
 
 QStringList With(QStringList fields, qsizetype index, const QString& text)
 {
@@ -129,34 +123,22 @@ QList<QPointF> StrokedPoints(const QByteArray& svg, const QString& stroke)
 
 }  // namespace
 
-class ResponseWindowTest : public QObject {
+class WorkbenchTest : public QObject, private rx57::app::MainWindowFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir configHome_;
     QTemporaryDir files_;
-    RecordingBoxes boxes_;
     QLocale locale_;
-    std::unique_ptr<TfrmFiltr> form_;
 
-    ResponseWindow* created_ = nullptr;
+    Workbench* created_ = nullptr;
 
     // The "Průběh" tab of the workbench that "Průběh filtru" opens.
     ResponseTab& OpenResponse()
     {
         QTest::mouseClick(form_->btnPrubeh, Qt::LeftButton);
         if (!created_ || form_->Response() != created_)
-            qFatal("no response window");
+            qFatal("no workbench window");
         return *created_->responseTab;
-    }
-
-    void ClickCalculate() { QTest::mouseClick(form_->btnVypocet, Qt::LeftButton); }
-
-    void SetFields(const QStringList& texts)
-    {
-        QLineEdit* const fields[] = {form_->edfs, form_->edfs1, form_->edfs2, form_->edB, form_->edRozC};
-        for (std::size_t i = 0; i < std::size(fields); ++i)
-            fields[i]->setText(texts[static_cast<qsizetype>(i)]);
     }
 
     // The synthesis and the plot's layout wait for the event loop.
@@ -173,21 +155,18 @@ private slots:
 
     void init()
     {
-        qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
-        QFile::remove(configHome_.filePath(QStringLiteral("rx57/RX57.INI")));
-        boxes_.Clear();
+        InitCase();
         created_ = nullptr;
         // The window built here directly; the program loads the same code as a module.
-        form_ = std::make_unique<TfrmFiltr>(boxes_, [this](rx57::app::MessageBoxes& boxes, QWidget* parent) {
-            created_ = new ResponseWindow(boxes, parent);
+        ShowForm([this](rx57::app::MessageBoxes& boxes, QWidget* parent) {
+            created_ = new Workbench(boxes, parent);
             return created_;
         });
-        form_->show();
     }
 
     void cleanup()
     {
-        form_.reset();
+        CleanupCase();
         QLocale::setDefault(locale_);
     }
 
@@ -200,7 +179,7 @@ private slots:
 
     void beforeAnyDesignItSaysSoAndSavesNothing()
     {
-        ResponseWindow bare(boxes_);
+        Workbench bare(boxes_);
         ResponseTab& window = *bare.responseTab;
         bare.show();
         QVERIFY(bare.windowTitle().contains(QStringLiteral("RX57")));
@@ -227,7 +206,7 @@ private slots:
         QVERIFY(created_->lbProvisional->isVisible());
         QCOMPARE(created_->lbProvisional->text(), kMark);
         QVERIFY(created_->windowTitle().contains(kMark));
-        ResponseWindow reference(boxes_);
+        Workbench reference(boxes_);
         rx57::WorkingValues values;
         const rx57::RunOutcome expected = rx57::Calculate(
             {"4432.19", "4433.33", "4433.00", "2.0", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
@@ -242,7 +221,7 @@ private slots:
         QCOMPARE(boxes_.notices, QStringList());
         QCOMPARE(boxes_.errors, QStringList());
         QVERIFY(form_->meRest->toPlainText().isEmpty());
-        QVERIFY(!QFile::exists(configHome_.filePath(QStringLiteral("rx57/RX57.INI"))));
+        QVERIFY(!QFile::exists(settings_.Path()));
         QCOMPARE(form_->Values().B, before.B);
         QCOMPARE(form_->Values().Lm, before.Lm);
         QCOMPARE(form_->Values().Cn, before.Cn);
@@ -577,5 +556,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ResponseWindowTest)
-#include "response_window_test.moc"
+QTEST_MAIN(WorkbenchTest)
+#include "workbench_test.moc"

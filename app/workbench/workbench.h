@@ -1,5 +1,6 @@
 // The workbench that "Průběh filtru" opens: one window, a tab for each tool
-// (app/workbench/), every tab told of the main window's design.
+// (each in files of its own beside this one), every tab told of the main
+// window's design.
 #pragma once
 
 #include <QMargins>
@@ -16,16 +17,16 @@
 #include "app/workbench/response_tab.h"
 #include "app/workbench/tolerance_tab.h"
 #include "app/workbench/workbench_memory.h"
+#include "app/workbench_view.h"
 #include "calc/calc_filter.h"
 #include "calc/working_values.h"
-#include "response_view.h"
 
 class QLabel;
 class QTabWidget;
 
 namespace rx57::app {
 
-class ResponseWindow : public QWidget, public ResponseView {
+class Workbench : public QWidget, public WorkbenchView {
 public:
     // The size it opens at on a screen that has room. The least size is
     // that of its layout, at which every label, axis title and legend entry
@@ -41,10 +42,10 @@ public:
     // from their defaults and store nothing, so a test or a screenshot does
     // not depend on the user's file. `batchPath` (the program gives
     // settings::DefaultBatchPath()) is where "Krystaly" keeps the batch.
-    explicit ResponseWindow(MessageBoxes& boxes, QWidget* parent = nullptr,
-                            std::optional<std::filesystem::path> memoryPath = std::nullopt,
-                            std::optional<std::filesystem::path> batchPath = std::nullopt);
-    ~ResponseWindow() override;
+    explicit Workbench(MessageBoxes& boxes, QWidget* parent = nullptr,
+                       std::optional<std::filesystem::path> memoryPath = std::nullopt,
+                       std::optional<std::filesystem::path> batchPath = std::nullopt);
+    ~Workbench() override;
 
     void ShowDesign(const DesignValues& design, const WorkingValues& values) override;
     void ShowProvisionalDesign(const DesignValues& design, const WorkingValues& values) override;
