@@ -37,6 +37,9 @@ struct Chain {
 // fs) + offsetHz (see S21Db).
 Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz, bool withSlope);
 
+// The same matrix alone, as cheaply as it can be had.
+Abcd MatrixOf(const Circuit& circuit, double referenceHz, double offsetHz);
+
 // A circuit that begins and ends with a termination.
 bool Terminated(const Circuit& circuit);
 

@@ -103,6 +103,47 @@ Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz, bool 
     return chain;
 }
 
+Abcd MatrixOf(const Circuit& circuit, double referenceHz, double offsetHz)
+{
+    // ChainOf's arithmetic, term for term, without the slope: S21 alone, as
+    // a synthesis sweeps it thousands of times, in a loop tight enough to
+    // cost what the ladder of identical crystals once did.
+    const double hz = referenceHz + offsetHz;
+    const double omega = kTwoPi * hz;
+    Abcd m;
+    const CrystalParameters* lastCrystal = nullptr;
+    Complex crystal;
+    const std::vector<Element>& elements = circuit.elements;
+    // Tests in the order a ladder's parts are most common, not a switch:
+    // its jump through a table is mispredicted often enough along a ladder
+    // to cost a third of the time.
+    for (std::size_t i = 1; i + 1 < elements.size(); ++i) {
+        const Element& e = elements[i];
+        const ElementKind kind = e.kind;
+        if (kind == ElementKind::Crystal) {
+            const CrystalParameters& x = e.crystal;
+            if (!lastCrystal || !(*lastCrystal == x)) {
+                const double detuningHz = (referenceHz - x.fsHz) + offsetHz;
+                const Complex motional{x.rmOhm, kTwoPi * x.lmH * detuningHz * (2 * x.fsHz + detuningHz) / hz};
+                crystal = motional / (1.0 + Complex{0, omega * (x.c0Pf * kPicofarad)} * motional);
+                lastCrystal = &x;
+            }
+            AppendSeries(m, crystal);
+        } else if (kind == ElementKind::ShuntC) {
+            AppendShunt(m, Complex{0, omega * (e.value * kPicofarad)});
+        } else if (kind == ElementKind::SeriesC) {
+            AppendSeries(m, Complex{0, -1 / (omega * (e.value * kPicofarad))});
+        } else if (kind == ElementKind::SeriesL) {
+            AppendSeries(m, Complex{e.lossOhm, omega * e.value * kMicrohenry});
+        } else if (kind == ElementKind::ShuntL) {
+            AppendShunt(m, 1.0 / Complex{e.lossOhm, omega * e.value * kMicrohenry});
+        } else {
+            AppendShunt(m, Complex{1 / e.value});  // a termination between the ends
+        }
+    }
+    return m;
+}
+
 bool Terminated(const Circuit& circuit)
 {
     const std::vector<Element>& elements = circuit.elements;
@@ -127,7 +168,7 @@ Transfer TransferAt(const Circuit& circuit, double referenceHz, double offsetHz)
 {
     const double rs = circuit.elements.front().value;
     const double rl = circuit.elements.back().value;
-    const detail::Abcd m = detail::ChainOf(circuit, referenceHz, offsetHz, false).matrix;
+    const detail::Abcd m = detail::MatrixOf(circuit, referenceHz, offsetHz);
     return {2 * std::sqrt(rs * rl), m.a * rl + m.b + m.c * (rs * rl) + m.d * rs};
 }
 
