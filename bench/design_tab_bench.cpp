@@ -1,7 +1,7 @@
 // How long "Návrh" takes to follow one changed input, from the change to
-// the tab drawn: the synthesis, the study (curve, figures, delay, the table
-// design beside it, the sheet's content) and the repaint, offscreen, for a
-// Chebyshev ladder of 10 and of 20 crystals.
+// the tab drawn: the study (the synthesis where the change needs one, the
+// curve, figures, delay, the table design beside it, the sheet's content)
+// and the repaint, offscreen, for a Chebyshev ladder of 10 and of 20 crystals.
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -46,6 +46,29 @@ void ChangeBandwidth(benchmark::State& state)
     }
 }
 BENCHMARK(ChangeBandwidth)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// A change that leaves the synthesized filter as it is: the capacitors
+// fitted as E12 values instead of E24, and back.
+void ChangeValues(benchmark::State& state)
+{
+    rx57::app::DesignTab& tab = *workbench->designTab;
+    rx57::app::DesignInputs& inputs = *tab.inputs;
+    inputs.sbCrystals->setValue(static_cast<int>(state.range(0)));
+    inputs.edB->setValue(1.8);
+    while (tab.SynthesisPending())
+        QApplication::processEvents();
+    if (!tab.Outcome().filter)
+        state.SkipWithError("no filter");
+    bool flip = false;
+    for (auto _ : state) {
+        inputs.cbValues->setCurrentIndex(flip ? 1 : 2);  // E24, E12
+        while (tab.SynthesisPending())
+            QApplication::processEvents();
+        tab.repaint();
+        flip = !flip;
+    }
+}
+BENCHMARK(ChangeValues)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -147,7 +147,7 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
     synthesisTimer_ = new QTimer(this);
     synthesisTimer_->setSingleShot(true);
     synthesisTimer_->setInterval(0);
-    connect(synthesisTimer_, &QTimer::timeout, this, [this] { Recompute(true); });
+    connect(synthesisTimer_, &QTimer::timeout, this, [this] { Recompute(); });
     inputs->OnChanged([this] { synthesisTimer_->start(); });
     if (memory)
         matchingPanel->Remember(*memory, "design");
@@ -155,9 +155,9 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
     // still waiting shows the new matching when it runs.
     matchingPanel->OnChanged([this] {
         if (study_.HasDesign() && !SynthesisPending())
-            Recompute(false);
+            Recompute();
     });
-    Recompute(true);
+    Recompute();
 }
 
 DesignTab::~DesignTab() = default;
@@ -199,15 +199,17 @@ std::optional<circuit::Circuit> DesignTab::SimulatedCircuit() const
     return study_.HasDesign() ? std::optional(study_.simulated) : std::nullopt;
 }
 
-void DesignTab::Recompute(bool synthesize)
+void DesignTab::Recompute()
 {
     study::SynthesisRequest request{inputs->Inputs(), std::nullopt, std::nullopt};
     if (design_)
         request.comparedWith = study::TableDesign{*design_, values_};
-    if (synthesize)
-        ++syntheses_;
-    else
+    if (synthesizedFrom_ == request.inputs) {
         request.synthesized = study_.synthesis;
+    } else {
+        ++syntheses_;
+        synthesizedFrom_ = request.inputs;
+    }
     study::StudyOptions options;
     options.values = inputs->Values();
     options.matching = matchingPanel->Parts();

@@ -93,9 +93,10 @@ public:
     QPushButton* btnPrintSheet;
 
 private:
-    // A new study of the inputs as they stand; `synthesize` false keeps the
-    // filter already synthesized, for a change that does not touch it.
-    void Recompute(bool synthesize);
+    // A new study of the inputs as they stand. The synthesis depends on
+    // its own inputs alone: a change of the parts chosen, the matching or
+    // the table design compared keeps the filter already synthesized.
+    void Recompute();
     void ShowFilter();
     void ShowProblem();
     void SaveLadderAsked();
@@ -107,6 +108,7 @@ private:
     WorkingValues values_;
     // What the tab shows: one study per change of an input or of the design.
     study::DesignStudy study_;
+    std::optional<synthesis::SynthesisInputs> synthesizedFrom_;
     int syntheses_ = 0;
 
     QTimer* synthesisTimer_;

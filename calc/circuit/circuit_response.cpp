@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <optional>
 
 namespace rx57::circuit {
 
@@ -45,33 +44,17 @@ Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz, bool 
         }
         AppendShunt(m, y);
     };
-    struct CrystalImpedance {
-        CrystalParameters parameters;
-        Complex z, slope;
-    };
-    std::optional<CrystalImpedance> crystal;
+    // A ladder's crystals are mostly alike: one impedance serves a run of
+    // them. The parts are tested in the order MatrixOf tests them, and why.
+    const CrystalParameters* lastCrystal = nullptr;
+    Complex crystal, crystalSlope;
     const std::vector<Element>& elements = circuit.elements;
     for (std::size_t i = 1; i + 1 < elements.size(); ++i) {
         const Element& e = elements[i];
-        switch (e.kind) {
-        case ElementKind::Termination:
-            shunt(Complex{1 / e.value}, 0);
-            break;
-        case ElementKind::SeriesC: {
-            const double c = e.value * kPicofarad;
-            series(Complex{0, -1 / (omega * c)}, Complex{0, 1 / (omega * omega * c)});
-            break;
-        }
-        case ElementKind::ShuntC: {
-            const double c = e.value * kPicofarad;
-            shunt(Complex{0, omega * c}, Complex{0, c});
-            break;
-        }
-        case ElementKind::Crystal: {
+        const ElementKind kind = e.kind;
+        if (kind == ElementKind::Crystal) {
             const CrystalParameters& x = e.crystal;
-            // A ladder's crystals are mostly alike: one impedance serves a
-            // run of them, which keeps a synthesis's many sweeps cheap.
-            if (!crystal || !(crystal->parameters == x)) {
+            if (!lastCrystal || !(*lastCrystal == x)) {
                 // ωL − 1/(ωCm) = L (ω − ωs)(ω + ωs)/ω with ωs² = 1/(L·Cm):
                 // from the detuning itself, the reactance stays exact a few
                 // hertz from resonance, where the two terms nearly cancel.
@@ -79,25 +62,29 @@ Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz, bool 
                 const Complex motional{x.rmOhm, kTwoPi * x.lmH * detuningHz * (2 * x.fsHz + detuningHz) / hz};
                 const double c0F = x.c0Pf * kPicofarad;
                 const Complex across = 1.0 + Complex{0, omega * c0F} * motional;
-                Complex slope = 0;
+                crystalSlope = 0;
                 if (withSlope) {
                     // dX/dω = L + 1/(ω²Cm) = L (1 + ωs²/ω²): both terms positive.
                     const Complex dMotional{0, x.lmH * (1 + (x.fsHz / hz) * (x.fsHz / hz))};
-                    slope = (dMotional - Complex{0, c0F} * motional * motional) / (across * across);
+                    crystalSlope = (dMotional - Complex{0, c0F} * motional * motional) / (across * across);
                 }
-                crystal = CrystalImpedance{x, motional / across, slope};
+                crystal = motional / across;
+                lastCrystal = &x;
             }
-            series(crystal->z, crystal->slope);
-            break;
-        }
-        case ElementKind::SeriesL:
+            series(crystal, crystalSlope);
+        } else if (kind == ElementKind::ShuntC) {
+            const double c = e.value * kPicofarad;
+            shunt(Complex{0, omega * c}, Complex{0, c});
+        } else if (kind == ElementKind::SeriesC) {
+            const double c = e.value * kPicofarad;
+            series(Complex{0, -1 / (omega * c)}, Complex{0, 1 / (omega * omega * c)});
+        } else if (kind == ElementKind::SeriesL) {
             series(Complex{e.lossOhm, omega * e.value * kMicrohenry}, Complex{0, e.value * kMicrohenry});
-            break;
-        case ElementKind::ShuntL: {
+        } else if (kind == ElementKind::ShuntL) {
             const Complex z{e.lossOhm, omega * e.value * kMicrohenry};
             shunt(1.0 / z, Complex{0, -e.value * kMicrohenry} / (z * z));
-            break;
-        }
+        } else {
+            shunt(Complex{1 / e.value}, 0);  // a termination between the ends
         }
     }
     return chain;
@@ -192,22 +179,29 @@ double S21Db(const Circuit& circuit, double referenceHz, double offsetHz)
     return 20 * std::log10(t.numerator / std::abs(t.denominator));
 }
 
-std::vector<response::CurvePoint> SweepCircuit(const Circuit& circuit, double referenceHz, double loOffsetHz,
-                                               double hiOffsetHz, int points)
+std::vector<double> SweepOffsets(double loOffsetHz, double hiOffsetHz, int points)
 {
-    std::vector<response::CurvePoint> curve;
+    std::vector<double> offsets;
     if (points < 1)
-        return curve;
-    curve.reserve(static_cast<std::size_t>(points));
+        return offsets;
+    offsets.reserve(static_cast<std::size_t>(points));
     const double span = hiOffsetHz - loOffsetHz;
     for (int i = 0; i < points; ++i) {
         // Each offset from the ends, not by adding steps, so no error builds
         // up and the last one is hiOffsetHz exactly.
-        const double offset = i == 0                ? loOffsetHz
-                            : i == points - 1       ? hiOffsetHz
-                                                    : loOffsetHz + span * i / (points - 1);
-        curve.push_back({offset, S21Db(circuit, referenceHz, offset)});
+        offsets.push_back(i == 0                ? loOffsetHz
+                          : i == points - 1     ? hiOffsetHz
+                                                : loOffsetHz + span * i / (points - 1));
     }
+    return offsets;
+}
+
+std::vector<response::CurvePoint> SweepCircuit(const Circuit& circuit, double referenceHz, double loOffsetHz,
+                                               double hiOffsetHz, int points)
+{
+    std::vector<response::CurvePoint> curve;
+    for (double offset : SweepOffsets(loOffsetHz, hiOffsetHz, points))
+        curve.push_back({offset, S21Db(circuit, referenceHz, offset)});
     return curve;
 }
 

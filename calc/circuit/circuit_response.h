@@ -24,6 +24,9 @@ double S21Db(const Circuit& circuit, double hz);
 // offset reaches its motional reactance unrounded, as a Simulation's does.
 double S21Db(const Circuit& circuit, double referenceHz, double offsetHz);
 
+// `points` offsets evenly spaced from loOffsetHz to hiOffsetHz, both included.
+std::vector<double> SweepOffsets(double loOffsetHz, double hiOffsetHz, int points);
+
 // `points` offsets from referenceHz, evenly spaced from loOffsetHz to
 // hiOffsetHz (both included), as response::Sweep spaces them.
 std::vector<response::CurvePoint> SweepCircuit(const Circuit& circuit, double referenceHz, double loOffsetHz,

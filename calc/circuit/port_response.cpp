@@ -35,6 +35,8 @@ PortResponse PortResponseAt(const Circuit& circuit, double referenceHz, double o
     PortResponse response;
     response.s21 = 2 * std::sqrt(rs * rl) / denominator;
     response.s11 = (toLoad - rs * fromLoad) / denominator;
+    // Summed as S21Db sums it, so that a curve read from here is the same curve.
+    response.s21Db = 20 * std::log10(2 * std::sqrt(rs * rl) / std::abs(m.a * rl + m.b + m.c * (rs * rl) + m.d * rs));
     // S21 = const / den, so −d(arg S21)/dω = d(arg den)/dω = Im(den′/den).
     response.groupDelayS = std::imag(slope / denominator);
     return response;

@@ -58,15 +58,14 @@ circuit::Matching FittedMatching(const StudyOptions& options, circuit::MatchingF
     return matching;
 }
 
-// The phase, delay and S11 of the simulated circuit at each point of its S21 curve.
-void FillSweep(DesignStudy& study, const std::vector<response::CurvePoint>& s21)
+// The simulated circuit over the span, S21, its phase and delay and S11 at
+// once: the one sweep every plot, file and sheet of the study reads.
+void FillSweep(DesignStudy& study, int points)
 {
     study.sweep.clear();
-    study.sweep.reserve(s21.size());
-    for (const response::CurvePoint& point : s21) {
-        const circuit::PortResponse at = circuit::PortResponseAt(study.simulated, study.fsHz, point.offsetHz);
-        study.sweep.push_back({point.offsetHz, point.s21Db, PhaseDegrees(at.s21), at.groupDelayS,
-                               20 * std::log10(std::abs(at.s11))});
+    for (double offset : circuit::SweepOffsets(study.loOffsetHz, study.hiOffsetHz, points)) {
+        const circuit::PortResponse at = circuit::PortResponseAt(study.simulated, study.fsHz, offset);
+        study.sweep.push_back({offset, at.s21Db, PhaseDegrees(at.s21), at.groupDelayS, 20 * std::log10(std::abs(at.s11))});
     }
 }
 
@@ -147,7 +146,7 @@ DesignStudy StudyTable(const TableDesign& table, const StudyOptions& options)
     MatchBothForms(study, options);
     if (options.matched)
         study.figures = CircuitAnalysis(study.simulated, study.fsHz, -halfAnalysis, halfAnalysis);
-    FillSweep(study, circuit::SweepCircuit(study.simulated, study.fsHz, lo, hi, options.points));
+    FillSweep(study, options.points);
     study.passband = Passband(study.simulated, study.fsHz, study.figures, 0);
     study.figureRows =
         TableDesignFigures(study.figures, options.matched ? options.matching.systemOhm : study.terminationOhm);
@@ -204,18 +203,22 @@ DesignStudy StudySynthesis(const SynthesisRequest& request, const StudyOptions& 
     study.loOffsetHz = lo;
     study.hiOffsetHz = hi;
     const double synthesizedCentreOffsetHz = filter.achieved.centreHz - inputs.fsHz;
-    const std::vector<response::CurvePoint> curve =
-        circuit::SweepCircuit(study.used, inputs.fsHz, lo, hi, options.points);
-    study.figures = response::Analyse(curve);
-    study.centreHz = inputs.fsHz + study.figures.centreOffsetHz.value_or(synthesizedCentreOffsetHz);
+    // The sections are exact at the centre of the fitted filter's own
+    // curve: the study's sweep of it, or with the sections S21 alone.
     study.simulated = study.used;
+    if (options.matched) {
+        study.figures = response::Analyse(circuit::SweepCircuit(study.used, inputs.fsHz, lo, hi, options.points));
+    } else {
+        FillSweep(study, options.points);
+        study.figures = response::Analyse(study.S21Curve());
+    }
+    study.centreHz = inputs.fsHz + study.figures.centreOffsetHz.value_or(synthesizedCentreOffsetHz);
     MatchBothForms(study, options);
     if (options.matched) {
-        FillSweep(study, circuit::SweepCircuit(study.simulated, inputs.fsHz, lo, hi, options.points));
+        FillSweep(study, options.points);
         study.figures = CircuitAnalysis(study.simulated, inputs.fsHz, lo, hi);
         study.figureRows = MatchedSynthesisFigures(study.figures, inputs.fsHz, options.matching.systemOhm);
     } else {
-        FillSweep(study, curve);
         study.figureRows = SynthesisFigures(filter);
     }
     study.passband = Passband(study.simulated, inputs.fsHz, study.figures, synthesizedCentreOffsetHz);

@@ -35,6 +35,8 @@ struct SynthesisInputs {
     double rippleDb = 0.1;  // Chebyshev only
     double bandwidthHz = 0; // wanted bandwidth at `edgeDb` below the peak
     int edgeDb = 6;         // 3 or 6
+
+    bool operator==(const SynthesisInputs&) const = default;
 };
 
 // What the simulation of the finished design (exact values, the given Q)
