@@ -22,7 +22,7 @@ PortResponse PortResponseAt(const Circuit& circuit, double referenceHz, double o
 {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     if (!detail::Terminated(circuit))
-        return {{nan, nan}, {nan, nan}, nan};
+        return {{nan, nan}, {nan, nan}, nan, nan};
     const double rs = circuit.elements.front().value;
     const double rl = circuit.elements.back().value;
     const detail::Chain chain = detail::ChainOf(circuit, referenceHz, offsetHz, true);

@@ -13,8 +13,8 @@ namespace rx57::circuit {
 struct PortResponse {
     std::complex<double> s21;
     std::complex<double> s11;  // at the input, against the source's resistance
-    double s21Db = 0;          // 20·log10 |S21|, to the bit as S21Db gives it
     double groupDelayS = 0;    // −d(arg S21)/dω
+    double s21Db = 0;          // 20·log10 |S21|, to the bit as S21Db gives it
 };
 
 // At referenceHz + offsetHz (see S21Db). The delay comes from the exact
