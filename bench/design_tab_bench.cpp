@@ -26,22 +26,32 @@ public:
 
 rx57::app::Workbench* workbench = nullptr;
 
-void ChangeBandwidth(benchmark::State& state)
+void Drawn(rx57::app::DesignTab& tab)
 {
-    rx57::app::DesignTab& tab = *workbench->designTab;
-    rx57::app::DesignInputs& inputs = *tab.inputs;
-    inputs.sbCrystals->setValue(static_cast<int>(state.range(0)));
-    inputs.edB->setValue(1.8);
     while (tab.SynthesisPending())
         QApplication::processEvents();
+    tab.repaint();
+}
+
+// The tab with the ladder of the benchmark's size, B = 1.8 kHz.
+rx57::app::DesignTab& Ladder(benchmark::State& state)
+{
+    rx57::app::DesignTab& tab = *workbench->designTab;
+    tab.inputs->sbCrystals->setValue(static_cast<int>(state.range(0)));
+    tab.inputs->edB->setValue(1.8);
+    Drawn(tab);
     if (!tab.Outcome().filter)
         state.SkipWithError("no filter");
+    return tab;
+}
+
+void ChangeBandwidth(benchmark::State& state)
+{
+    rx57::app::DesignTab& tab = Ladder(state);
     bool flip = false;
     for (auto _ : state) {
-        inputs.edB->setValue(flip ? 1.8 : 1.7);
-        while (tab.SynthesisPending())
-            QApplication::processEvents();
-        tab.repaint();
+        tab.inputs->edB->setValue(flip ? 1.8 : 1.7);
+        Drawn(tab);
         flip = !flip;
     }
 }
@@ -51,20 +61,11 @@ BENCHMARK(ChangeBandwidth)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 // fitted as E12 values instead of E24, and back.
 void ChangeValues(benchmark::State& state)
 {
-    rx57::app::DesignTab& tab = *workbench->designTab;
-    rx57::app::DesignInputs& inputs = *tab.inputs;
-    inputs.sbCrystals->setValue(static_cast<int>(state.range(0)));
-    inputs.edB->setValue(1.8);
-    while (tab.SynthesisPending())
-        QApplication::processEvents();
-    if (!tab.Outcome().filter)
-        state.SkipWithError("no filter");
+    rx57::app::DesignTab& tab = Ladder(state);
     bool flip = false;
     for (auto _ : state) {
-        inputs.cbValues->setCurrentIndex(flip ? 1 : 2);  // E24, E12
-        while (tab.SynthesisPending())
-            QApplication::processEvents();
-        tab.repaint();
+        tab.inputs->cbValues->setCurrentIndex(flip ? 1 : 2);  // E24, E12
+        Drawn(tab);
         flip = !flip;
     }
 }

@@ -21,6 +21,19 @@ constexpr double kMicrohenry = 1e-6;
 
 namespace detail {
 
+namespace {
+
+// The motional arm at hz = referenceHz + offsetHz. ωL − 1/(ωCm) = L (ω −
+// ωs)(ω + ωs)/ω with ωs² = 1/(L·Cm): from the detuning itself, the reactance
+// stays exact a few hertz from resonance, where the two terms nearly cancel.
+Complex Motional(const CrystalParameters& x, double referenceHz, double offsetHz, double hz)
+{
+    const double detuningHz = (referenceHz - x.fsHz) + offsetHz;
+    return {x.rmOhm, kTwoPi * x.lmH * detuningHz * (2 * x.fsHz + detuningHz) / hz};
+}
+
+}  // namespace
+
 Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz, bool withSlope)
 {
     const double hz = referenceHz + offsetHz;
@@ -55,11 +68,7 @@ Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz, bool 
         if (kind == ElementKind::Crystal) {
             const CrystalParameters& x = e.crystal;
             if (!lastCrystal || !(*lastCrystal == x)) {
-                // ωL − 1/(ωCm) = L (ω − ωs)(ω + ωs)/ω with ωs² = 1/(L·Cm):
-                // from the detuning itself, the reactance stays exact a few
-                // hertz from resonance, where the two terms nearly cancel.
-                const double detuningHz = (referenceHz - x.fsHz) + offsetHz;
-                const Complex motional{x.rmOhm, kTwoPi * x.lmH * detuningHz * (2 * x.fsHz + detuningHz) / hz};
+                const Complex motional = Motional(x, referenceHz, offsetHz, hz);
                 const double c0F = x.c0Pf * kPicofarad;
                 const Complex across = 1.0 + Complex{0, omega * c0F} * motional;
                 crystalSlope = 0;
@@ -110,8 +119,7 @@ Abcd MatrixOf(const Circuit& circuit, double referenceHz, double offsetHz)
         if (kind == ElementKind::Crystal) {
             const CrystalParameters& x = e.crystal;
             if (!lastCrystal || !(*lastCrystal == x)) {
-                const double detuningHz = (referenceHz - x.fsHz) + offsetHz;
-                const Complex motional{x.rmOhm, kTwoPi * x.lmH * detuningHz * (2 * x.fsHz + detuningHz) / hz};
+                const Complex motional = Motional(x, referenceHz, offsetHz, hz);
                 crystal = motional / (1.0 + Complex{0, omega * (x.c0Pf * kPicofarad)} * motional);
                 lastCrystal = &x;
             }
