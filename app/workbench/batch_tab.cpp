@@ -83,8 +83,6 @@ MeasuredCrystal FirstRow()
     return crystal;
 }
 
-QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), qsizetype(text.size())); }
-
 QPushButton* NewButton(const char* text)
 {
     return new QPushButton(QString::fromUtf8(text));
@@ -370,14 +368,14 @@ void BatchTab::ImportFile(const QString& path)
 
 std::optional<QString> BatchTab::ExportFile(const QString& path) const
 {
-    return settings::WriteWholeFile(path, Bytes(batch::WriteBatchCsv(model->Crystals())));
+    return settings::WriteWholeFile(path, batch::WriteBatchCsv(model->Crystals()));
 }
 
 std::optional<QString> BatchTab::SaveLadder(const QString& path) const
 {
     if (!outcome_.design)
         return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
-    return settings::WriteWholeFile(path, Bytes(circuit::LadderCsv(outcome_.design->built.circuit)));
+    return settings::WriteWholeFile(path, circuit::LadderCsv(outcome_.design->built.circuit));
 }
 
 void BatchTab::ImportAsked()

@@ -30,12 +30,12 @@ inline void AppendShunt(Abcd& m, std::complex<double> y)
 
 struct Chain {
     Abcd matrix;
-    Abcd slope{0, 0, 0, 0};  // d/dω of each entry, with `withSlope`
+    Abcd slope{0, 0, 0, 0};  // d/dω of each entry
 };
 
 // At referenceHz + offsetHz, a crystal's detuning taken as (referenceHz −
 // fs) + offsetHz (see S21Db).
-Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz, bool withSlope);
+Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz);
 
 // The same matrix alone, as cheaply as it can be had.
 Abcd MatrixOf(const Circuit& circuit, double referenceHz, double offsetHz);

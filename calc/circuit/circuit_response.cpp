@@ -34,7 +34,7 @@ Complex Motional(const CrystalParameters& x, double referenceHz, double offsetHz
 
 }  // namespace
 
-Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz, bool withSlope)
+Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz)
 {
     const double hz = referenceHz + offsetHz;
     const double omega = kTwoPi * hz;
@@ -44,17 +44,13 @@ Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz, bool 
     // The product rule, element by element: d(M·E) = dM·E + M·dE. The slope
     // first, since it needs M as it was before this element.
     const auto series = [&](Complex z, Complex dz) {
-        if (withSlope) {
-            dm.b += dm.a * z + m.a * dz;
-            dm.d += dm.c * z + m.c * dz;
-        }
+        dm.b += dm.a * z + m.a * dz;
+        dm.d += dm.c * z + m.c * dz;
         AppendSeries(m, z);
     };
     const auto shunt = [&](Complex y, Complex dy) {
-        if (withSlope) {
-            dm.a += dm.b * y + m.b * dy;
-            dm.c += dm.d * y + m.d * dy;
-        }
+        dm.a += dm.b * y + m.b * dy;
+        dm.c += dm.d * y + m.d * dy;
         AppendShunt(m, y);
     };
     // A ladder's crystals are mostly alike: one impedance serves a run of
@@ -71,12 +67,9 @@ Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz, bool 
                 const Complex motional = Motional(x, referenceHz, offsetHz, hz);
                 const double c0F = x.c0Pf * kPicofarad;
                 const Complex across = 1.0 + Complex{0, omega * c0F} * motional;
-                crystalSlope = 0;
-                if (withSlope) {
-                    // dX/dω = L + 1/(ω²Cm) = L (1 + ωs²/ω²): both terms positive.
-                    const Complex dMotional{0, x.lmH * (1 + (x.fsHz / hz) * (x.fsHz / hz))};
-                    crystalSlope = (dMotional - Complex{0, c0F} * motional * motional) / (across * across);
-                }
+                // dX/dω = L + 1/(ω²Cm) = L (1 + ωs²/ω²): both terms positive.
+                const Complex dMotional{0, x.lmH * (1 + (x.fsHz / hz) * (x.fsHz / hz))};
+                crystalSlope = (dMotional - Complex{0, c0F} * motional * motional) / (across * across);
                 crystal = motional / across;
                 lastCrystal = &x;
             }

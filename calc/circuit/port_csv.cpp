@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "circuit_response.h"
@@ -31,14 +30,6 @@ void AppendDigits(std::string& text, double value, int significant)
     const auto [end, error] =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, significant);
     text.append(digits, error == std::errc() ? end : digits);
-}
-
-// std::arg gives [-180, 180]; both ends are the same phase, and one of
-// them has to go.
-double PhaseDegrees(std::complex<double> s21)
-{
-    const double degrees = std::arg(s21) * (180 / std::numbers::pi);
-    return degrees <= -180 ? degrees + 360 : degrees;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "chain.h"
 
@@ -25,7 +26,7 @@ PortResponse PortResponseAt(const Circuit& circuit, double referenceHz, double o
         return {{nan, nan}, {nan, nan}, nan, nan};
     const double rs = circuit.elements.front().value;
     const double rl = circuit.elements.back().value;
-    const detail::Chain chain = detail::ChainOf(circuit, referenceHz, offsetHz, true);
+    const detail::Chain chain = detail::ChainOf(circuit, referenceHz, offsetHz);
     const auto& m = chain.matrix;
     const auto& dm = chain.slope;
     const Complex toLoad = m.a * rl + m.b;  // Zin = toLoad / (C·Rl + D)
@@ -40,6 +41,12 @@ PortResponse PortResponseAt(const Circuit& circuit, double referenceHz, double o
     // S21 = const / den, so −d(arg S21)/dω = d(arg den)/dω = Im(den′/den).
     response.groupDelayS = std::imag(slope / denominator);
     return response;
+}
+
+double PhaseDegrees(std::complex<double> s21)
+{
+    const double degrees = std::arg(s21) * (180 / std::numbers::pi);
+    return degrees <= -180 ? degrees + 360 : degrees;
 }
 
 double ReturnLossDb(const PortResponse& response) { return -20 * std::log10(std::abs(response.s11)); }

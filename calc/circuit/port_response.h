@@ -22,6 +22,10 @@ struct PortResponse {
 // when the circuit does not begin and end with a termination.
 PortResponse PortResponseAt(const Circuit& circuit, double referenceHz, double offsetHz);
 
+// The phase of S21 in degrees, (−180, 180]: std::arg gives both ends, which
+// are the same phase.
+double PhaseDegrees(std::complex<double> s21);
+
 // −20·log10 |S11|: how far below the incident wave the reflected one is.
 double ReturnLossDb(const PortResponse& response);
 

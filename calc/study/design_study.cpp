@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "calc/circuit/chosen_values.h"
 #include "calc/circuit/circuit_response.h"
@@ -28,13 +27,6 @@ const char* const kNotSynthesized = "Filtr nelze navrhnout.";
 
 constexpr std::array<circuit::MatchingForm, 2> kForms{circuit::MatchingForm::LowPass,
                                                       circuit::MatchingForm::HighPass};
-
-double PhaseDegrees(std::complex<double> s21)
-{
-    // std::arg gives [-180, 180]; both ends are the same phase.
-    const double degrees = std::arg(s21) * (180 / std::numbers::pi);
-    return degrees <= -180 ? degrees + 360 : degrees;
-}
 
 response::Figures CircuitAnalysis(const circuit::Circuit& circuit, double fsHz, double loHz, double hiHz)
 {
@@ -65,7 +57,7 @@ void FillSweep(DesignStudy& study, int points)
     study.sweep.clear();
     for (double offset : circuit::SweepOffsets(study.loOffsetHz, study.hiOffsetHz, points)) {
         const circuit::PortResponse at = circuit::PortResponseAt(study.simulated, study.fsHz, offset);
-        study.sweep.push_back({offset, at.s21Db, PhaseDegrees(at.s21), at.groupDelayS, 20 * std::log10(std::abs(at.s11))});
+        study.sweep.push_back({offset, at.s21Db, circuit::PhaseDegrees(at.s21), at.groupDelayS, 20 * std::log10(std::abs(at.s11))});
     }
 }
 

@@ -40,7 +40,7 @@ TEST_P(LosslessLadder, ReflectsWhatItDoesNotPass)
     const double fsHz = working.Fs * 1000;
 
     for (double offset = -7200; offset <= 7200; offset += 120) {
-        const circuit::detail::Abcd m = circuit::detail::ChainOf(built->circuit, fsHz, offset, false).matrix;
+        const circuit::detail::Abcd m = circuit::detail::MatrixOf(built->circuit, fsHz, offset);
         const std::complex<double> denominator = m.a * r + m.b + m.c * r * r + m.d * r;
         const double s11 = std::norm((m.a * r + m.b - m.c * r * r - m.d * r) / denominator);
         const double s21 = std::norm(2 * r / denominator);

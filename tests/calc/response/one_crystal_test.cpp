@@ -51,7 +51,7 @@ TEST_P(OneCrystal, ImpedanceIsTheTextbookOne)
     const OneCrystalCase& c = GetParam();
     const LongComplex expected = TextbookImpedance(c);
     // A lone series element: its chain matrix is [[1 Z][0 1]].
-    const std::complex<double> z = detail::ChainOf(OneCrystalCircuit(c), kFsHz, c.offsetHz, false).matrix.b;
+    const std::complex<double> z = detail::MatrixOf(OneCrystalCircuit(c), kFsHz, c.offsetHz).b;
     // The reference itself is good to about 2e-13 ohm at these offsets; a
     // reactance formed as wL - 1/(wCm) in double is off by 1e-10 ohm and
     // more, which the lossless rows, with no Rm to hide it, would show.

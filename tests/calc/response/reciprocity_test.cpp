@@ -67,7 +67,7 @@ TEST_P(Reciprocity, MirrorSymmetricLadderHasEqualPorts)
 {
     const ReciprocityCase& c = GetParam();
     for (double offset : kOffsets) {
-        const circuit::detail::Abcd m = circuit::detail::ChainOf(c.ladder, kFsHz, offset, false).matrix;
+        const circuit::detail::Abcd m = circuit::detail::MatrixOf(c.ladder, kFsHz, offset);
         const bool equalPorts = std::abs(m.a - m.d) <= 1e-9 * (std::abs(m.a) + std::abs(m.d));
         EXPECT_EQ(equalPorts, c.symmetric) << "at " << offset << ": A " << m.a << ", D " << m.d;
     }
