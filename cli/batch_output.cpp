@@ -6,10 +6,11 @@
 
 #include "calc/batch/batch_csv.h"
 #include "calc/batch/batch_design.h"
+#include "calc/study/design_study.h"
 #include "calc/batch/batch_summary.h"
-#include "calc/circuit/circuit_response.h"
 #include "calc/circuit/ladder_csv.h"
 #include "response_output.h"
+#include "table_study.h"
 #include "tolerance_output.h"
 #include "utf8.h"
 
@@ -83,33 +84,6 @@ std::string Lines(const std::vector<std::string>& lines)
     return text;
 }
 
-// Where a filter of about `bandwidthHz` near `fsHz` has the centre of its
-// passband (absolute Hz), found on a sweep of -3 B .. +3 B about `fsHz`;
-// `fsHz` itself when the sweep finds no passband.
-double PassbandCentreHz(const circuit::Circuit& filter, double fsHz, double bandwidthHz)
-{
-    // Finely enough to place the centre far closer than the plot shows.
-    constexpr int kCentreSamples = 4001;
-    const response::Figures figures =
-        response::Analyse(circuit::SweepCircuit(filter, fsHz, -3 * bandwidthHz, 3 * bandwidthHz, kCentreSamples));
-    return fsHz + figures.centreOffsetHz.value_or(0);
-}
-
-// Offsets from the chosen set's average fs, as the ideal filter is designed
-// about it; by default centred on the ideal's passband, which lies above
-// that fs, as --synthesize centres its own.
-std::string Curve(const batch::BatchDesign& design, double bandwidthHz, const ResponseOptions& options)
-{
-    const double fsHz = design.average.fsHz;
-    std::pair<double, double> span = SpanHz(options, bandwidthHz);
-    if (!options.spanKhz) {
-        const double centreHz = PassbandCentreHz(design.ideal, fsHz, bandwidthHz) - fsHz;
-        span.first += centreHz;
-        span.second += centreHz;
-    }
-    return CircuitCurveText(design.built.circuit, fsHz, span, options);
-}
-
 }  // namespace
 
 ModeOutput RenderBatch(const BatchOptions& options, const ResponseOptions& design, const SynthesisOptions& synthesis,
@@ -122,31 +96,29 @@ ModeOutput RenderBatch(const BatchOptions& options, const ResponseOptions& desig
     if (read.error)
         return Rejected(ToValidUtf8(options.path) + ": " + batch::BatchCsvErrorText(*read.error));
 
-    const batch::BatchRequest request = RequestOf(std::move(read.crystals), options, design, synthesis);
-    const batch::BatchOutcome outcome = batch::DesignFromBatch(request);
-    ModeOutput output;
-    if (!outcome.design) {
-        output.problem = outcome.problem;
+    // The curve's offsets are from the chosen set's average fs, the ideal's
+    // crystal; by default it is centred on the ideal's passband, as the
+    // workbench plots it.
+    const study::DesignStudy study =
+        study::Study(RequestOf(std::move(read.crystals), options, design, synthesis), StudyOptionsOf(design));
+    if (!study.HasDesign()) {
+        ModeOutput output;
+        output.problem = study.message;
         return output;
     }
+    ModeOutput output;
     switch (options.output) {
     case BatchOutput::Summary:
-        output.text = Lines(batch::BatchSummary(*outcome.design));
+        output.text = Lines(batch::BatchSummary(*study.batch.design));
         break;
     case BatchOutput::Ladder:
-        output.text = circuit::LadderCsv(outcome.design->built.circuit);
+        output.text = circuit::LadderCsv(study.used);
         break;
     case BatchOutput::Response:
-        output.text = Curve(*outcome.design, request.bandwidthHz, design);
+        output.text = StudyCurveText(study, design);
         break;
-    case BatchOutput::Tolerance: {
-        // About the fs its curve's offsets are taken from.
-        const double referenceHz = outcome.design->average.fsHz;
-        const int edgeDb = request.synthesis ? request.synthesis->edgeDb : 6;
-        return RenderTolerance(
-            outcome.design->built.circuit, referenceHz,
-            tolerance::WantedBandwidth6Hz(outcome.design->ideal, referenceHz, request.bandwidthHz, edgeDb), tolerance);
-    }
+    case BatchOutput::Tolerance:
+        return RenderStudyTolerance(study, tolerance);
     }
     return output;
 }

@@ -64,13 +64,6 @@ std::string ReadColumns(std::string_view text, std::vector<circuit::PortColumn>&
 
 }  // namespace
 
-std::pair<double, double> SpanHz(const ResponseOptions& options, double bandwidthHz)
-{
-    if (options.spanKhz)
-        return {options.spanKhz->first * 1000, options.spanKhz->second * 1000};
-    return {-3 * bandwidthHz, 3 * bandwidthHz};
-}
-
 bool IsResponseOption(std::string_view name)
 {
     for (std::string_view known : kNames)

@@ -33,9 +33,6 @@ inline constexpr double kMatchingInductorQ = 100;
 
 inline constexpr int kMostPoints = 1'000'000;
 
-// The swept offsets from FS in Hz: --span, or -3 B .. +3 B.
-std::pair<double, double> SpanHz(const ResponseOptions& options, double bandwidthHz);
-
 // True for --c0, --q, --values, --variant, --points, --span, --match and
 // --columns.
 bool IsResponseOption(std::string_view name);

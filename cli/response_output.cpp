@@ -1,20 +1,11 @@
 #include "response_output.h"
 
-#include "calc/circuit/circuit_response.h"
 #include "calc/circuit/port_csv.h"
 #include "calc/response/curve_csv.h"
 #include "calc/study/study_files.h"
 #include "table_study.h"
 
 namespace rx57::cli {
-
-std::string CircuitCurveText(const circuit::Circuit& simulated, double fsHz, std::pair<double, double> spanHz,
-                             const ResponseOptions& options)
-{
-    if (options.columns.empty())
-        return response::CurveCsv(circuit::SweepCircuit(simulated, fsHz, spanHz.first, spanHz.second, options.points));
-    return circuit::PortCsv(simulated, fsHz, spanHz.first, spanHz.second, options.points, options.columns);
-}
 
 std::string StudyCurveText(const study::DesignStudy& study, const ResponseOptions& options)
 {

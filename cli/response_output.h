@@ -2,10 +2,8 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "calc/calculation.h"
-#include "calc/circuit/circuit.h"
 #include "calc/study/design_study.h"
 #include "mode_output.h"
 #include "response_options.h"
@@ -18,10 +16,5 @@ ModeOutput RenderResponse(const RunOutcome& outcome, const ResponseOptions& opti
 // The study's curve: "offset_hz,s21_db" of its sweep, or the columns the
 // options name of the circuit it simulates.
 std::string StudyCurveText(const study::DesignStudy& study, const ResponseOptions& options);
-
-// `simulated` swept over `spanHz` (offsets from `fsHz`): "offset_hz,s21_db",
-// or the columns the options name.
-std::string CircuitCurveText(const circuit::Circuit& simulated, double fsHz, std::pair<double, double> spanHz,
-                             const ResponseOptions& options);
 
 }  // namespace rx57::cli

@@ -65,10 +65,7 @@ ModeOutput RenderSynthesis(const RunOutcome& outcome, const ResponseOptions& des
     case SynthesisOutput::Sheet:
         return RenderSheet(study, design);
     case SynthesisOutput::Tolerance:
-        return RenderTolerance(study.simulated, inputs.fsHz,
-                               tolerance::WantedBandwidth6Hz(study.simulated, inputs.fsHz, inputs.bandwidthHz,
-                                                             inputs.edgeDb),
-                               tolerance);
+        return RenderStudyTolerance(study, tolerance);
     }
     return output;
 }

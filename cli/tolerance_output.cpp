@@ -7,6 +7,8 @@
 
 namespace rx57::cli {
 
+namespace {
+
 ModeOutput RenderTolerance(const circuit::Circuit& circuit, double referenceHz, double bandwidthHz,
                            const ToleranceOptions& options)
 {
@@ -30,13 +32,20 @@ ModeOutput RenderTolerance(const circuit::Circuit& circuit, double referenceHz, 
     return output;
 }
 
+}  // namespace
+
+ModeOutput RenderStudyTolerance(const study::DesignStudy& study, const ToleranceOptions& options)
+{
+    return RenderTolerance(study.simulated, study.fsHz, study.targetBandwidth6Hz, options);
+}
+
 ModeOutput RenderRunTolerance(const RunOutcome& outcome, const ResponseOptions& design,
                               const ToleranceOptions& options)
 {
     const study::DesignStudy study = TableStudy(outcome, design);
     if (!study.HasDesign())
         return StudyProblem(study);
-    return RenderTolerance(study.simulated, study.fsHz, study.bandwidthHz, options);
+    return RenderStudyTolerance(study, options);
 }
 
 }  // namespace rx57::cli

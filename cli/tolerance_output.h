@@ -4,18 +4,17 @@
 #pragma once
 
 #include "calc/calculation.h"
-#include "calc/circuit/circuit.h"
+#include "calc/study/design_study.h"
 #include "mode_output.h"
 #include "response_options.h"
 #include "tolerance_options.h"
 
 namespace rx57::cli {
 
-// `circuit` as designed for a -6 dB bandwidth of `bandwidthHz`, swept about
-// `referenceHz`, the frequency its curve's offsets are taken from. An
-// analysis the core refuses gives the core's Czech reason as the problem.
-ModeOutput RenderTolerance(const circuit::Circuit& circuit, double referenceHz, double bandwidthHz,
-                           const ToleranceOptions& options);
+// The circuit a study simulates, swept about its fs and measured against
+// its target -6 dB bandwidth. An analysis the core refuses gives the core's
+// Czech reason as the problem.
+ModeOutput RenderStudyTolerance(const study::DesignStudy& study, const ToleranceOptions& options);
 
 // Of a complete run: the table design's circuit as --response simulates it.
 ModeOutput RenderRunTolerance(const RunOutcome& outcome, const ResponseOptions& design,

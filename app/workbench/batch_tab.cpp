@@ -20,7 +20,6 @@
 #include <algorithm>
 
 #include "app/message_boxes.h"
-#include "calc/tolerance/tolerance.h"
 #include "batch_cells.h"
 #include "batch_inputs.h"
 #include "batch_table_model.h"
@@ -47,7 +46,6 @@ using Batch = std::vector<MeasuredCrystal>;
 
 // Fine enough that the figures read to a few hertz across the span.
 constexpr int kSweepPoints = 4001;
-constexpr double kSpanInBandwidths = 6;
 
 class BatchChange : public QUndoCommand {
 public:
@@ -373,9 +371,9 @@ std::optional<QString> BatchTab::ExportFile(const QString& path) const
 
 std::optional<QString> BatchTab::SaveLadder(const QString& path) const
 {
-    if (!outcome_.design)
+    if (!study_.HasDesign())
         return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
-    return settings::WriteWholeFile(path, circuit::LadderCsv(outcome_.design->built.circuit));
+    return settings::WriteWholeFile(path, circuit::LadderCsv(study_.used));
 }
 
 void BatchTab::ImportAsked()
@@ -400,30 +398,25 @@ void BatchTab::ExportAsked()
 void BatchTab::Design()
 {
     ++designs_;
-    analysed_.reset();
     if (model->Crystals().empty()) {
-        outcome_ = {std::nullopt, {}};
+        study_ = {};
+        study_.problem = study::StudyProblem::NotFromBatch;
         ShowProblem(QStringLiteral("Dávka je prázdná: vložte do tabulky naměřené krystaly (Ctrl+V) nebo je "
                                    "importujte ze souboru CSV."));
         return;
     }
-    const batch::BatchRequest request = Request();
-    outcome_ = batch::DesignFromBatch(request);
-    if (outcome_.design) {
-        const batch::BatchDesign& built = *outcome_.design;
-        const double referenceHz = built.average.fsHz;
-        const int edgeDb = request.synthesis ? request.synthesis->edgeDb : 6;
-        analysed_ = AnalysedDesign{built.built.circuit, referenceHz,
-                                   tolerance::WantedBandwidth6Hz(built.ideal, referenceHz, request.bandwidthHz, edgeDb)};
-    }
-    if (outcome_.design)
-        ShowDesign(*outcome_.design);
+    study::StudyOptions options;
+    options.points = kSweepPoints;
+    study_ = study::Study(Request(), options);
+    if (study_.HasDesign())
+        ShowDesign();
     else
-        ShowProblem(FromUtf8(outcome_.problem));
+        ShowProblem(FromUtf8(study_.message));
 }
 
-void BatchTab::ShowDesign(const batch::BatchDesign& design)
+void BatchTab::ShowDesign()
 {
+    const batch::BatchDesign& design = *study_.batch.design;
     const std::vector<batch::PlacementRow> rows = batch::PlacementRows(design);
     tbPlacement->setRowCount(int(rows.size()));
     for (int row = 0; row < int(rows.size()); ++row) {
@@ -440,36 +433,26 @@ void BatchTab::ShowDesign(const batch::BatchDesign& design)
 
     // Each crystal by its place in the ladder, with the id of the one that
     // goes there; the trims carry their values.
-    std::vector<pictures::LabelledElement> labels = sheet::LadderLabels(design.built.circuit, {});
+    std::vector<pictures::LabelledElement> labels = sheet::LadderLabels(study_.used, {});
     std::size_t mesh = 0;
     for (std::size_t e = 0; e < labels.size(); ++e)
         if (labels[e].kind == circuit::ElementKind::Crystal) {
             labels[e].name = QStringLiteral("X_%1").arg(mesh + 1);
-            labels[e].value = FromUtf8(design.built.circuit.elements[e].name);
+            labels[e].value = FromUtf8(study_.used.elements[e].name);
             ++mesh;
         }
     ladderView->Show(std::move(labels));
 
-    // The span follows the ideal filter's passband, found on a first, wide sweep.
-    const double referenceHz = design.average.fsHz;
-    const double bandwidthHz = std::max(Request().bandwidthHz, 100.0);
-    const response::Figures wide =
-        response::Analyse(circuit::SweepCircuit(design.ideal, referenceHz, -4 * bandwidthHz, 6 * bandwidthHz, kSweepPoints));
-    const double centreHz = wide.centreOffsetHz.value_or(bandwidthHz / 2);
-    const double widthHz = wide.bandwidth6Hz.value_or(bandwidthHz);
-    const double lo = centreHz - kSpanInBandwidths / 2 * widthHz;
-    const double hi = centreHz + kSpanInBandwidths / 2 * widthHz;
-    builtCurve_ = circuit::SweepCircuit(design.built.circuit, referenceHz, lo, hi, kSweepPoints);
-    idealCurve_ = circuit::SweepCircuit(design.ideal, referenceHz, lo, hi, kSweepPoints);
-    chartView->Show(builtCurve_, idealCurve_, lo, hi);
-    const std::vector<response::CurvePoint>* curves[] = {&builtCurve_, &idealCurve_};
+    builtCurve_ = study_.S21Curve();
+    chartView->Show(builtCurve_, study_.comparison, study_.loOffsetHz, study_.hiOffsetHz);
+    const response::Figures* figures[] = {&study_.figures, &study_.comparisonFigures};
     for (int which = 0; which < 2; ++which) {
-        const response::Figures figures = response::Analyse(*curves[which]);
-        lbCentre[which]->setText(Kilohertz(figures.centreOffsetHz ? std::optional(referenceHz + *figures.centreOffsetHz)
-                                                                  : std::nullopt));
-        lbBandwidth6[which]->setText(Kilohertz(figures.bandwidth6Hz));
-        lbRipple[which]->setText(Decibels(figures.rippleDb));
-        lbLoss[which]->setText(Decibels(figures.insertionLossDb));
+        const response::Figures& shown = *figures[which];
+        lbCentre[which]->setText(Kilohertz(shown.centreOffsetHz ? std::optional(study_.fsHz + *shown.centreOffsetHz)
+                                                                : std::nullopt));
+        lbBandwidth6[which]->setText(Kilohertz(shown.bandwidth6Hz));
+        lbRipple[which]->setText(Decibels(shown.rippleDb));
+        lbLoss[which]->setText(Decibels(shown.insertionLossDb));
     }
     result_->setCurrentWidget(results_);
     btnSaveLadder->setEnabled(true);
@@ -485,7 +468,6 @@ void BatchTab::ShowProblem(const QString& problem)
     ladderView->Clear();
     chartView->Clear();
     builtCurve_.clear();
-    idealCurve_.clear();
     btnSaveLadder->setEnabled(false);
 }
 

@@ -13,8 +13,8 @@
 
 #include "calc/batch/batch_design.h"
 #include "calc/response/filter_response.h"
+#include "calc/study/design_study.h"
 #include "settings/batch_store.h"
-#include "tolerance_request.h"
 
 class QLabel;
 class QPushButton;
@@ -56,15 +56,15 @@ public:
 
     const std::vector<batch::MeasuredCrystal>& Crystals() const;
     batch::BatchRequest Request() const;
-    const batch::BatchOutcome& Outcome() const { return outcome_; }
-    // The built filter as the Tolerance tab analyses it; nothing without one.
-    std::optional<AnalysedDesign> Analysed() const { return analysed_; }
+    const batch::BatchOutcome& Outcome() const { return study_.batch; }
+    // The built filter beside the ideal; without a design when the batch gives none.
+    const study::DesignStudy& Study() const { return study_; }
     // Changes wait for the event loop, so a burst of them designs once.
     bool DesignPending() const;
     int Designs() const { return designs_; }
     // The sweeps the plot and the figures are of, offsets from the average fs.
     const std::vector<response::CurvePoint>& BuiltCurve() const { return builtCurve_; }
-    const std::vector<response::CurvePoint>& IdealCurve() const { return idealCurve_; }
+    const std::vector<response::CurvePoint>& IdealCurve() const { return study_.comparison; }
 
     BatchInputs* inputs;
     BatchTableModel* model;
@@ -97,7 +97,7 @@ private:
     bool EditCell(int row, int column, const QString& text);
     void ShowStoreProblem(const std::optional<QString>& problem);
     void Design();
-    void ShowDesign(const batch::BatchDesign& design);
+    void ShowDesign();
     void ShowProblem(const QString& problem);
     QWidget* NewBatchEditor();
     QWidget* NewResults();
@@ -107,10 +107,8 @@ private:
     MessageBoxes& boxes_;
     WorkbenchMemory* memory_;
     std::optional<settings::BatchStore> store_;
-    batch::BatchOutcome outcome_;
-    std::optional<AnalysedDesign> analysed_;
-    std::vector<response::CurvePoint> builtCurve_;
-    std::vector<response::CurvePoint> idealCurve_;
+    study::DesignStudy study_;
+    std::vector<response::CurvePoint> builtCurve_;  // study_'s S21, as the plot takes it
     int designs_ = 0;
     QTimer* designTimer_;
     QStackedWidget* result_;

@@ -31,7 +31,7 @@ std::optional<AnalysedDesign> ToleranceSources::Design(ToleranceSource source) c
     case ToleranceSource::Design:
         return Analysed(design_.Study());
     case ToleranceSource::Batch:
-        return batch_.Analysed();
+        return Analysed(batch_.Study());
     }
     return std::nullopt;
 }

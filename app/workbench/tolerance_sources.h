@@ -1,5 +1,5 @@
 // The designs the "Tolerance" tab can analyse: what each of the other tabs
-// holds and shows (its study, the batch's built filter), never their inputs.
+// holds and shows, its study, never their inputs.
 #pragma once
 
 #include <QString>

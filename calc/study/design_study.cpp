@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <type_traits>
 
 #include "calc/circuit/chosen_values.h"
 #include "calc/circuit/circuit_response.h"
 #include "calc/response/design_circuit.h"
+#include "calc/response/plot_span.h"
 #include "calc/tolerance/tolerance.h"
 #include "figure_text.h"
 
@@ -18,8 +21,6 @@ namespace {
 // filter's matched figures as finely as the synthesis measured it.
 constexpr double kAnalysisSpanInBandwidths = 12;
 constexpr int kAnalysisPoints = 6001;
-// Both skirts down to the floor of a steep filter, and most of a gentle one.
-constexpr double kPlotSpanInBandwidths = 6;
 
 const char* const kNotSimulable =
     "Tento návrh nelze simulovat: hodnoty filtru nejsou kladné (zkontrolujte pořadí zadaných kmitočtů).";
@@ -59,6 +60,20 @@ void FillSweep(DesignStudy& study, int points)
         const circuit::PortResponse at = circuit::PortResponseAt(study.simulated, study.fsHz, offset);
         study.sweep.push_back({offset, at.s21Db, circuit::PhaseDegrees(at.s21), at.groupDelayS, 20 * std::log10(std::abs(at.s11))});
     }
+}
+
+// The user's span, or the design's own (response::PlotSpan's rule).
+template <typename DesignSpan>
+void SetSpan(DesignStudy& study, const StudyOptions& options, DesignSpan designSpan)
+{
+    if (options.spanHz) {
+        study.loOffsetHz = options.spanHz->first;
+        study.hiOffsetHz = options.spanHz->second;
+        return;
+    }
+    const response::Span span = designSpan();
+    study.loOffsetHz = span.loOffsetHz;
+    study.hiOffsetHz = span.hiOffsetHz;
 }
 
 void Append(FigureRows& rows, FigureRows more)
@@ -129,9 +144,7 @@ DesignStudy StudyTable(const TableDesign& table, const StudyOptions& options)
         study.capacitors.push_back({std::string(QuantityName(capacitor.name)), capacitor.calculatedPf, capacitor.usedText});
 
     const double bandwidthHz = study.bandwidthHz;
-    const auto [lo, hi] = options.spanHz.value_or(std::pair{-3 * bandwidthHz, 3 * bandwidthHz});
-    study.loOffsetHz = lo;
-    study.hiOffsetHz = hi;
+    SetSpan(study, options, [&] { return response::PlotSpan(study.exact, study.fsHz, bandwidthHz); });
     const double halfAnalysis = kAnalysisSpanInBandwidths / 2 * bandwidthHz;
     study.figures = CircuitAnalysis(study.used, study.fsHz, -halfAnalysis, halfAnalysis);
     study.centreHz = study.fsHz + study.figures.centreOffsetHz.value_or(0);
@@ -191,10 +204,12 @@ DesignStudy StudySynthesis(const SynthesisRequest& request, const StudyOptions& 
     for (const circuit::ChosenCapacitor& capacitor : circuit::ChosenCapacitors(filter.circuit, options.values))
         study.capacitors.push_back({capacitor.name, capacitor.calculatedPf, capacitor.usedText});
 
-    const auto [lo, hi] = options.spanHz.value_or(SynthesisSpanHz(filter, inputs));
-    study.loOffsetHz = lo;
-    study.hiOffsetHz = hi;
     const double synthesizedCentreOffsetHz = filter.achieved.centreHz - inputs.fsHz;
+    SetSpan(study, options, [&] {
+        return response::SpanAbout(synthesizedCentreOffsetHz,
+                                   filter.achieved.bandwidth6Hz > 0 ? filter.achieved.bandwidth6Hz : inputs.bandwidthHz);
+    });
+    const double lo = study.loOffsetHz, hi = study.hiOffsetHz;
     // The sections are exact at the centre of the fitted filter's own
     // curve: the study's sweep of it, or with the sections S21 alone.
     study.simulated = study.used;
@@ -223,6 +238,45 @@ DesignStudy StudySynthesis(const SynthesisRequest& request, const StudyOptions& 
     return study;
 }
 
+DesignStudy StudyBatch(const BatchRequest& request, const StudyOptions& options)
+{
+    DesignStudy study;
+    study.batch = batch::DesignFromBatch(request);
+    if (!study.batch.design) {
+        study.problem = StudyProblem::NotFromBatch;
+        study.message = study.batch.problem;
+        return study;
+    }
+    const batch::BatchDesign& design = *study.batch.design;
+    const circuit::CrystalParameters& average = design.average;
+    study.fsHz = average.fsHz;
+    study.lmH = average.lmH;
+    study.c0Pf = average.c0Pf;
+    study.q = average.rmOhm > 0 ? 2 * std::numbers::pi * average.fsHz * average.lmH / average.rmOhm : request.defaults.q;
+    study.bandwidthHz = request.bandwidthHz;
+    study.exact = design.ideal;
+    study.used = design.built.circuit;
+    study.terminationOhm = design.built.circuit.elements.front().value;
+    // Below about 100 Hz the first sweep would miss a passband it has to find.
+    SetSpan(study, options,
+            [&] { return response::PlotSpan(design.ideal, study.fsHz, std::max(request.bandwidthHz, 100.0)); });
+    study.simulated = study.used;
+    FillSweep(study, options.points);
+    study.figures = response::Analyse(study.S21Curve());
+    study.centreHz = study.fsHz + study.figures.centreOffsetHz.value_or(0);
+    MatchBothForms(study, options);
+    if (options.matched) {
+        FillSweep(study, options.points);
+        study.figures = response::Analyse(study.S21Curve());
+    }
+    study.comparison =
+        circuit::SweepCircuit(design.ideal, study.fsHz, study.loOffsetHz, study.hiOffsetHz, options.points);
+    study.comparisonFigures = response::Analyse(study.comparison);
+    const int edgeDb = request.synthesis ? request.synthesis->edgeDb : 6;
+    study.targetBandwidth6Hz = tolerance::WantedBandwidth6Hz(design.ideal, study.fsHz, request.bandwidthHz, edgeDb);
+    return study;
+}
+
 }  // namespace
 
 std::vector<response::CurvePoint> DesignStudy::S21Curve() const
@@ -234,19 +288,19 @@ std::vector<response::CurvePoint> DesignStudy::S21Curve() const
     return curve;
 }
 
-std::pair<double, double> SynthesisSpanHz(const synthesis::SynthesizedFilter& filter,
-                                          const synthesis::SynthesisInputs& inputs)
-{
-    const double centreOffsetHz = filter.achieved.centreHz - inputs.fsHz;
-    const double widthHz = filter.achieved.bandwidth6Hz > 0 ? filter.achieved.bandwidth6Hz : inputs.bandwidthHz;
-    return {centreOffsetHz - kPlotSpanInBandwidths / 2 * widthHz, centreOffsetHz + kPlotSpanInBandwidths / 2 * widthHz};
-}
-
 DesignStudy Study(const DesignSource& source, const StudyOptions& options)
 {
-    DesignStudy study = std::holds_alternative<TableDesign>(source)
-        ? StudyTable(std::get<TableDesign>(source), options)
-        : StudySynthesis(std::get<SynthesisRequest>(source), options);
+    DesignStudy study = std::visit(
+        [&](const auto& design) {
+            using Source = std::decay_t<decltype(design)>;
+            if constexpr (std::is_same_v<Source, TableDesign>)
+                return StudyTable(design, options);
+            else if constexpr (std::is_same_v<Source, SynthesisRequest>)
+                return StudySynthesis(design, options);
+            else
+                return StudyBatch(design, options);
+        },
+        source);
     if (study.HasDesign())
         study.crystal = DeriveCrystalData(study.fsHz, study.lmH, study.c0Pf, study.q);
     return study;

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "calc/batch/batch_design.h"
 #include "calc/calc_filter.h"
 #include "calc/circuit/circuit.h"
 #include "calc/circuit/matching.h"
@@ -42,10 +43,14 @@ struct SynthesisRequest {
     std::optional<synthesis::SynthesisOutcome> synthesized;
 };
 
-using DesignSource = std::variant<TableDesign, SynthesisRequest>;
+// A bag of measured crystals: the set chosen, placed and trimmed, compared
+// with the same design built of identical crystals (the set's average).
+using BatchRequest = batch::BatchRequest;
+
+using DesignSource = std::variant<TableDesign, SynthesisRequest, BatchRequest>;
 
 struct StudyOptions {
-    // The crystal of a table design; a synthesis request carries its own.
+    // The crystal of a table design; a synthesis request and a batch carry their own.
     double c0Pf = 4;
     double q = 100000;
     response::ValueChoice values = response::ValueChoice::Exact;
@@ -55,7 +60,7 @@ struct StudyOptions {
     // are fitted as `values` fits the filter's.
     circuit::Matching matching;
     bool matched = false;
-    // Offsets from fs; nothing takes the study's own span.
+    // Offsets from fs; nothing takes the design's plot span (response::PlotSpan).
     std::optional<std::pair<double, double>> spanHz;
     int points = 1001;
 };
@@ -64,6 +69,7 @@ enum class StudyProblem {
     None,
     NotSimulable,     // a table design with a value that is not positive
     NotSynthesized,   // no such filter for this crystal; `message` says why
+    NotFromBatch,     // no filter of this batch; `message` says why
 };
 
 struct StudyPoint {
@@ -86,7 +92,8 @@ struct DesignStudy {
     std::string message;  // Czech, with a problem
     bool HasDesign() const { return problem == StudyProblem::None; }
 
-    // The crystal every mesh is built of, and the bandwidth asked for.
+    // The crystal every mesh is built of (a batch's average), and the
+    // bandwidth asked for.
     double fsHz = 0;
     double lmH = 0;
     double c0Pf = 0;
@@ -96,6 +103,7 @@ struct DesignStudy {
     // design asked at -3 dB the -6 dB width the design itself has.
     double targetBandwidth6Hz = 0;
     synthesis::SynthesisOutcome synthesis;  // a synthesis request's, its filter among it
+    batch::BatchOutcome batch;              // a batch's: the sets, the placement and the trims
 
     circuit::Circuit exact;      // the design's own values, terminations included
     circuit::Circuit used;       // the parts as fitted
@@ -114,8 +122,11 @@ struct DesignStudy {
     FigureRows figureRows;          // as the tab lists them
     FigureRows passbandRows;        // the delay and match across the -3 dB band (PassbandFigureRows)
     std::optional<CrystalData> crystal;  // of fs, Lm, C0 and Q
-    // The compared table design's S21 at the sweep's offsets; empty without one.
+    // What the design is compared with, S21 at the sweep's offsets: the
+    // main window's table design beside a synthesized one, the ideal of
+    // identical crystals beside a batch's; empty without one.
     std::vector<response::CurvePoint> comparison;
+    response::Figures comparisonFigures;
 
     SheetContent sheet;
 
@@ -124,10 +135,5 @@ struct DesignStudy {
 };
 
 DesignStudy Study(const DesignSource& source, const StudyOptions& options);
-
-// The default plot span of a synthesized filter: three -6 dB bandwidths each
-// side of its centre (offsets from fs).
-std::pair<double, double> SynthesisSpanHz(const synthesis::SynthesizedFilter& filter,
-                                          const synthesis::SynthesisInputs& inputs);
 
 }  // namespace rx57::study

@@ -1,5 +1,7 @@
 #include "tolerance.h"
 
+#include "calc/response/plot_span.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,7 @@
 #include "calc/circuit/chain.h"
 #include "calc/circuit/circuit_response.h"
 #include "calc/response/filter_response.h"
+#include "calc/response/plot_span.h"
 #include "draw_build.h"
 #include "statistics.h"
 
@@ -204,15 +207,8 @@ std::vector<Sensitivity> SensitivitiesOf(const Request& request, const std::vect
 
 Sweep SweepFor(const circuit::Circuit& circuit, double referenceHz, double bandwidthHz)
 {
-    // The passband of a crystal ladder lies above its crystals' fs, by up to
-    // about a bandwidth; the first sweep reaches well past that.
-    constexpr int kFirstPoints = 2001;
-    const response::Figures wide =
-        response::Analyse(circuit::SweepCircuit(circuit, referenceHz, -4 * bandwidthHz, 6 * bandwidthHz, kFirstPoints));
-    if (!wide.centreOffsetHz || !wide.bandwidth6Hz || !(*wide.bandwidth6Hz > 0))
-        return {referenceHz, -3 * bandwidthHz, 3 * bandwidthHz, kDefaultPoints};
-    const double half = 3 * *wide.bandwidth6Hz;
-    return {referenceHz, *wide.centreOffsetHz - half, *wide.centreOffsetHz + half, kDefaultPoints};
+    const response::Span span = response::PlotSpan(circuit, referenceHz, bandwidthHz);
+    return {referenceHz, span.loOffsetHz, span.hiOffsetHz, kDefaultPoints};
 }
 
 double WantedBandwidth6Hz(const circuit::Circuit& designed, double referenceHz, double bandwidthHz, int edgeDb)

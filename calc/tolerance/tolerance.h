@@ -50,10 +50,8 @@ struct Sweep {
 };
 
 
-// The sweep both front ends analyse a filter of about `bandwidthHz` near
-// `referenceHz` over: kDefaultPoints across six -6 dB widths centred on the
-// nominal passband, found on a first, wide sweep; -3 B .. +3 B about the
-// reference when that finds no passband.
+// kDefaultPoints across the plot span of a filter of about `bandwidthHz`
+// near `referenceHz` (response::PlotSpan).
 inline constexpr int kDefaultPoints = 1001;
 Sweep SweepFor(const circuit::Circuit& circuit, double referenceHz, double bandwidthHz);
 

@@ -162,15 +162,23 @@ double Offset(const CsvRow& row) { return std::stod(row.at(0)); }
 
 TEST(BatchCommand, CurveSpansThreeBandwidthsAboutTheFilter)
 {
-    const ProcessResult result = Invoke(kSample, {"--bandwidth", "2.4", "--response", "--points", "7"});
+    const ProcessResult result = Invoke(kSample, {"--bandwidth", "2.4", "--response", "--points", "2001"});
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     const std::vector<CsvRow> rows = test::CsvRows(result.out);
-    ASSERT_EQ(rows.size(), 8u);
+    ASSERT_EQ(rows.size(), 2002u);
     EXPECT_EQ(rows[0], (CsvRow{"offset_hz", "s21_db"}));
-    EXPECT_NEAR(Offset(rows[7]) - Offset(rows[1]), 6 * 2400, 1e-6);
+    std::vector<std::pair<double, double>> curve;
+    for (std::size_t row = 1; row < rows.size(); ++row)
+        curve.emplace_back(Offset(rows[row]), std::stod(rows[row].at(1)));
+    // Three -6 dB widths each side of the passband's centre. The span is the
+    // ideal filter's and the curve the built one's, so they agree only as
+    // closely as the built filter matches its ideal.
+    const test::PrintedPassband passband = test::PassbandOf(curve);
+    EXPECT_NEAR(curve.front().first, passband.centreHz - 3 * passband.width6Hz, 0.03 * 6 * passband.width6Hz);
+    EXPECT_NEAR(curve.back().first, passband.centreHz + 3 * passband.width6Hz, 0.03 * 6 * passband.width6Hz);
     // Offsets from the chosen set's average fs; the passband lies above it.
-    EXPECT_GT(Offset(rows[4]), 100);
-    EXPECT_LT(Offset(rows[4]), 2400);
+    EXPECT_GT(passband.centreHz, 100);
+    EXPECT_LT(passband.centreHz, 2400);
 }
 
 TEST(BatchCommand, CurveTakesTheSpanAndColumnsAsGiven)

@@ -1,6 +1,7 @@
 // rx57-report --response: the CSV of the simulated curve, the option values
 // it refuses, and every run that does not end complete behaving exactly as
 // the report mode does.
+#include "tests/cli/csv_rows.h"
 #include "tests/support/run_process.h"
 
 #include <algorithm>
@@ -131,17 +132,26 @@ TEST(ResponseCommand, DefaultCurveSpansThreeBandwidthsAndIsPassive)
     const auto rows = Rows(result.out);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 1001u);
-    EXPECT_EQ(rows->front().offset, -7200);
-    EXPECT_EQ(rows->back().offset, 7200);
+    std::vector<std::pair<double, double>> curve;
     double peak = -INFINITY;
+    const double step = (rows->back().offset - rows->front().offset) / 1000;
     for (std::size_t i = 0; i < rows->size(); ++i) {
-        EXPECT_NEAR((*rows)[i].offset, -7200 + 14.4 * static_cast<double>(i), 1e-9);
+        EXPECT_NEAR((*rows)[i].offset, rows->front().offset + step * static_cast<double>(i), 1e-6);
         // A passive ladder between equal resistances gains nothing.
         EXPECT_LE((*rows)[i].db, 1e-9);
         peak = std::max(peak, (*rows)[i].db);
+        curve.emplace_back((*rows)[i].offset, (*rows)[i].db);
     }
     // The passband lies inside the span, with no more loss than a few dB.
     EXPECT_GT(peak, -3);
+    // Three of the filter's own -6 dB widths each side of its centre, read
+    // off the printed curve to within its sampling.
+    const test::PrintedPassband passband = test::PassbandOf(curve);
+    EXPECT_NEAR(rows->front().offset, passband.centreHz - 3 * passband.width6Hz, 4 * step);
+    EXPECT_NEAR(rows->back().offset, passband.centreHz + 3 * passband.width6Hz, 4 * step);
+    // It lies above fs, by less than the bandwidth.
+    EXPECT_GT(passband.centreHz, 0);
+    EXPECT_LT(passband.centreHz, 2400);
 }
 
 const std::string kOrderWarning =
