@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <complex>
+#include <tuple>
 
 #include "calc/circuit/circuit_response.h"
 #include "calc/study/design_study.h"
@@ -139,6 +140,27 @@ TEST(DesignStudy, SpanIsThreeBandwidthsEachSideOfTheCentreUnlessGiven)
     EXPECT_EQ(studied.sweep.front().offsetHz, studied.loOffsetHz);
     EXPECT_EQ(studied.sweep.back().offsetHz, studied.hiOffsetHz);
 
+    // A table design's as well: its passband's edges found here by bisection
+    // on the exact circuit's own S21.
+    const DesignStudy table = Study(DefaultTable(6), options);
+    ASSERT_TRUE(table.HasDesign());
+    double peakHz = 0, peakDb = -INFINITY;
+    for (double offset = -2400; offset <= 4800; offset += 1) {
+        const double db = circuit::S21Db(table.exact, table.fsHz, offset);
+        if (db > peakDb)
+            std::tie(peakHz, peakDb) = std::pair{offset, db};
+    }
+    const auto edge = [&](double inside, double outside) {
+        for (int step = 0; step < 60; ++step) {
+            const double middle = (inside + outside) / 2;
+            (circuit::S21Db(table.exact, table.fsHz, middle) > peakDb - 6 ? inside : outside) = middle;
+        }
+        return inside;
+    };
+    const double lo6 = edge(peakHz, peakHz - 4800), hi6 = edge(peakHz, peakHz + 4800);
+    EXPECT_NEAR(table.loOffsetHz, (lo6 + hi6) / 2 - 3 * (hi6 - lo6), 0.01 * (hi6 - lo6));
+    EXPECT_NEAR(table.hiOffsetHz, (lo6 + hi6) / 2 + 3 * (hi6 - lo6), 0.01 * (hi6 - lo6));
+
     options.spanHz = std::pair{-1000.0, 3000.0};
     const DesignStudy given = Study(DefaultTable(4), options);
     EXPECT_EQ(given.sweep.front().offsetHz, -1000);
@@ -158,6 +180,49 @@ TEST(DesignStudy, NoDesignIsSaidInCzech)
     const DesignStudy synthesized = Study(SynthesisRequest{tooWide, std::nullopt, std::nullopt}, {});
     EXPECT_EQ(synthesized.problem, StudyProblem::NotSynthesized);
     EXPECT_NE(synthesized.message.find("Nejširší pásmo"), std::string::npos) << synthesized.message;
+}
+
+batch::MeasuredCrystal Measured(std::string id, double fsKhz, double lmH)
+{
+    batch::MeasuredCrystal crystal;
+    crystal.id = std::move(id);
+    crystal.fsKhz = fsKhz;
+    crystal.lmH = lmH;
+    return crystal;
+}
+
+// A batch's study is the core's choice of crystals as it is, beside the
+// ideal of identical crystals swept at the same offsets.
+TEST(DesignStudy, BatchIsTheBuiltFilterBesideItsIdeal)
+{
+    BatchRequest request;
+    for (int k = 0; k < 7; ++k)
+        request.batch.push_back(Measured("K" + std::to_string(k + 1), 4432.19 + 0.03 * k, 0.1021 + 0.0004 * k));
+    request.crystals = 5;
+    request.bandwidthHz = 2400;
+    StudyOptions options;
+    options.points = 301;
+    const DesignStudy studied = Study(request, options);
+    ASSERT_TRUE(studied.HasDesign()) << studied.message;
+
+    const batch::BatchOutcome core = batch::DesignFromBatch(request);
+    ASSERT_TRUE(core.design);
+    EXPECT_EQ(studied.used, core.design->built.circuit);
+    EXPECT_EQ(studied.exact, core.design->ideal);
+    EXPECT_EQ(studied.fsHz, core.design->average.fsHz);
+    ASSERT_EQ(studied.comparison.size(), studied.sweep.size());
+    for (std::size_t i = 0; i < studied.sweep.size(); i += 50) {
+        EXPECT_NEAR(studied.sweep[i].s21Db, circuit::S21Db(core.design->built.circuit, studied.fsHz,
+                                                           studied.sweep[i].offsetHz), 1e-9);
+        EXPECT_NEAR(studied.comparison[i].s21Db,
+                    circuit::S21Db(core.design->ideal, studied.fsHz, studied.sweep[i].offsetHz), 1e-9);
+    }
+
+    request.batch.resize(3);
+    const DesignStudy tooFew = Study(request, options);
+    EXPECT_EQ(tooFew.problem, StudyProblem::NotFromBatch);
+    EXPECT_EQ(tooFew.message, batch::DesignFromBatch(request).problem);
+    EXPECT_FALSE(tooFew.message.empty());
 }
 
 // The workbench's figures are written by Qt, which rounds a tie away from
