@@ -398,19 +398,31 @@ void TfrmFiltr::btnVypocetClick()
 std::optional<settings::WriteFailure> TfrmFiltr::ExchangeSettings(bool Save)
 {
     settings::IniFile ini(settings::DefaultSettingsPath(), settings::kFileName);
+    if (Save)
+        return StoreSettings(ini);
+    LoadSettings(ini);
+    return std::nullopt;
+}
+
+// A stored size out of range, or no number at all, leaves the buttons as they are.
+void TfrmFiltr::LoadSettings(const settings::IniFile& ini)
+{
     const auto fields = Fields();
-    if (!Save) {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            const settings::FieldKey& key = settings::kFieldKeys[i];
-            fields[i]->setText(ini.ReadString(settings::kSection, key.key, key.defaultText));
-        }
-        const std::optional<int> index = settings::ParseWholeNumber(
-            ini.ReadString(settings::kSection, settings::kFilterIndexKey, settings::kFilterIndexDefault));
-        const auto buttons = SizeButtons();
-        if (index && *index >= 1 && *index <= static_cast<int>(buttons.size()))
-            buttons[static_cast<std::size_t>(*index - 1)]->setChecked(true);
-        return std::nullopt;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const settings::FieldKey& key = settings::kFieldKeys[i];
+        fields[i]->setText(ini.ReadString(settings::kSection, key.key, key.defaultText));
     }
+    const std::optional<int> index = settings::ParseWholeNumber(
+        ini.ReadString(settings::kSection, settings::kFilterIndexKey, settings::kFilterIndexDefault));
+    const auto buttons = SizeButtons();
+    if (index && *index >= 1 && *index <= static_cast<int>(buttons.size()))
+        buttons[static_cast<std::size_t>(*index - 1)]->setChecked(true);
+}
+
+// The texts as typed, valid or not: the calculation alone converts them.
+std::optional<settings::WriteFailure> TfrmFiltr::StoreSettings(settings::IniFile& ini) const
+{
+    const auto fields = Fields();
     for (std::size_t i = 0; i < fields.size(); ++i)
         ini.WriteString(settings::kSection, settings::kFieldKeys[i].key, fields[i]->text());
     ini.WriteString(settings::kSection, settings::kFilterIndexKey, QString::number(GetFilterIndex()));

@@ -43,6 +43,8 @@ public:
     void tbAClick();
     void btnVypocetClick();
     void ShowPicture();
+    // The user's inputs between the window and RX57.INI: stored when `Save`,
+    // else loaded into the fields and the size buttons.
     std::optional<settings::WriteFailure> ExchangeSettings(bool Save);
     void Calculate();
     // Opens the workbench, or raises it when it is open.
@@ -104,6 +106,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void LoadSettings(const settings::IniFile& ini);
+    std::optional<settings::WriteFailure> StoreSettings(settings::IniFile& ini) const;
     void CreatePanel();
     void CreateSizeGroup();
     void CreateValueGroup();

@@ -3,6 +3,8 @@
 // values it had already stored.
 #pragma once
 
+#include "calc/units.h"
+
 namespace rx57 {
 
 struct WorkingValues {
@@ -11,6 +13,9 @@ struct WorkingValues {
     double Fs = 0;        // series resonance, kHz
     double Lm = 0;        // motional inductance, H
     double Cn = 0;        // normalised capacitance, pF
+
+    double FsHz() const { return HzOfKhz(Fs); }
+    double BandwidthHz() const { return HzOfKhz(B); }
 };
 
 }  // namespace rx57

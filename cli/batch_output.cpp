@@ -9,6 +9,7 @@
 #include "calc/study/design_study.h"
 #include "calc/batch/batch_summary.h"
 #include "calc/circuit/ladder_csv.h"
+#include "calc/units.h"
 #include "response_output.h"
 #include "table_study.h"
 #include "tolerance_output.h"
@@ -61,7 +62,7 @@ batch::BatchRequest RequestOf(std::vector<batch::MeasuredCrystal> crystals, cons
     request.batch = std::move(crystals);
     request.defaults = {options.deltaCPf, design.inputs.c0Pf, design.inputs.q};
     request.crystals = static_cast<std::size_t>(options.crystals);
-    request.bandwidthHz = *options.bandwidthKhz * 1000;
+    request.bandwidthHz = HzOfKhz(*options.bandwidthKhz);
     request.values = design.inputs.values;
     if (options.synthesized) {
         // fs, Lm, C0 and Q are the chosen set's, filled in by the core.

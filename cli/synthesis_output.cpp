@@ -16,14 +16,14 @@ synthesis::SynthesisInputs Inputs(const WorkingValues& values, const ResponseOpt
                                   const SynthesisOptions& options)
 {
     synthesis::SynthesisInputs inputs;
-    inputs.fsHz = values.Fs * 1000;
+    inputs.fsHz = values.FsHz();
     inputs.lmH = values.Lm;
     inputs.c0Pf = design.inputs.c0Pf;
     inputs.q = design.inputs.q;
     inputs.crystals = options.crystals;
     inputs.type = options.type;
     inputs.rippleDb = options.rippleDb;
-    inputs.bandwidthHz = values.B * 1000;
+    inputs.bandwidthHz = values.BandwidthHz();
     inputs.edgeDb = options.edgeDb;
     return inputs;
 }

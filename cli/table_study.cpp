@@ -1,5 +1,7 @@
 #include "table_study.h"
 
+#include "calc/units.h"
+
 namespace rx57::cli {
 
 study::StudyOptions StudyOptionsOf(const ResponseOptions& options)
@@ -13,7 +15,7 @@ study::StudyOptions StudyOptionsOf(const ResponseOptions& options)
                       options.inputs.values};
     study.matched = options.matchOhm.has_value();
     if (options.spanKhz)
-        study.spanHz = std::pair{options.spanKhz->first * 1000, options.spanKhz->second * 1000};
+        study.spanHz = std::pair{HzOfKhz(options.spanKhz->first), HzOfKhz(options.spanKhz->second)};
     study.points = options.points;
     return study;
 }

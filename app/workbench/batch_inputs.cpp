@@ -9,6 +9,7 @@
 #include "capacitor_table.h"
 #include "decimal_point.h"
 #include "calc/study/figure_rows.h"
+#include "calc/units.h"
 #include "czech_text.h"
 #include "side_column.h"
 #include "workbench_memory.h"
@@ -87,7 +88,7 @@ batch::BatchRequest BatchInputs::Request(std::vector<batch::MeasuredCrystal> cry
     request.batch = std::move(crystals);
     request.defaults = {edDeltaC->value(), edC0->value(), edQ->value()};
     request.crystals = std::size_t(sbCrystals->value());
-    request.bandwidthHz = edB->value() * 1000;
+    request.bandwidthHz = HzOfKhz(edB->value());
     request.values = ChosenValues(*cbValues);
     if (const std::optional<ResponseType> type = kTypes[cbType->currentIndex()]) {
         synthesis::SynthesisInputs in;

@@ -34,6 +34,7 @@
 #include "ladder_view.h"
 #include "save_dialog.h"
 #include "side_column.h"
+#include "study_run.h"
 #include "settings/whole_file.h"
 #include "workbench_memory.h"
 
@@ -136,6 +137,8 @@ BatchTab::BatchTab(MessageBoxes& boxes, WorkbenchMemory* memory, std::optional<s
     designTimer_->setSingleShot(true);
     designTimer_->setInterval(0);
     connect(designTimer_, &QTimer::timeout, this, [this] { Design(); });
+    studyRun_ = new StudyRun([this](study::DesignStudy studied, const study::DesignSource&) { Show(std::move(studied)); },
+                             this);
     inputs->OnChanged([this] { designTimer_->start(); });
 
     if (storePath) {
@@ -143,7 +146,7 @@ BatchTab::BatchTab(MessageBoxes& boxes, WorkbenchMemory* memory, std::optional<s
         model->SetCrystals(store_->Crystals());
         ShowStoreProblem(store_->LoadProblem());
     }
-    Design();
+    Design(true);
 }
 
 BatchTab::~BatchTab() = default;
@@ -262,7 +265,7 @@ const Batch& BatchTab::Crystals() const { return model->Crystals(); }
 
 batch::BatchRequest BatchTab::Request() const { return inputs->Request(model->Crystals()); }
 
-bool BatchTab::DesignPending() const { return designTimer_->isActive(); }
+bool BatchTab::DesignPending() const { return designTimer_->isActive() || studyRun_->Busy(); }
 
 void BatchTab::Apply(const Batch& crystals)
 {
@@ -395,19 +398,30 @@ void BatchTab::ExportAsked()
                        [this](const QString& path) { return ExportFile(path); }});
 }
 
-void BatchTab::Design()
+void BatchTab::Design(bool now)
 {
     ++designs_;
     if (model->Crystals().empty()) {
-        study_ = {};
-        study_.problem = study::StudyProblem::NotFromBatch;
-        ShowProblem(QStringLiteral("Dávka je prázdná: vložte do tabulky naměřené krystaly (Ctrl+V) nebo je "
-                                   "importujte ze souboru CSV."));
+        studyRun_->Cancel();
+        study::DesignStudy none;
+        none.problem = study::StudyProblem::NotFromBatch;
+        none.message = "Dávka je prázdná: vložte do tabulky naměřené krystaly (Ctrl+V) nebo je importujte ze "
+                       "souboru CSV.";
+        Show(std::move(none));
         return;
     }
     study::StudyOptions options;
     options.points = kSweepPoints;
-    study_ = study::Study(Request(), options);
+    // Choosing among many crystals can take longer than a frame.
+    if (now)
+        Show(study::Study(Request(), options));
+    else
+        studyRun_->Start(Request(), options);
+}
+
+void BatchTab::Show(study::DesignStudy studied)
+{
+    study_ = std::move(studied);
     if (study_.HasDesign())
         ShowDesign();
     else

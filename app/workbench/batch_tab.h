@@ -30,6 +30,7 @@ class BatchTableModel;
 class BatchTableView;
 class ComparisonPlot;
 class LadderView;
+class StudyRun;
 class MessageBoxes;
 class WorkbenchMemory;
 
@@ -59,7 +60,8 @@ public:
     const batch::BatchOutcome& Outcome() const { return study_.batch; }
     // The built filter beside the ideal; without a design when the batch gives none.
     const study::DesignStudy& Study() const { return study_; }
-    // Changes wait for the event loop, so a burst of them designs once.
+    // Changes wait for the event loop, so a burst of them designs once, and
+    // the design runs off it; what the tab shows is then about to be replaced.
     bool DesignPending() const;
     int Designs() const { return designs_; }
     // The sweeps the plot and the figures are of, offsets from the average fs.
@@ -96,7 +98,9 @@ private:
     void Change(std::vector<batch::MeasuredCrystal> crystals, const QString& what);
     bool EditCell(int row, int column, const QString& text);
     void ShowStoreProblem(const std::optional<QString>& problem);
-    void Design();
+    // In the background, unless `now` (the tab's first, before it is shown).
+    void Design(bool now = false);
+    void Show(study::DesignStudy studied);
     void ShowDesign();
     void ShowProblem(const QString& problem);
     QWidget* NewBatchEditor();
@@ -111,6 +115,7 @@ private:
     std::vector<response::CurvePoint> builtCurve_;  // study_'s S21, as the plot takes it
     int designs_ = 0;
     QTimer* designTimer_;
+    StudyRun* studyRun_;
     QStackedWidget* result_;
     QWidget* results_;
 };

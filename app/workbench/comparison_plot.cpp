@@ -5,6 +5,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "calc/units.h"
 #include "round_axis.h"
 #include "s21_plot_frame.h"
 
@@ -50,7 +51,7 @@ void ComparisonPlot::Show(const std::vector<response::CurvePoint>& synthesized,
     table_->replace(InKilohertz(table));
     table_->setVisible(!table.empty());
     // The span is centred on the passband, not on fs, so its ends are odd numbers.
-    SetRoundRange(*axisX_, loOffsetHz / 1000, hiOffsetHz / 1000);
+    SetRoundRange(*axisX_, KhzOfHz(loOffsetHz), KhzOfHz(hiOffsetHz));
     ShowFrame(true);
 }
 

@@ -1,5 +1,6 @@
 #include "czech_text.h"
 
+#include "calc/units.h"
 
 namespace rx57::app {
 
@@ -11,7 +12,7 @@ QString Decimal(double value, int decimals)
 
 QString Kilohertz(const std::optional<double>& hz)
 {
-    return hz ? Decimal(*hz / 1000, 3) + QStringLiteral(" kHz") : QStringLiteral("—");
+    return hz ? Decimal(KhzOfHz(*hz), 3) + QStringLiteral(" kHz") : QStringLiteral("—");
 }
 
 QString Decibels(const std::optional<double>& db)

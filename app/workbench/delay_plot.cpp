@@ -10,6 +10,7 @@
 
 #include "czech_text.h"
 #include "calc/study/figure_rows.h"
+#include "calc/units.h"
 
 namespace rx57::app {
 
@@ -81,15 +82,15 @@ void DelayPlot::Show(const study::DesignStudy& study)
     for (const study::StudyPoint& point : study.sweep) {
         const double ms = point.groupDelayS * 1000;
         delayMs_.push_back(ms);
-        points.append(QPointF(point.offsetHz / 1000, ms));
+        points.append(QPointF(KhzOfHz(point.offsetHz), ms));
         if (std::isfinite(ms))
             highest = std::max(highest, ms);
         s11Db_.push_back(point.s11Db);
-        s11Points.append(QPointF(point.offsetHz / 1000, std::clamp(point.s11Db, kS11FloorDb, 0.0)));
+        s11Points.append(QPointF(KhzOfHz(point.offsetHz), std::clamp(point.s11Db, kS11FloorDb, 0.0)));
     }
     delay_->replace(points);
     s11_->replace(s11Points);
-    axisX_->setRange(study.loOffsetHz / 1000, study.hiOffsetHz / 1000);
+    axisX_->setRange(KhzOfHz(study.loOffsetHz), KhzOfHz(study.hiOffsetHz));
     axisY_->setRange(0, highest > 0 ? highest * 1.1 : 1);
 }
 

@@ -9,6 +9,7 @@
 #include "czech_text.h"
 #include "decimal_point.h"
 #include "calc/study/figure_rows.h"
+#include "calc/units.h"
 #include "side_column.h"
 #include "workbench_memory.h"
 
@@ -90,14 +91,14 @@ void DesignInputs::TakeCrystal(const WorkingValues& values)
 synthesis::SynthesisInputs DesignInputs::Inputs() const
 {
     synthesis::SynthesisInputs inputs;
-    inputs.fsHz = edFs->value() * 1000;
+    inputs.fsHz = HzOfKhz(edFs->value());
     inputs.lmH = edLm->value();
     inputs.c0Pf = edC0->value();
     inputs.q = edQ->value();
     inputs.crystals = sbCrystals->value();
     inputs.type = kTypes[cbType->currentIndex()];
     inputs.rippleDb = edRipple->value();
-    inputs.bandwidthHz = edB->value() * 1000;
+    inputs.bandwidthHz = HzOfKhz(edB->value());
     inputs.edgeDb = kLevels[cbLevel->currentIndex()].edgeDb;
     return inputs;
 }

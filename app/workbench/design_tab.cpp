@@ -29,6 +29,7 @@
 #include "sheet/sheet_of_study.h"
 #include "side_column.h"
 #include "settings/whole_file.h"
+#include "study_run.h"
 #include "workbench_memory.h"
 
 namespace rx57::app {
@@ -148,16 +149,21 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
     synthesisTimer_->setSingleShot(true);
     synthesisTimer_->setInterval(0);
     connect(synthesisTimer_, &QTimer::timeout, this, [this] { Recompute(); });
+    studyRun_ = new StudyRun(
+        [this](study::DesignStudy studied, const study::DesignSource& source) {
+            Show(std::move(studied), std::get<study::SynthesisRequest>(source).inputs);
+        },
+        this);
     inputs->OnChanged([this] { synthesisTimer_->start(); });
     if (memory)
         matchingPanel->Remember(*memory, "design");
     // The matching changes only what is simulated, not the synthesis; one
     // still waiting shows the new matching when it runs.
     matchingPanel->OnChanged([this] {
-        if (study_.HasDesign() && !SynthesisPending())
+        if (!synthesisTimer_->isActive())
             Recompute();
     });
-    Recompute();
+    Recompute(true);
 }
 
 DesignTab::~DesignTab() = default;
@@ -187,7 +193,7 @@ void DesignTab::ShowNoDesign()
     synthesisTimer_->start();
 }
 
-bool DesignTab::SynthesisPending() const { return synthesisTimer_->isActive(); }
+bool DesignTab::SynthesisPending() const { return synthesisTimer_->isActive() || studyRun_->Busy(); }
 
 std::optional<circuit::Circuit> DesignTab::UsedCircuit() const
 {
@@ -199,23 +205,36 @@ std::optional<circuit::Circuit> DesignTab::SimulatedCircuit() const
     return study_.HasDesign() ? std::optional(study_.simulated) : std::nullopt;
 }
 
-void DesignTab::Recompute()
+void DesignTab::Recompute(bool now)
 {
     study::SynthesisRequest request{inputs->Inputs(), std::nullopt, std::nullopt};
     if (design_)
         request.comparedWith = study::TableDesign{*design_, values_};
-    if (synthesizedFrom_ == request.inputs) {
-        request.synthesized = study_.synthesis;
-    } else {
-        ++syntheses_;
-        synthesizedFrom_ = request.inputs;
-    }
     study::StudyOptions options;
     options.values = inputs->Values();
     options.matching = matchingPanel->Parts();
     options.matched = matchingPanel->On();
     options.points = kPlotPoints;
-    study_ = study::Study(request, options);
+    if (synthesizedFrom_ == request.inputs) {
+        // No synthesis: well within a frame. A synthesis still running
+        // for inputs since changed back is of no use any more.
+        studyRun_->Cancel();
+        request.synthesized = study_.synthesis;
+        Show(study::Study(request, options), request.inputs);
+        return;
+    }
+    ++syntheses_;
+    if (now) {
+        Show(study::Study(request, options), request.inputs);
+        return;
+    }
+    studyRun_->Start(std::move(request), options);
+}
+
+void DesignTab::Show(study::DesignStudy studied, const synthesis::SynthesisInputs& from)
+{
+    study_ = std::move(studied);
+    synthesizedFrom_ = from;
     if (study_.HasDesign())
         ShowFilter();
     else

@@ -30,6 +30,7 @@ class ComparisonPlot;
 class DelayPlot;
 class DesignInputs;
 class PassbandRows;
+class StudyRun;
 class LadderView;
 class MatchingPanel;
 class MessageBoxes;
@@ -69,7 +70,9 @@ public:
     // The group delay at each point of Curve(), in ms.
     const std::vector<double>& DelayMs() const;
     QStringList PassbandTexts() const;
-    // Input changes wait for the event loop, so a burst of them synthesizes once.
+    // Input changes wait for the event loop, so a burst of them synthesizes
+    // once, and a synthesis runs off it; what the tab shows is then about
+    // to be replaced.
     bool SynthesisPending() const;
     int Syntheses() const { return syntheses_; }
 
@@ -95,8 +98,11 @@ public:
 private:
     // A new study of the inputs as they stand. The synthesis depends on
     // its own inputs alone: a change of the parts chosen, the matching or
-    // the table design compared keeps the filter already synthesized.
-    void Recompute();
+    // the table design compared keeps the filter already synthesized, and
+    // such a study is shown at once. One that synthesizes runs in the
+    // background, unless `now` (the tab's first, before it is ever shown).
+    void Recompute(bool now = false);
+    void Show(study::DesignStudy studied, const synthesis::SynthesisInputs& from);
     void ShowFilter();
     void ShowProblem();
     void SaveLadderAsked();
@@ -112,6 +118,7 @@ private:
     int syntheses_ = 0;
 
     QTimer* synthesisTimer_;
+    StudyRun* studyRun_;
     QGroupBox* resultBox_;
     QStackedWidget* result_;
     QWidget* figures_;

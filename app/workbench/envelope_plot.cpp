@@ -6,6 +6,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "calc/units.h"
 #include "round_axis.h"
 #include "s21_plot_frame.h"
 
@@ -53,7 +54,7 @@ void EnvelopePlot::Show(const std::vector<tolerance::EnvelopePoint>& envelope,
     band->lowerSeries()->replace(low);
     median->replace(middle);
     nominal->replace(designed);
-    SetRoundRange(*axisX_, sweep.loOffsetHz / 1000, sweep.hiOffsetHz / 1000);
+    SetRoundRange(*axisX_, KhzOfHz(sweep.loOffsetHz), KhzOfHz(sweep.hiOffsetHz));
     chart()->legend()->setVisible(true);
     for (QAbstractAxis* axis : chart()->axes())
         axis->setVisible(true);

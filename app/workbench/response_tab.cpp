@@ -27,6 +27,7 @@
 #include "app/message_boxes.h"
 #include "calc/study/figure_rows.h"
 #include "calc/study/study_files.h"
+#include "calc/units.h"
 #include "capacitor_table.h"
 #include "delay_plot.h"
 #include "matching_panel.h"
@@ -260,12 +261,12 @@ std::optional<circuit::Circuit> ResponseTab::SimulatedCircuit() const
 
 std::optional<double> ResponseTab::FsHz() const
 {
-    return design_ ? std::optional(values_.Fs * 1000) : std::nullopt;
+    return design_ ? std::optional(values_.FsHz()) : std::nullopt;
 }
 
 std::optional<double> ResponseTab::BandwidthHz() const
 {
-    return design_ ? std::optional(values_.B * 1000) : std::nullopt;
+    return design_ ? std::optional(values_.BandwidthHz()) : std::nullopt;
 }
 
 const std::vector<double>& ResponseTab::DelayMs() const { return delayView->DelayMs(); }
@@ -317,16 +318,16 @@ void ResponseTab::Recompute()
     // Held inside the plot's range: on screen the chart clips what lies
     // outside, but a saved SVG would draw it past the frame.
     for (const study::StudyPoint& point : study_.sweep)
-        points.append(QPointF(point.offsetHz / 1000, std::clamp(point.s21Db, kPlotFloorDb, 0.0)));
+        points.append(QPointF(KhzOfHz(point.offsetHz), std::clamp(point.s21Db, kPlotFloorDb, 0.0)));
     s21_->replace(points);
     // A ladder's passband lies above fs: the requested width is shown about
     // the centre the filter actually has.
-    const double centre = study_.figures.centreOffsetHz.value_or(0) / 1000;
+    const double centre = KhzOfHz(study_.figures.centreOffsetHz.value_or(0));
     const double halfB = study_.bandwidthHz / 2000;
     bandwidth_->upperSeries()->replace({QPointF(centre - halfB, 0), QPointF(centre + halfB, 0)});
     bandwidth_->lowerSeries()->replace(
         {QPointF(centre - halfB, kPlotFloorDb), QPointF(centre + halfB, kPlotFloorDb)});
-    axisX_->setRange(study_.loOffsetHz / 1000, study_.hiOffsetHz / 1000);
+    axisX_->setRange(KhzOfHz(study_.loOffsetHz), KhzOfHz(study_.hiOffsetHz));
     MarkEdges();
     ShowCapacitors();
     for (std::size_t row = 0; row < study_.figureRows.size(); ++row)
@@ -386,7 +387,7 @@ void ResponseTab::MarkEdges()
                 marker->clear();
                 continue;
             }
-            const double x = (side == 0 ? levels[level]->first : levels[level]->second) / 1000;
+            const double x = KhzOfHz(side == 0 ? levels[level]->first : levels[level]->second);
             marker->replace({QPointF(x, kPlotFloorDb), QPointF(x, 0)});
         }
     }

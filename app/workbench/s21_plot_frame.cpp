@@ -6,11 +6,13 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "calc/units.h"
+
 namespace rx57::app {
 
 // A little below the floor, so the deep stopband reads as a line along the
 // axis rather than leaving the plot.
-QPointF S21Point(double offsetHz, double db) { return QPointF(offsetHz / 1000, std::max(db, kS21FloorDb - 10)); }
+QPointF S21Point(double offsetHz, double db) { return QPointF(KhzOfHz(offsetHz), std::max(db, kS21FloorDb - 10)); }
 
 QValueAxis* FrameS21Plot(QChart* chart, QChartView& view)
 {

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "calc/circuit/circuit_response.h"
+#include "calc/units.h"
 #include "czech_text.h"
 #include "envelope_plot.h"
 #include "histogram_plot.h"
@@ -228,8 +229,10 @@ void ToleranceTab::Refresh()
     // catches up when shown.
     if (!isVisible())
         return;
+    // A study still computing in the background: look again shortly,
+    // without spinning the event loop meanwhile.
     if (sources_.Pending(Source())) {
-        refreshTimer_->start(0);
+        refreshTimer_->start(20);
         return;
     }
     const std::optional<AnalysedDesign> design = sources_.Design(Source());
@@ -321,7 +324,7 @@ void ToleranceTab::ShowAnalysis(const tolerance::Analysis& analysis)
                        circuit::SweepCircuit(request.circuit, sweep.referenceHz, sweep.loOffsetHz, sweep.hiOffsetHz,
                                              sweep.points),
                        sweep);
-    const double bandwidthKhz = request.target.bandwidthHz / 1000;
+    const double bandwidthKhz = KhzOfHz(request.target.bandwidthHz);
     const double spread = request.target.bandwidthPercent / 100;
     bandwidthView->Show(analysis.bandwidth6Hz.histogram, 1000,
                         {bandwidthKhz * (1 - spread), bandwidthKhz * (1 + spread)});

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "calc/units.h"
 #include "czech_text.h"
 
 namespace rx57::app {
@@ -11,7 +12,7 @@ namespace {
 QString Percent(double fraction, int decimals) { return Decimal(100 * fraction, decimals) + QStringLiteral(" %"); }
 
 // Hertz to the kilohertz of the other tabs, without the unit the table's header carries.
-QString Khz(double hz) { return Decimal(hz / 1000, 3); }
+QString Khz(double hz) { return Decimal(KhzOfHz(hz), 3); }
 QString Db(double db) { return Decimal(db, 2); }
 
 QStringList Values(const std::optional<double>& nominal, const tolerance::FigureSpread& spread,

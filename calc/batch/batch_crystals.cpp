@@ -5,6 +5,7 @@
 
 #include "calc/crystal_model.h"
 #include "calc/fp_error.h"
+#include "calc/units.h"
 
 namespace rx57::batch {
 
@@ -34,7 +35,7 @@ std::optional<BatchCrystal> ToBatchCrystal(const MeasuredCrystal& measured, cons
     BatchCrystal crystal;
     crystal.id = measured.id;
     circuit::CrystalParameters& p = crystal.parameters;
-    p.fsHz = measured.fsKhz * 1000;
+    p.fsHz = HzOfKhz(measured.fsKhz);
     p.lmH = *lm;
     p.c0Pf = measured.c0Pf.value_or(defaults.c0Pf);
     const double q = measured.q.value_or(defaults.q);

@@ -6,6 +6,7 @@
 #include "calc/crystal_model.h"
 #include "calc/designs.h"
 #include "calc/response/design_circuit.h"
+#include "calc/units.h"
 
 namespace rx57::batch {
 
@@ -46,7 +47,7 @@ std::optional<circuit::Circuit> TableDesign(const circuit::CrystalParameters& cr
     const Design* design = DesignForCrystals(static_cast<int>(size));
     if (!design || !(bandwidthHz > 0))
         return std::nullopt;
-    const WorkingValues working = WorkingValuesFor(crystal.fsHz / 1000, crystal.lmH, bandwidthHz / 1000);
+    const WorkingValues working = WorkingValuesFor(KhzOfHz(crystal.fsHz), crystal.lmH, KhzOfHz(bandwidthHz));
     response::ResponseInputs inputs;
     inputs.c0Pf = crystal.c0Pf;
     inputs.q = QualityOf(crystal);

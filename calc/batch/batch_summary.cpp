@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "calc/units.h"
+
 namespace rx57::batch {
 
 namespace {
@@ -27,7 +29,7 @@ std::vector<PlacementRow> PlacementRows(const BatchDesign& design)
         const PlacedMesh& mesh = design.built.meshes[m];
         const BatchCrystal& crystal = design.crystals[mesh.chosen];
         const std::string trim = TrimText(mesh.trimPf);
-        rows.push_back({"X" + std::to_string(m + 1), crystal.id, Fixed(crystal.parameters.fsHz / 1000, 3),
+        rows.push_back({"X" + std::to_string(m + 1), crystal.id, Fixed(KhzOfHz(crystal.parameters.fsHz), 3),
                         Fixed(crystal.parameters.lmH, 6),
                         mesh.trimPf ? "CT" + std::to_string(m + 1) + " = " + trim : trim});
     }

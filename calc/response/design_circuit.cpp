@@ -66,7 +66,7 @@ std::optional<TableCircuit> BuildTableCircuit(const DesignValues& design, const 
     const bool cg = inputs.termination == Termination::CG;
     table.terminationOhm = design[cg ? Quantity::RG : Quantity::R];
 
-    const double fsHz = working.Fs * 1000;
+    const double fsHz = working.FsHz();
     const circuit::CrystalParameters crystal{fsHz, working.Lm, inputs.c0Pf,
                                              2 * std::numbers::pi * fsHz * working.Lm / inputs.q};
     std::vector<Element> path;

@@ -10,6 +10,7 @@
 #include "calc/response/design_circuit.h"
 #include "calc/response/plot_span.h"
 #include "calc/tolerance/tolerance.h"
+#include "calc/units.h"
 #include "figure_text.h"
 
 namespace rx57::study {
@@ -114,8 +115,8 @@ void FillSheet(DesignStudy& study, const StudyOptions& options, std::string subt
     sheet.s21.points.clear();
     sheet.delay.points.clear();
     for (const StudyPoint& point : study.sweep) {
-        sheet.s21.points.emplace_back(point.offsetHz / 1000, point.s21Db);
-        sheet.delay.points.emplace_back(point.offsetHz / 1000, point.groupDelayS * 1000);
+        sheet.s21.points.emplace_back(KhzOfHz(point.offsetHz), point.s21Db);
+        sheet.delay.points.emplace_back(KhzOfHz(point.offsetHz), point.groupDelayS * 1000);
     }
 }
 
@@ -132,11 +133,11 @@ DesignStudy StudyTable(const TableDesign& table, const StudyOptions& options)
         study.message = kNotSimulable;
         return study;
     }
-    study.fsHz = table.values.Fs * 1000;
+    study.fsHz = table.values.FsHz();
     study.lmH = table.values.Lm;
     study.c0Pf = options.c0Pf;
     study.q = options.q;
-    study.bandwidthHz = table.values.B * 1000;
+    study.bandwidthHz = table.values.BandwidthHz();
     study.exact = *exact;
     study.used = std::move(used->circuit);
     study.terminationOhm = used->terminationOhm;

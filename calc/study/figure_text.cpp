@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/units.h"
+
 namespace rx57::study {
 
 namespace {
@@ -45,7 +47,7 @@ std::string Decimal(double value, int decimals)
 
 std::string Kilohertz(const std::optional<double>& hz)
 {
-    return hz ? Decimal(*hz / 1000, 3) + " kHz" : std::string(kNoFigure);
+    return hz ? Decimal(KhzOfHz(*hz), 3) + " kHz" : std::string(kNoFigure);
 }
 
 std::string Decibels(const std::optional<double>& db)

@@ -1,6 +1,7 @@
 #include "sheet_content.h"
 
 #include "calc/crystal_data.h"
+#include "calc/units.h"
 #include "figure_text.h"
 
 namespace rx57::study {
@@ -8,7 +9,7 @@ namespace rx57::study {
 FigureRows CrystalLines(double fsHz, double lmH, double c0Pf, double q)
 {
     FigureRows lines{
-        {"fs", Decimal(fsHz / 1000, 3) + " kHz"},
+        {"fs", Decimal(KhzOfHz(fsHz), 3) + " kHz"},
         {"Lm", Significant6(lmH) + " H"},
     };
     const std::optional<CrystalData> crystal = DeriveCrystalData(fsHz, lmH, c0Pf, q);
@@ -19,7 +20,7 @@ FigureRows CrystalLines(double fsHz, double lmH, double c0Pf, double q)
     lines.emplace_back("Q", Decimal(q, 0));
     lines.emplace_back("C0", Decimal(c0Pf, 2) + " pF");
     if (crystal && crystal->fpHz)
-        lines.emplace_back("fp (paralelní rez.)", Decimal(*crystal->fpHz / 1000, 3) + " kHz");
+        lines.emplace_back("fp (paralelní rez.)", Decimal(KhzOfHz(*crystal->fpHz), 3) + " kHz");
     return lines;
 }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "calc/units.h"
+
 namespace rx57::synthesis {
 
 namespace {
@@ -61,7 +63,7 @@ std::string CrystalsText(int crystals)
 
 std::string Ohms(double ohms) { return Fixed(ohms, 0) + " ohm"; }
 
-std::string Kilohertz(double hz) { return Fixed(hz / 1000, 3) + " kHz"; }
+std::string Kilohertz(double hz) { return Fixed(KhzOfHz(hz), 3) + " kHz"; }
 
 std::string ElementLine(const circuit::Element& element)
 {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "refine.h"
+#include "calc/units.h"
 #include "synthesis.h"
 #include "widest.h"
 
@@ -119,7 +120,7 @@ SynthesisOutcome Synthesize(const SynthesisInputs& inputs)
     outcome.problem = SynthesisProblem::TooWide;
     outcome.message = "Takový filtr s tímto krystalem nelze postavit: šířka pásma je pro poměr C0 k dynamické "
                       "kapacitě krystalu příliš velká. Nejširší pásmo, které lze navrhnout při -" +
-                      std::to_string(inputs.edgeDb) + " dB, je " + Fixed(*outcome.widestHz / 1000, 3) + " kHz.";
+                      std::to_string(inputs.edgeDb) + " dB, je " + Fixed(KhzOfHz(*outcome.widestHz), 3) + " kHz.";
     return outcome;
 }
 

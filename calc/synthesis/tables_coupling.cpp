@@ -19,8 +19,8 @@ std::optional<Coupling> TablesCoupling(int crystals)
     const WorkingValues working = WorkingValuesFor(4432.19, 0.1, 2.4);
     const DesignValues values = ComputeDesign(*design, working.Cn, working);
 
-    const double fsHz = working.Fs * 1000;
-    const double bandwidthHz = working.B * 1000;
+    const double fsHz = working.FsHz();
+    const double bandwidthHz = working.BandwidthHz();
     const double cmF = 1 / (std::pow(2 * std::numbers::pi * fsHz, 2) * working.Lm);
     Coupling coupling;
     for (const LadderElement& element : design->ladder)

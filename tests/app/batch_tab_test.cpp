@@ -25,6 +25,7 @@
 #include "calc/batch/batch_csv.h"
 #include "calc/batch/batch_summary.h"
 #include "recording_boxes.h"
+#include "settle.h"
 
 using rx57::app::BatchTab;
 using rx57::app::RecordingBoxes;
@@ -71,9 +72,7 @@ QByteArray FileBytes(const QString& path)
 
 void Settle(const BatchTab& tab)
 {
-    QCoreApplication::processEvents();
-    if (tab.DesignPending())
-        qFatal("the design did not run");
+    rx57::app::SettleWhile([&] { return tab.DesignPending(); });
 }
 
 void Paste(BatchTab& tab, const QString& text)

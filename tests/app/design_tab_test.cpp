@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -21,6 +22,7 @@
 #include "app/workbench/delay_plot.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/ladder_view.h"
+#include "app/workbench/matching_panel.h"
 #include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
@@ -30,8 +32,10 @@
 #include "calc/response/design_circuit.h"
 #include "calc/synthesis/synthesis.h"
 #include "recording_boxes.h"
+#include "settle.h"
 
 using rx57::app::DesignTab;
+using rx57::app::SettleWhile;
 using rx57::app::RecordingBoxes;
 using rx57::app::TfrmFiltr;
 using rx57::app::Workbench;
@@ -51,12 +55,9 @@ void Type(QAbstractSpinBox* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
-// The input changes wait for the event loop; run it once.
 void Settle(const DesignTab& tab)
 {
-    QCoreApplication::processEvents();
-    if (tab.SynthesisPending())
-        qFatal("the synthesis did not run");
+    SettleWhile([&] { return tab.SynthesisPending(); });
 }
 
 }  // namespace
@@ -292,6 +293,24 @@ private slots:
         Settle(tab);
         QVERIFY(tab.Outcome().filter.has_value());
         QVERIFY(tab.btnSaveLadder->isEnabled());
+    }
+
+    // The synthesis runs off the event loop: changes made while it runs,
+    // of its inputs and of the matching, are what the tab ends up showing.
+    void changesWhileSynthesizingAreAllShown()
+    {
+        DesignTab& tab = EightCrystalChebyshev();
+        Type(tab.inputs->edB, QStringLiteral("2.1"));
+        QCoreApplication::processEvents();  // the change's timer: the synthesis starts
+        Type(tab.inputs->edB, QStringLiteral("1.9"));
+        QCoreApplication::processEvents();
+        tab.matchingPanel->cbOn->setChecked(true);
+        Settle(tab);
+        QCOMPARE(tab.Study().bandwidthHz, 1900.0);
+        QVERIFY(tab.Outcome().filter.has_value());
+        QVERIFY(std::abs(tab.Outcome().filter->achieved.bandwidth6Hz - 1900) < 19);
+        const rx57::circuit::Circuit& simulated = tab.Study().simulated;
+        QCOMPARE(simulated.elements.front().value, tab.matchingPanel->Parts().systemOhm);
     }
 
     void aBurstOfChangesSynthesizesOnce()

@@ -28,9 +28,11 @@
 #include "calc/circuit/matching.h"
 #include "calc/circuit/port_response.h"
 #include "recording_boxes.h"
+#include "settle.h"
 
 using rx57::app::DelayPlot;
 using rx57::app::DesignTab;
+using rx57::app::SettleWhile;
 using rx57::app::MatchingPanel;
 using rx57::app::RecordingBoxes;
 using rx57::app::ResponseTab;
@@ -111,9 +113,7 @@ private:
 
     void Settle()
     {
-        QCoreApplication::processEvents();
-        if (window_ && window_->designTab->SynthesisPending())
-            qFatal("the synthesis did not run");
+        SettleWhile([&] { return window_ && window_->designTab->SynthesisPending(); });
     }
 
     MatchingPanel& Panel(Tab tab) const

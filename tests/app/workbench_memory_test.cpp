@@ -22,7 +22,9 @@
 #include "recording_boxes.h"
 #include "settings/workbench_settings.h"
 #include "settings_folder.h"
+#include "settle.h"
 
+using rx57::app::SettleWhile;
 using rx57::app::DesignInputs;
 using rx57::app::RecordingBoxes;
 using rx57::app::ResponseTab;
@@ -172,7 +174,7 @@ private slots:
         QCOMPARE(second.size(), QSize(700, 480));
         // The crystal of RX57.INI is narrower than the default B allows.
         Type(second.designTab->inputs->edB, QStringLiteral("1.2"));
-        QCoreApplication::processEvents();  // the synthesis of "Návrh"
+        SettleWhile([&] { return second.designTab->SynthesisPending(); });
         // One folder for every save of both tabs.
         const QString plot = folder + QStringLiteral("/graf.png");
         const QString ladder = folder + QStringLiteral("/zapojeni.csv");

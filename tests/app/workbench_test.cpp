@@ -31,8 +31,10 @@
 #include "calc/captions.h"
 #include "main_window_fixture.h"
 #include "tests/support/run_process.h"
+#include "settle.h"
 
 using rx57::app::DesignTab;
+using rx57::app::SettleWhile;
 using rx57::app::ResponseTab;
 using rx57::app::TfrmFiltr;
 using rx57::app::Workbench;
@@ -144,10 +146,7 @@ private:
     // The synthesis and the plot's layout wait for the event loop.
     void Settle()
     {
-        QCoreApplication::processEvents();
-        if (created_ && created_->designTab->SynthesisPending())
-            qFatal("the synthesis did not run");
-        QCoreApplication::processEvents();
+        SettleWhile([&] { return created_ && created_->designTab->SynthesisPending(); });
     }
 
 private slots:
