@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "calc/circuit/unit_scale.h"
 #include "czech_text.h"
 #include "decimal_point.h"
 #include "side_column.h"
@@ -37,8 +38,8 @@ QString SectionText(const circuit::Circuit& matched, char end)
         const bool inductor =
             element.kind == circuit::ElementKind::SeriesL || element.kind == circuit::ElementKind::ShuntL;
         parts.append(FromUtf8(element.name) + QLatin1Char(' ') +
-                     (inductor ? Decimal(element.value, 3) + QStringLiteral(" µH")
-                               : Decimal(element.value, 1) + QStringLiteral(" pF")));
+                     (inductor ? Decimal(circuit::UhFromHenries(element.value), 3) + QStringLiteral(" µH")
+                               : Decimal(circuit::PfFromFarads(element.value), 1) + QStringLiteral(" pF")));
     }
     return parts.isEmpty() ? kNotNeeded : parts.join(QLatin1Char('\n'));
 }

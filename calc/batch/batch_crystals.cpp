@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/circuit/unit_scale.h"
 #include "calc/crystal_model.h"
 #include "calc/fp_error.h"
 #include "calc/units.h"
@@ -37,7 +38,7 @@ std::optional<BatchCrystal> ToBatchCrystal(const MeasuredCrystal& measured, cons
     circuit::CrystalParameters& p = crystal.parameters;
     p.fsHz = HzOfKhz(measured.fsKhz);
     p.lmH = *lm;
-    p.c0Pf = measured.c0Pf.value_or(defaults.c0Pf);
+    p.c0F = circuit::FaradsFromPf(measured.c0Pf.value_or(defaults.c0Pf));
     const double q = measured.q.value_or(defaults.q);
     p.rmOhm = measured.rmOhm.value_or(2 * std::numbers::pi * p.fsHz * p.lmH / q);
     return crystal;

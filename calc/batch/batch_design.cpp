@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "calc/circuit/chosen_values.h"
+#include "calc/circuit/unit_scale.h"
 #include "calc/crystal_model.h"
 #include "calc/designs.h"
 #include "calc/response/design_circuit.h"
@@ -26,11 +27,11 @@ circuit::CrystalParameters Average(const std::vector<BatchCrystal>& crystals, co
         const circuit::CrystalParameters& p = crystals[i].parameters;
         sum.fsHz += p.fsHz;
         sum.lmH += p.lmH;
-        sum.c0Pf += p.c0Pf;
+        sum.c0F += p.c0F;
         sum.rmOhm += p.rmOhm;
     }
     const double n = static_cast<double>(set.members.size());
-    return {sum.fsHz / n, sum.lmH / n, sum.c0Pf / n, sum.rmOhm / n};
+    return {sum.fsHz / n, sum.lmH / n, sum.c0F / n, sum.rmOhm / n};
 }
 
 // The unloaded Q the designs take, from the average crystal's Rm.
@@ -49,7 +50,7 @@ std::optional<circuit::Circuit> TableDesign(const circuit::CrystalParameters& cr
         return std::nullopt;
     const WorkingValues working = WorkingValuesFor(KhzOfHz(crystal.fsHz), crystal.lmH, KhzOfHz(bandwidthHz));
     response::ResponseInputs inputs;
-    inputs.c0Pf = crystal.c0Pf;
+    inputs.c0Pf = circuit::PfFromFarads(crystal.c0F);
     inputs.q = QualityOf(crystal);
     try {
         return response::DesignCircuit(ComputeDesign(*design, working.Cn, working), working, inputs);
@@ -86,7 +87,7 @@ BatchOutcome DesignFromBatch(const BatchRequest& request)
         synthesis::SynthesisInputs inputs = *request.synthesis;
         inputs.fsHz = result.average.fsHz;
         inputs.lmH = result.average.lmH;
-        inputs.c0Pf = result.average.c0Pf;
+        inputs.c0Pf = circuit::PfFromFarads(result.average.c0F);
         inputs.q = QualityOf(result.average);
         const synthesis::SynthesisOutcome outcome = synthesis::Synthesize(inputs);
         if (!outcome.filter)

@@ -60,13 +60,13 @@ std::optional<BatchLadder> PlaceAndTrim(const circuit::Circuit& design, std::spa
     for (std::size_t m = meshes.size(); m-- > 0;) {
         PlacedMesh& placed = ladder.meshes[m];
         placed.targetHz = intendedHz[m] + ladder.shiftHz;
-        placed.trimPf = TrimToPf(ladder.circuit, meshes[m], placed.targetHz);
-        if (!placed.trimPf)
+        placed.trimF = TrimF(ladder.circuit, meshes[m], placed.targetHz);
+        if (!placed.trimF)
             continue;
         circuit::Element trim;
         trim.kind = circuit::ElementKind::SeriesC;
         trim.name = "CT" + std::to_string(m + 1);
-        trim.value = *placed.trimPf;
+        trim.value = *placed.trimF;
         ladder.circuit.elements.insert(ladder.circuit.elements.begin() + static_cast<std::ptrdiff_t>(meshes[m].crystal),
                                        trim);
     }

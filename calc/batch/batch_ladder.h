@@ -21,7 +21,7 @@ struct BatchCrystal {
 
 struct PlacedMesh {
     std::size_t chosen = 0;          // index into the chosen crystals
-    std::optional<double> trimPf;    // nothing: "bez trimru"
+    std::optional<double> trimF;     // nothing: "bez trimru"
     double untrimmedHz = 0;          // the mesh's resonance with its crystal, before the trim
     double targetHz = 0;             // where the design's tuning and the common shift put it
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "calc/circuit/unit_scale.h"
 #include "calc/units.h"
 
 namespace rx57::batch {
@@ -17,9 +18,9 @@ std::string Fixed(double value, int decimals)
 
 }  // namespace
 
-std::string TrimText(const std::optional<double>& trimPf)
+std::string TrimText(const std::optional<double>& trimF)
 {
-    return trimPf ? Fixed(*trimPf, 1) + " pF" : "bez trimru";
+    return trimF ? Fixed(circuit::PfFromFarads(*trimF), 1) + " pF" : "bez trimru";
 }
 
 std::vector<PlacementRow> PlacementRows(const BatchDesign& design)
@@ -28,10 +29,10 @@ std::vector<PlacementRow> PlacementRows(const BatchDesign& design)
     for (std::size_t m = 0; m < design.built.meshes.size(); ++m) {
         const PlacedMesh& mesh = design.built.meshes[m];
         const BatchCrystal& crystal = design.crystals[mesh.chosen];
-        const std::string trim = TrimText(mesh.trimPf);
+        const std::string trim = TrimText(mesh.trimF);
         rows.push_back({"X" + std::to_string(m + 1), crystal.id, Fixed(KhzOfHz(crystal.parameters.fsHz), 3),
                         Fixed(crystal.parameters.lmH, 6),
-                        mesh.trimPf ? "CT" + std::to_string(m + 1) + " = " + trim : trim});
+                        mesh.trimF ? "CT" + std::to_string(m + 1) + " = " + trim : trim});
     }
     return rows;
 }

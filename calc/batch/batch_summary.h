@@ -12,7 +12,7 @@
 namespace rx57::batch {
 
 // "bez trimru", or the capacitor to one decimal: "47.3 pF".
-std::string TrimText(const std::optional<double>& trimPf);
+std::string TrimText(const std::optional<double>& trimF);
 
 struct PlacementRow {
     std::string position;  // "X1", from the input

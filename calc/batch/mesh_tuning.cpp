@@ -25,15 +25,15 @@ double Reactance(const Element& e, double hz)
         return 0;
     case ElementKind::SeriesC:
     case ElementKind::ShuntC:
-        return -1 / (omega * e.value * 1e-12);
+        return -1 / (omega * e.value);
     case ElementKind::SeriesL:
     case ElementKind::ShuntL:
-        return omega * e.value * 1e-6;
+        return omega * e.value;
     case ElementKind::Crystal: {
         const circuit::CrystalParameters& x = e.crystal;
         const double cm = 1 / (kTwoPi * x.fsHz * kTwoPi * x.fsHz * x.lmH);
         const double motional = omega * x.lmH - 1 / (omega * cm);
-        return motional / (1 - omega * x.c0Pf * 1e-12 * motional);
+        return motional / (1 - omega * x.c0F * motional);
     }
     }
     return 0;
@@ -100,11 +100,11 @@ double LoopReactance(const circuit::Circuit& circuit, const Mesh& mesh, double h
 std::optional<double> MeshResonanceHz(const circuit::Circuit& circuit, const Mesh& mesh)
 {
     const circuit::CrystalParameters& x = circuit.elements[mesh.crystal].crystal;
-    if (!(x.fsHz > 0) || !(x.lmH > 0) || x.c0Pf < 0)
+    if (!(x.fsHz > 0) || !(x.lmH > 0) || x.c0F < 0)
         return std::nullopt;
-    const double cmPf = 1e12 / (kTwoPi * x.fsHz * kTwoPi * x.fsHz * x.lmH);
-    if (x.c0Pf > 0) {
-        const double fpHz = x.fsHz * std::sqrt(1 + cmPf / x.c0Pf);
+    const double cmF = 1 / (kTwoPi * x.fsHz * kTwoPi * x.fsHz * x.lmH);
+    if (x.c0F > 0) {
+        const double fpHz = x.fsHz * std::sqrt(1 + cmF / x.c0F);
         return Bracketed(circuit, mesh, x.fsHz, fpHz - (fpHz - x.fsHz) * 1e-12);
     }
     for (double hi = x.fsHz * 1.001; hi < x.fsHz * 4; hi = x.fsHz + 2 * (hi - x.fsHz))
@@ -113,14 +113,14 @@ std::optional<double> MeshResonanceHz(const circuit::Circuit& circuit, const Mes
     return std::nullopt;
 }
 
-std::optional<double> TrimToPf(const circuit::Circuit& circuit, const Mesh& mesh, double targetHz)
+std::optional<double> TrimF(const circuit::Circuit& circuit, const Mesh& mesh, double targetHz)
 {
     const double reactance = LoopReactance(circuit, mesh, targetHz);
     // A loop already at the target is left alone: below a thousandth of an
     // ohm the capacitor would be hundreds of microfarads, a short in practice.
     if (!(reactance > 1e-3))
         return std::nullopt;
-    return 1e12 / (kTwoPi * targetHz * reactance);
+    return 1 / (kTwoPi * targetHz * reactance);
 }
 
 }  // namespace rx57::batch

@@ -29,9 +29,9 @@ double LoopReactance(const circuit::Circuit& circuit, const Mesh& mesh, double h
 // Nothing for a loop that never crosses there.
 std::optional<double> MeshResonanceHz(const circuit::Circuit& circuit, const Mesh& mesh);
 
-// The series capacitor (pF) that moves the mesh's resonance up to
+// The series capacitor (farads) that moves the mesh's resonance up to
 // `targetHz`; nothing where the mesh already resonates there or above, as a
 // capacitor can only raise it.
-std::optional<double> TrimToPf(const circuit::Circuit& circuit, const Mesh& mesh, double targetHz);
+std::optional<double> TrimF(const circuit::Circuit& circuit, const Mesh& mesh, double targetHz);
 
 }  // namespace rx57::batch

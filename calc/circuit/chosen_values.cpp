@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/response/capacitor_choice.h"
+#include "unit_scale.h"
 
 namespace rx57::circuit {
 
@@ -31,15 +32,18 @@ bool IsInductor(const Element& element)
 Circuit WithChosenValues(const Circuit& exact, response::ValueChoice choice)
 {
     Circuit used = exact;
+    if (choice == response::ValueChoice::Exact)
+        return used;  // simulated with every digit
     for (Element& element : used.elements) {
         if (IsCapacitor(element)) {
-            element.value = Choose(element.value, choice).usedPf;
-        } else if (IsInductor(element) && choice != response::ValueChoice::Exact && element.value > 0) {
+            element.value = FaradsFromPf(Choose(PfFromFarads(element.value), choice).usedPf);
+        } else if (IsInductor(element) && element.value > 0) {
             // Inductors are sold in E12 whatever series the capacitors come
             // from; the loss follows the reactance, at the same Q.
-            const double bought = response::NearestE12(element.value);
-            element.lossOhm *= bought / element.value;
-            element.value = bought;
+            const double exactUh = UhFromHenries(element.value);
+            const double boughtUh = response::NearestE12(exactUh);
+            element.lossOhm *= boughtUh / exactUh;
+            element.value = HenriesFromUh(boughtUh);
         }
     }
     return used;
@@ -51,13 +55,14 @@ std::vector<ChosenCapacitor> ChosenCapacitors(const Circuit& exact, response::Va
     for (const Element& element : exact.elements) {
         if (!IsCapacitor(element))
             continue;
+        const double calculatedPf = PfFromFarads(element.value);
         const bool listed = std::ranges::any_of(rows, [&](const ChosenCapacitor& row) {
-            return row.name == element.name && row.calculatedPf == element.value;
+            return row.name == element.name && row.calculatedPf == calculatedPf;
         });
         if (listed)
             continue;
-        response::UsedCapacitor used = Choose(element.value, choice);
-        rows.push_back({element.name, element.value, used.usedPf, std::move(used.usedText)});
+        response::UsedCapacitor used = Choose(calculatedPf, choice);
+        rows.push_back({element.name, calculatedPf, used.usedPf, std::move(used.usedText)});
     }
     return rows;
 }

@@ -21,7 +21,7 @@ enum class ElementKind {
 struct CrystalParameters {
     double fsHz = 0;   // series resonance of the motional arm
     double lmH = 0;    // motional inductance
-    double c0Pf = 0;   // holder capacitance across the motional arm
+    double c0F = 0;    // holder capacitance across the motional arm
     double rmOhm = 0;  // motional resistance; 0 is lossless
 
     bool operator==(const CrystalParameters&) const = default;
@@ -30,7 +30,10 @@ struct CrystalParameters {
 struct Element {
     ElementKind kind = ElementKind::Termination;
     std::string name;      // as in the report and on the schematic: "R", "C3", "CS2", "X4"
-    double value = 0;      // Termination: ohms; SeriesC, ShuntC: pF; SeriesL, ShuntL: µH
+    // Termination: ohms; SeriesC, ShuntC: farads; SeriesL, ShuntL: henries.
+    // SI, so that the arithmetic needs no scale factors; picofarads and
+    // microhenries belong to the texts and files people read (unit_scale.h).
+    double value = 0;
     double lossOhm = 0;    // inductors only: the series loss resistance
     CrystalParameters crystal;  // Crystal only
 

@@ -13,8 +13,6 @@ namespace {
 using Complex = std::complex<double>;
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
-constexpr double kPicofarad = 1e-12;
-constexpr double kMicrohenry = 1e-6;
 
 
 }  // namespace
@@ -65,26 +63,23 @@ Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz)
             const CrystalParameters& x = e.crystal;
             if (!lastCrystal || !(*lastCrystal == x)) {
                 const Complex motional = Motional(x, referenceHz, offsetHz, hz);
-                const double c0F = x.c0Pf * kPicofarad;
-                const Complex across = 1.0 + Complex{0, omega * c0F} * motional;
+                const Complex across = 1.0 + Complex{0, omega * x.c0F} * motional;
                 // dX/dω = L + 1/(ω²Cm) = L (1 + ωs²/ω²): both terms positive.
                 const Complex dMotional{0, x.lmH * (1 + (x.fsHz / hz) * (x.fsHz / hz))};
-                crystalSlope = (dMotional - Complex{0, c0F} * motional * motional) / (across * across);
+                crystalSlope = (dMotional - Complex{0, x.c0F} * motional * motional) / (across * across);
                 crystal = motional / across;
                 lastCrystal = &x;
             }
             series(crystal, crystalSlope);
         } else if (kind == ElementKind::ShuntC) {
-            const double c = e.value * kPicofarad;
-            shunt(Complex{0, omega * c}, Complex{0, c});
+            shunt(Complex{0, omega * e.value}, Complex{0, e.value});
         } else if (kind == ElementKind::SeriesC) {
-            const double c = e.value * kPicofarad;
-            series(Complex{0, -1 / (omega * c)}, Complex{0, 1 / (omega * omega * c)});
+            series(Complex{0, -1 / (omega * e.value)}, Complex{0, 1 / (omega * omega * e.value)});
         } else if (kind == ElementKind::SeriesL) {
-            series(Complex{e.lossOhm, omega * e.value * kMicrohenry}, Complex{0, e.value * kMicrohenry});
+            series(Complex{e.lossOhm, omega * e.value}, Complex{0, e.value});
         } else if (kind == ElementKind::ShuntL) {
-            const Complex z{e.lossOhm, omega * e.value * kMicrohenry};
-            shunt(1.0 / z, Complex{0, -e.value * kMicrohenry} / (z * z));
+            const Complex z{e.lossOhm, omega * e.value};
+            shunt(1.0 / z, Complex{0, -e.value} / (z * z));
         } else {
             shunt(Complex{1 / e.value}, 0);  // a termination between the ends
         }
@@ -113,18 +108,18 @@ Abcd MatrixOf(const Circuit& circuit, double referenceHz, double offsetHz)
             const CrystalParameters& x = e.crystal;
             if (!lastCrystal || !(*lastCrystal == x)) {
                 const Complex motional = Motional(x, referenceHz, offsetHz, hz);
-                crystal = motional / (1.0 + Complex{0, omega * (x.c0Pf * kPicofarad)} * motional);
+                crystal = motional / (1.0 + Complex{0, omega * x.c0F} * motional);
                 lastCrystal = &x;
             }
             AppendSeries(m, crystal);
         } else if (kind == ElementKind::ShuntC) {
-            AppendShunt(m, Complex{0, omega * (e.value * kPicofarad)});
+            AppendShunt(m, Complex{0, omega * e.value});
         } else if (kind == ElementKind::SeriesC) {
-            AppendSeries(m, Complex{0, -1 / (omega * (e.value * kPicofarad))});
+            AppendSeries(m, Complex{0, -1 / (omega * e.value)});
         } else if (kind == ElementKind::SeriesL) {
-            AppendSeries(m, Complex{e.lossOhm, omega * e.value * kMicrohenry});
+            AppendSeries(m, Complex{e.lossOhm, omega * e.value});
         } else if (kind == ElementKind::ShuntL) {
-            AppendShunt(m, 1.0 / Complex{e.lossOhm, omega * e.value * kMicrohenry});
+            AppendShunt(m, 1.0 / Complex{e.lossOhm, omega * e.value});
         } else {
             AppendShunt(m, Complex{1 / e.value});  // a termination between the ends
         }

@@ -1,8 +1,10 @@
 #include "ladder_csv.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
+
+#include "shortest_number.h"
+#include "unit_scale.h"
 
 namespace rx57::circuit {
 
@@ -11,7 +13,14 @@ namespace {
 // The cells after `element,name`, in the header's order.
 enum Column { kCPf, kLUh, kROhm, kFsHz, kLmH, kC0Pf, kRmOhm, kColumnCount };
 
-using Cells = std::array<std::optional<double>, kColumnCount>;
+// A cell's value, and where the decimal point of the value's shortest text
+// moves to: the file keeps picofarads and microhenries.
+struct Cell {
+    double value;
+    int powerOfTen = 0;
+};
+
+using Cells = std::array<std::optional<Cell>, kColumnCount>;
 
 std::string_view KindText(ElementKind kind)
 {
@@ -37,34 +46,27 @@ Cells CellsOf(const Element& element)
     Cells cells;
     switch (element.kind) {
     case ElementKind::Termination:
-        cells[kROhm] = element.value;
+        cells[kROhm] = Cell{element.value};
         break;
     case ElementKind::SeriesC:
     case ElementKind::ShuntC:
-        cells[kCPf] = element.value;
+        cells[kCPf] = Cell{element.value, 12};
         break;
     case ElementKind::Crystal:
-        cells[kFsHz] = element.crystal.fsHz;
-        cells[kLmH] = element.crystal.lmH;
-        cells[kC0Pf] = element.crystal.c0Pf;
-        cells[kRmOhm] = element.crystal.rmOhm;
+        cells[kFsHz] = Cell{element.crystal.fsHz};
+        cells[kLmH] = Cell{element.crystal.lmH};
+        cells[kC0Pf] = Cell{element.crystal.c0F, 12};
+        cells[kRmOhm] = Cell{element.crystal.rmOhm};
         break;
     case ElementKind::SeriesL:
     case ElementKind::ShuntL:
         // A lossless inductor still says so, so that every inductor row
         // reads the same.
-        cells[kLUh] = element.value;
-        cells[kROhm] = element.lossOhm;
+        cells[kLUh] = Cell{element.value, 6};
+        cells[kROhm] = Cell{element.lossOhm};
         break;
     }
     return cells;
-}
-
-void AppendNumber(std::string& text, double value)
-{
-    char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    text.append(digits, error == std::errc() ? end : digits);
 }
 
 void AppendName(std::string& text, std::string_view name)
@@ -92,10 +94,12 @@ std::string LadderCsv(const Circuit& circuit)
         text += KindText(element.kind);
         text += ',';
         AppendName(text, element.name);
-        for (const std::optional<double>& cell : CellsOf(element)) {
+        for (const std::optional<Cell>& cell : CellsOf(element)) {
             text += ',';
-            if (cell)
-                AppendNumber(text, *cell);
+            if (cell && cell->powerOfTen == 0)
+                AppendShortest(text, cell->value);
+            else if (cell)
+                text += ShiftedShortestText(cell->value, cell->powerOfTen);
         }
         text += '\n';
     }

@@ -62,12 +62,12 @@ std::optional<LSection> DesignLSection(double filterOhm, double systemOhm, doubl
     section.form = form;
     section.shuntOnFilterSide = filterOhm > systemOhm;
     if (form == MatchingForm::LowPass) {
-        section.seriesValue = seriesOhm / omega * 1e6;        // µH
-        section.shuntValue = 1 / (omega * shuntOhm) * 1e12;   // pF
+        section.seriesValue = seriesOhm / omega;
+        section.shuntValue = 1 / (omega * shuntOhm);
         section.inductorLossOhm = inductorQ > 0 ? seriesOhm / inductorQ : 0;
     } else {
-        section.seriesValue = 1 / (omega * seriesOhm) * 1e12; // pF
-        section.shuntValue = shuntOhm / omega * 1e6;          // µH
+        section.seriesValue = 1 / (omega * seriesOhm);
+        section.shuntValue = shuntOhm / omega;
         section.inductorLossOhm = inductorQ > 0 ? shuntOhm / inductorQ : 0;
     }
     return section;

@@ -20,8 +20,8 @@ struct LSection {
     // The series element sits on the side of the lower resistance, the shunt
     // element across the higher one.
     bool shuntOnFilterSide = true;
-    double seriesValue = 0;  // µH for an inductor, pF for a capacitor
-    double shuntValue = 0;   // pF for a capacitor, µH for an inductor
+    double seriesValue = 0;  // henries for an inductor, farads for a capacitor
+    double shuntValue = 0;   // farads for a capacitor, henries for an inductor
     double inductorLossOhm = 0;  // the inductor's series loss at the centre, from its Q
 };
 

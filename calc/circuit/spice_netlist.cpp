@@ -26,7 +26,7 @@ std::string Number(double value)
 
 bool SameCrystal(const CrystalParameters& a, const CrystalParameters& b)
 {
-    return a.fsHz == b.fsHz && a.lmH == b.lmH && a.c0Pf == b.c0Pf && a.rmOhm == b.rmOhm;
+    return a.fsHz == b.fsHz && a.lmH == b.lmH && a.c0F == b.c0F && a.rmOhm == b.rmOhm;
 }
 
 // SPICE knows an element's kind by its first letter, and its names must
@@ -66,8 +66,8 @@ std::string Subcircuit(const std::string& name, const CrystalParameters& crystal
     } else {
         text += "Cm m b " + Number(cm) + "\n";
     }
-    if (crystal.c0Pf > 0)
-        text += "C0 a b " + Number(crystal.c0Pf * 1e-12) + "\n";
+    if (crystal.c0F > 0)
+        text += "C0 a b " + Number(crystal.c0F) + "\n";
     return text + ".ends " + name + "\n";
 }
 
@@ -107,9 +107,9 @@ std::string SpiceNetlist(const Circuit& circuit, const SpiceSweep& sweep, std::s
     int internal = 0;
     const auto lossyInductor = [&](const Element& e, const std::string& from, const std::string& to) {
         if (e.lossOhm <= 0)
-            return names.For('L', e.name) + " " + from + " " + to + " " + Number(e.value * 1e-6) + "\n";
+            return names.For('L', e.name) + " " + from + " " + to + " " + Number(e.value) + "\n";
         const std::string middle = "i" + std::to_string(++internal);
-        return names.For('L', e.name) + " " + from + " " + middle + " " + Number(e.value * 1e-6) + "\n" +
+        return names.For('L', e.name) + " " + from + " " + middle + " " + Number(e.value) + "\n" +
                names.For('R', e.name) + " " + middle + " " + to + " " + Number(e.lossOhm) + "\n";
     };
 
@@ -124,13 +124,13 @@ std::string SpiceNetlist(const Circuit& circuit, const SpiceSweep& sweep, std::s
             text += names.For('R', e.name) + " " + here + " 0 " + Number(e.value) + "\n";
             break;
         case ElementKind::ShuntC:
-            text += names.For('C', e.name) + " " + here + " 0 " + Number(e.value * 1e-12) + "\n";
+            text += names.For('C', e.name) + " " + here + " 0 " + Number(e.value) + "\n";
             break;
         case ElementKind::ShuntL:
             text += lossyInductor(e, here, "0");
             break;
         case ElementKind::SeriesC:
-            text += names.For('C', e.name) + " " + here + " " + nodeName(++node) + " " + Number(e.value * 1e-12) + "\n";
+            text += names.For('C', e.name) + " " + here + " " + nodeName(++node) + " " + Number(e.value) + "\n";
             break;
         case ElementKind::SeriesL: {
             const std::string next = nodeName(++node);

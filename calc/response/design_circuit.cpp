@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "calc/circuit/unit_scale.h"
 #include "capacitor_choice.h"
 
 namespace rx57::response {
@@ -41,7 +42,7 @@ Element Capacitor(ElementKind kind, Quantity name, const std::vector<UsedCapacit
     Element element;
     element.kind = kind;
     element.name = std::string(QuantityName(name));
-    element.value = UsedPf(capacitors, name);
+    element.value = circuit::FaradsFromPf(UsedPf(capacitors, name));
     return element;
 }
 
@@ -67,7 +68,7 @@ std::optional<TableCircuit> BuildTableCircuit(const DesignValues& design, const 
     table.terminationOhm = design[cg ? Quantity::RG : Quantity::R];
 
     const double fsHz = working.FsHz();
-    const circuit::CrystalParameters crystal{fsHz, working.Lm, inputs.c0Pf,
+    const circuit::CrystalParameters crystal{fsHz, working.Lm, circuit::FaradsFromPf(inputs.c0Pf),
                                              2 * std::numbers::pi * fsHz * working.Lm / inputs.q};
     std::vector<Element> path;
     int crystals = 0;

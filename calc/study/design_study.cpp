@@ -7,6 +7,7 @@
 
 #include "calc/circuit/chosen_values.h"
 #include "calc/circuit/circuit_response.h"
+#include "calc/circuit/unit_scale.h"
 #include "calc/response/design_circuit.h"
 #include "calc/response/plot_span.h"
 #include "calc/tolerance/tolerance.h"
@@ -252,7 +253,7 @@ DesignStudy StudyBatch(const BatchRequest& request, const StudyOptions& options)
     const circuit::CrystalParameters& average = design.average;
     study.fsHz = average.fsHz;
     study.lmH = average.lmH;
-    study.c0Pf = average.c0Pf;
+    study.c0Pf = circuit::PfFromFarads(average.c0F);
     study.q = average.rmOhm > 0 ? 2 * std::numbers::pi * average.fsHz * average.lmH / average.rmOhm : request.defaults.q;
     study.bandwidthHz = request.bandwidthHz;
     study.exact = design.ideal;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/circuit/unit_scale.h"
 #include "figure_text.h"
 
 namespace rx57::study {
@@ -14,13 +15,14 @@ std::string PartValueText(const circuit::Element& element, const std::vector<cir
     case ElementKind::SeriesC:
     case ElementKind::ShuntC: {
         // ChosenCapacitors lists a mirrored capacitor once, by name and value.
+        const double pf = circuit::PfFromFarads(element.value);
         const auto row = std::ranges::find_if(chosen, [&](const circuit::ChosenCapacitor& capacitor) {
-            return capacitor.name == element.name && capacitor.calculatedPf == element.value;
+            return capacitor.name == element.name && capacitor.calculatedPf == pf;
         });
-        return row != chosen.end() ? row->usedText : Decimal(element.value, 1) + " pF";
+        return row != chosen.end() ? row->usedText : Decimal(pf, 1) + " pF";
     }
     case ElementKind::SeriesL:
-    case ElementKind::ShuntL: return Decimal(element.value, 2) + " µH";
+    case ElementKind::ShuntL: return Decimal(circuit::UhFromHenries(element.value), 2) + " µH";
     case ElementKind::Crystal: return {};
     }
     return {};

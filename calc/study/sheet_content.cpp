@@ -1,5 +1,6 @@
 #include "sheet_content.h"
 
+#include "calc/circuit/unit_scale.h"
 #include "calc/crystal_data.h"
 #include "calc/units.h"
 #include "figure_text.h"
@@ -32,7 +33,8 @@ FigureRows MatchingLines(const circuit::Circuit& matched, double systemOhm)
         const bool section = e.name.rfind("LM", 0) == 0 || e.name.rfind("CM", 0) == 0;
         if (!section)
             continue;
-        lines.emplace_back(e.name, inductor ? Decimal(e.value, 3) + " µH" : Decimal(e.value, 1) + " pF");
+        lines.emplace_back(e.name, inductor ? Decimal(circuit::UhFromHenries(e.value), 3) + " µH"
+                                           : Decimal(circuit::PfFromFarads(e.value), 1) + " pF");
     }
     return lines;
 }

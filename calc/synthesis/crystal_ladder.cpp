@@ -138,7 +138,6 @@ std::optional<LadderValues> DesignCrystalLadder(const Coupling& coupling, const 
 circuit::Circuit ToCircuit(const LadderValues& values, const circuit::CrystalParameters& crystal)
 {
     using circuit::ElementKind;
-    constexpr double kPicofaradsPerFarad = 1e12;
     const auto numbered = [](const char* prefix, std::size_t index) { return prefix + std::to_string(index + 1); };
     circuit::Circuit ladder;
     ladder.elements.push_back({ElementKind::Termination, "R1", values.sourceOhm, 0, {}});
@@ -146,7 +145,7 @@ circuit::Circuit ToCircuit(const LadderValues& values, const circuit::CrystalPar
     for (std::size_t i = 0; i < meshes; ++i) {
         const bool trimFirst = 2 * i < meshes - 1 || (meshes == 1);
         const double trim = values.trimF[i];
-        const circuit::Element trimElement{ElementKind::SeriesC, numbered("CS", i), trim * kPicofaradsPerFarad, 0, {}};
+        const circuit::Element trimElement{ElementKind::SeriesC, numbered("CS", i), trim, 0, {}};
         if (trimFirst && trim > 0)
             ladder.elements.push_back(trimElement);
         ladder.elements.push_back({ElementKind::Crystal, numbered("X", i), 0, 0, crystal});
@@ -154,7 +153,7 @@ circuit::Circuit ToCircuit(const LadderValues& values, const circuit::CrystalPar
             ladder.elements.push_back(trimElement);
         if (i + 1 < meshes)
             ladder.elements.push_back(
-                {ElementKind::ShuntC, numbered("C", i), values.couplingF[i] * kPicofaradsPerFarad, 0, {}});
+                {ElementKind::ShuntC, numbered("C", i), values.couplingF[i], 0, {}});
     }
     ladder.elements.push_back({ElementKind::Termination, "R2", values.loadOhm, 0, {}});
     return ladder;

@@ -4,14 +4,13 @@
 #include <numbers>
 #include <utility>
 
+#include "calc/circuit/unit_scale.h"
 #include "prototype.h"
 #include "tables_coupling.h"
 
 namespace rx57::synthesis {
 
 namespace {
-
-constexpr double kPicofarad = 1e-12;
 
 double MotionalResistance(const SynthesisInputs& inputs)
 {
@@ -120,7 +119,7 @@ std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss) const
     LadderDesignInputs design;
     design.fsHz = inputs_.fsHz;
     design.lmH = inputs_.lmH;
-    design.c0F = inputs_.c0Pf * kPicofarad;
+    design.c0F = circuit::FaradsFromPf(inputs_.c0Pf);
     const Shape shape = ShapeFor(knobs.ripple);
     design.bandwidthHz = knobs.stretch * inputs_.bandwidthHz / shape.edgeOmega;
     design.terminationScale = knobs.termination;
@@ -130,7 +129,7 @@ std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss) const
     if (!values)
         return std::nullopt;
     const double rmOhm = loss == Loss::None ? 0 : MotionalResistance(inputs_);
-    const circuit::CrystalParameters crystal{inputs_.fsHz, inputs_.lmH, inputs_.c0Pf, rmOhm};
+    const circuit::CrystalParameters crystal{inputs_.fsHz, inputs_.lmH, design.c0F, rmOhm};
     DesignPoint point{*values, ToCircuit(*values, crystal), {}};
     const std::optional<Measured> measured = MeasureLadder(point.ladder, inputs_.fsHz, values->meshHz - inputs_.fsHz,
                                                            inputs_.bandwidthHz, inputs_.crystals);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "calc/circuit/unit_scale.h"
 #include "calc/units.h"
 
 namespace rx57::synthesis {
@@ -73,15 +74,15 @@ std::string ElementLine(const circuit::Element& element)
     case ElementKind::Termination:
         return name + " = " + Ohms(element.value);
     case ElementKind::SeriesC:
-        return name + " sériový = " + Fixed(element.value, 1) + " pF";
+        return name + " sériový = " + Fixed(circuit::PfFromFarads(element.value), 1) + " pF";
     case ElementKind::ShuntC:
-        return name + " na zem = " + Fixed(element.value, 1) + " pF";
+        return name + " na zem = " + Fixed(circuit::PfFromFarads(element.value), 1) + " pF";
     case ElementKind::Crystal:
         return name + " krystal";
     case ElementKind::SeriesL:
     case ElementKind::ShuntL: {
         std::string line = name + (element.kind == ElementKind::SeriesL ? " sériová" : " na zem") + " = "
-            + Fixed(element.value, 2) + " µH";
+            + Fixed(circuit::UhFromHenries(element.value), 2) + " µH";
         if (element.lossOhm > 0)
             line += ", ztráta " + Fixed(element.lossOhm, 1) + " ohm";
         return line;

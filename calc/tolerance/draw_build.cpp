@@ -5,6 +5,8 @@
 #include <numbers>
 #include <random>
 
+#include "calc/circuit/unit_scale.h"
+
 namespace rx57::tolerance::detail {
 
 namespace {
@@ -81,6 +83,7 @@ void DrawBuild(const circuit::Circuit& nominal, const std::vector<Quantity>& qua
                std::uint64_t seed, int trial, circuit::Circuit& build, double* draws)
 {
     Draws random(seed, trial);
+    const double c0SpreadF = circuit::FaradsFromPf(spreads.c0Pf);
     // Every quantity draws whatever its spread, so a part keeps its draw
     // when another spread is set to zero.
     for (std::size_t q = 0; q < quantities.size(); ++q) {
@@ -102,7 +105,7 @@ void DrawBuild(const circuit::Circuit& nominal, const std::vector<Quantity>& qua
             break;
         case Quantity::HolderCapacitance:
             draws[q] = random.Within(spreads.distribution);
-            built.crystal.c0Pf = std::max(0.0, part.crystal.c0Pf + spreads.c0Pf * draws[q]);
+            built.crystal.c0F = std::max(0.0, part.crystal.c0F + c0SpreadF * draws[q]);
             break;
         }
     }

@@ -59,14 +59,15 @@ void Type(QAbstractSpinBox* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
-// The parts a section cell lists, "LM1 4.700 µH" a line, as name → value.
+// The parts a section cell lists, "LM1 4.700 µH" a line, as name → value
+// in henries or farads.
 std::map<QString, double> SectionParts(const QLabel& cell)
 {
     std::map<QString, double> parts;
     for (const QString& line : cell.text().split(QLatin1Char('\n'))) {
         const QStringList words = line.split(QLatin1Char(' '));
         if (words.size() == 3)
-            parts[words[0]] = words[1].toDouble();
+            parts[words[0]] = words[1].toDouble() * (words[2] == QStringLiteral("µH") ? 1e-6 : 1e-12);
     }
     return parts;
 }
@@ -266,8 +267,8 @@ private slots:
         const std::map<QString, double> parts = SectionParts(*panel.lbSections[form][0]);
         QCOMPARE(parts.size(), std::size_t(2));
         const double omega = 2 * std::numbers::pi * centreHz;
-        const std::complex<double> zl(0, omega * parts.at(QStringLiteral("LM1")) * 1e-6);
-        const std::complex<double> zc(0, -1 / (omega * parts.at(QStringLiteral("CM1")) * 1e-12));
+        const std::complex<double> zl(0, omega * parts.at(QStringLiteral("LM1")));
+        const std::complex<double> zc(0, -1 / (omega * parts.at(QStringLiteral("CM1"))));
         const std::complex<double> series = form == 0 ? zl : zc;
         const std::complex<double> shunt = form == 0 ? zc : zl;
         // The filter's termination (hundreds of ohms) is the higher one: the

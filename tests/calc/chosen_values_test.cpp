@@ -18,12 +18,12 @@ Circuit Ladder()
     Element crystal;
     crystal.kind = ElementKind::Crystal;
     crystal.name = "X1";
-    crystal.crystal = {4432190, 0.1, 4, 28.4};
-    Element inductor = Make(ElementKind::SeriesL, "L1", 4.7);
+    crystal.crystal = {4432190, 0.1, 4e-12, 28.4};
+    Element inductor = Make(ElementKind::SeriesL, "L1", 4.7e-6);
     inductor.lossOhm = 1.5;
-    return {{Make(ElementKind::Termination, "R", 975.4), Make(ElementKind::SeriesC, "CS1", 36.8), crystal,
-             Make(ElementKind::ShuntC, "C1", 31.857), inductor, crystal,
-             Make(ElementKind::SeriesC, "CS1", 36.8), Make(ElementKind::Termination, "R", 975.4)}};
+    return {{Make(ElementKind::Termination, "R", 975.4), Make(ElementKind::SeriesC, "CS1", 36.8e-12), crystal,
+             Make(ElementKind::ShuntC, "C1", 31.857e-12), inductor, crystal,
+             Make(ElementKind::SeriesC, "CS1", 36.8e-12), Make(ElementKind::Termination, "R", 975.4)}};
 }
 
 TEST(ChosenValues, PairsReplaceCapacitorsAndNothingElse)
@@ -32,7 +32,7 @@ TEST(ChosenValues, PairsReplaceCapacitorsAndNothingElse)
     const Circuit used = WithChosenValues(exact, response::ValueChoice::E12Pair);
     ASSERT_EQ(used.elements.size(), exact.elements.size());
     // 36.8 = 33 + 3.9 (0.1 pF over), 31.857 = 22 + 10 (0.143 over; 27 + 4.7 is 0.157 under).
-    const std::vector<double> expected{975.4, 33 + 3.9, 0, 22 + 10, 4.7, 0, 33 + 3.9, 975.4};
+    const std::vector<double> expected{975.4, (33 + 3.9) * 1e-12, 0, 32e-12, 4.7e-6, 0, (33 + 3.9) * 1e-12, 975.4};
     for (std::size_t i = 0; i < used.elements.size(); ++i) {
         EXPECT_EQ(used.elements[i].name, exact.elements[i].name);
         EXPECT_DOUBLE_EQ(used.elements[i].value, expected[i]) << used.elements[i].name;
@@ -44,7 +44,7 @@ TEST(ChosenValues, PairsReplaceCapacitorsAndNothingElse)
 TEST(ChosenValues, ExactKeepsEveryDigit)
 {
     const Circuit used = WithChosenValues(Ladder(), response::ValueChoice::Exact);
-    EXPECT_EQ(used.elements[3].value, 31.857);
+    EXPECT_EQ(used.elements[3].value, 31.857e-12);
 }
 
 // Matching inductors come in E12 whatever series the capacitors use; the
@@ -52,13 +52,13 @@ TEST(ChosenValues, ExactKeepsEveryDigit)
 TEST(ChosenValues, InductorsTakeE12WithTheirLossScaled)
 {
     Circuit circuit = Ladder();
-    circuit.elements[4].value = 5.1;
+    circuit.elements[4].value = 5.1e-6;
     for (const auto choice : {response::ValueChoice::E24, response::ValueChoice::E12Pair}) {
         const Element used = WithChosenValues(circuit, choice).elements[4];
-        EXPECT_DOUBLE_EQ(used.value, 4.7);
+        EXPECT_DOUBLE_EQ(used.value, 4.7e-6);
         EXPECT_DOUBLE_EQ(used.lossOhm, 1.5 * 4.7 / 5.1);
     }
-    EXPECT_EQ(WithChosenValues(circuit, response::ValueChoice::Exact).elements[4].value, 5.1);
+    EXPECT_EQ(WithChosenValues(circuit, response::ValueChoice::Exact).elements[4].value, 5.1e-6);
 }
 
 TEST(ChosenValues, TableListsAMirroredCapacitorOnce)

@@ -47,18 +47,18 @@ TEST_P(ClosedForm, MatchesTheHandValue)
 const std::vector<ClosedFormCase> kClosedForms{
     // A divider: 2 * 50 / (50 + 10 + 50).
     {"SeriesLcAtResonanceLeavesItsLoss",
-     Between(50, {Part(ElementKind::SeriesL, 10, 10), Part(ElementKind::SeriesC, 100)}, 50), kLcHz,
+     Between(50, {Part(ElementKind::SeriesL, 10e-6, 10), Part(ElementKind::SeriesC, 100e-12)}, 50), kLcHz,
      20 * std::log10(100.0 / 110)},
     {"ShuntLcAtResonanceIsOpen",
-     Between(50, {Part(ElementKind::ShuntL, 10), Part(ElementKind::ShuntC, 100)}, 50), kLcHz, 0},
+     Between(50, {Part(ElementKind::ShuntL, 10e-6), Part(ElementKind::ShuntC, 100e-12)}, 50), kLcHz, 0},
     // 50 || 50 = 25 loading the source: 2 * 25 / 75.
     {"MiddleTerminationLoadsThePath", Between(50, {Part(ElementKind::Termination, 50)}, 50), 1e6,
      20 * std::log10(2.0 / 3)},
     // Unequal ends matched by nothing: 2 sqrt(Rs Rl) / (Rs + Rl).
     {"UnequalTerminations", Between(50, {}, 200), 1e6, 20 * std::log10(200.0 / 250)},
     // A series capacitor of reactance 100 ohm between 50 and 50: |2 * 50 / (100 - 100j)|.
-    {"SeriesCapacitorInPicofarads",
-     Between(50, {Part(ElementKind::SeriesC, 1e12 / (kTwoPi * 1e6 * 100))}, 50), 1e6,
+    {"SeriesCapacitorInFarads",
+     Between(50, {Part(ElementKind::SeriesC, 1 / (kTwoPi * 1e6 * 100))}, 50), 1e6,
      20 * std::log10(100 / std::hypot(100.0, 100.0))},
     // Each crystal lossless and without C0: at one's fs it is a short, the
     // other shows its own motional reactance.
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Circuits, ClosedForm, testing::ValuesIn(kClosedForms),
 TEST(CircuitResponse, WithoutTerminationsThereIsNoResponse)
 {
     Circuit bare;
-    bare.elements = {Part(ElementKind::SeriesC, 10), Part(ElementKind::ShuntC, 10)};
+    bare.elements = {Part(ElementKind::SeriesC, 10e-12), Part(ElementKind::ShuntC, 10e-12)};
     EXPECT_TRUE(std::isnan(S21Db(bare, 1e6)));
     EXPECT_TRUE(std::isnan(S21(bare, 1e6).real()));
 }
@@ -83,7 +83,7 @@ TEST(CircuitResponse, WithoutTerminationsThereIsNoResponse)
 TEST(CircuitResponse, PhaseOfASeriesCapacitorLeads)
 {
     // 2 * 50 / (100 - 100j) = 0.5 + 0.5j.
-    const Circuit circuit = Between(50, {Part(ElementKind::SeriesC, 1e12 / (kTwoPi * 1e6 * 100))}, 50);
+    const Circuit circuit = Between(50, {Part(ElementKind::SeriesC, 1 / (kTwoPi * 1e6 * 100))}, 50);
     const std::complex<double> s21 = S21(circuit, 1e6);
     EXPECT_NEAR(s21.real(), 0.5, 1e-12);
     EXPECT_NEAR(s21.imag(), 0.5, 1e-12);
@@ -91,7 +91,7 @@ TEST(CircuitResponse, PhaseOfASeriesCapacitorLeads)
 
 TEST(CircuitResponse, SweepSpacesOffsetsFromTheReference)
 {
-    const Circuit circuit = Between(50, {Crystal({4e6, 0.1, 4, 10})}, 50);
+    const Circuit circuit = Between(50, {Crystal({4e6, 0.1, 4e-12, 10})}, 50);
     const std::vector<response::CurvePoint> curve = SweepCircuit(circuit, 4e6, -1000, 1000, 5);
     ASSERT_EQ(curve.size(), 5u);
     const double offsets[] = {-1000, -500, 0, 500, 1000};

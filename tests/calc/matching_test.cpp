@@ -30,10 +30,10 @@ Complex SeenFromSystem(const LSection& s, const Case& c)
 {
     const double omega = kTwoPi * c.hz;
     const bool lowPass = s.form == MatchingForm::LowPass;
-    const Complex series = lowPass ? Complex{s.inductorLossOhm, omega * s.seriesValue * 1e-6}
-                                   : Complex{0, -1 / (omega * s.seriesValue * 1e-12)};
-    const Complex shunt = lowPass ? Complex{0, -1 / (omega * s.shuntValue * 1e-12)}
-                                  : Complex{s.inductorLossOhm, omega * s.shuntValue * 1e-6};
+    const Complex series = lowPass ? Complex{s.inductorLossOhm, omega * s.seriesValue}
+                                   : Complex{0, -1 / (omega * s.seriesValue)};
+    const Complex shunt = lowPass ? Complex{0, -1 / (omega * s.shuntValue)}
+                                  : Complex{s.inductorLossOhm, omega * s.shuntValue};
     const auto parallel = [](Complex a, Complex b) { return a * b / (a + b); };
     return s.shuntOnFilterSide ? series + parallel(shunt, c.filterOhm) : parallel(shunt, series + c.filterOhm);
 }
@@ -66,7 +66,7 @@ TEST(Matching, TheInductorsLossFollowsItsQ)
     const auto lossy = DesignLSection(1000, 50, 5e6, MatchingForm::LowPass, 100);
     ASSERT_TRUE(lossless && lossy);
     EXPECT_EQ(lossless->inductorLossOhm, 0);
-    EXPECT_NEAR(lossy->inductorLossOhm, kTwoPi * 5e6 * lossy->seriesValue * 1e-6 / 100, 1e-9);
+    EXPECT_NEAR(lossy->inductorLossOhm, kTwoPi * 5e6 * lossy->seriesValue / 100, 1e-9);
 }
 
 TEST(Matching, EqualResistancesNeedNoSection)
@@ -92,8 +92,8 @@ TEST(Matching, AMatchedFilterReflectsNothingAtTheCentre)
     add(ElementKind::Termination, "R", 800);
     // A series inductor and capacitor resonant at the centre: the filter is
     // transparent there, so the ends see each other's terminations.
-    add(ElementKind::SeriesL, "L", 100);
-    add(ElementKind::SeriesC, "C", 1 / (std::pow(kTwoPi * hz, 2) * 100e-6) * 1e12);
+    add(ElementKind::SeriesL, "L", 100e-6);
+    add(ElementKind::SeriesC, "C", 1 / (std::pow(kTwoPi * hz, 2) * 100e-6));
     add(ElementKind::Termination, "R", 800);
 
     const Circuit matched = WithMatching(filter, Matching{50, 0, MatchingForm::HighPass}, hz);

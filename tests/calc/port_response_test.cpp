@@ -20,18 +20,18 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 using test::Part;
 using test::Between;
 
-Element Crystal(double fsHz, double lmH, double c0Pf, double rmOhm)
+Element Crystal(double fsHz, double lmH, double c0F, double rmOhm)
 {
-    return test::CrystalPart({fsHz, lmH, c0Pf, rmOhm});
+    return test::CrystalPart({fsHz, lmH, c0F, rmOhm});
 }
 
 // The textbook impedance of a crystal: Rm + jωL + 1/(jωCm), with C0 across.
-Complex CrystalImpedance(double fsHz, double lmH, double c0Pf, double rmOhm, double hz)
+Complex CrystalImpedance(double fsHz, double lmH, double c0F, double rmOhm, double hz)
 {
     const double omega = kTwoPi * hz;
     const double cm = 1 / (kTwoPi * fsHz * kTwoPi * fsHz * lmH);
     const Complex motional = Complex{rmOhm, omega * lmH} + 1.0 / Complex{0, omega * cm};
-    return c0Pf > 0 ? 1.0 / (1.0 / motional + Complex{0, omega * c0Pf * 1e-12}) : motional;
+    return c0F > 0 ? 1.0 / (1.0 / motional + Complex{0, omega * c0F}) : motional;
 }
 
 // One element in series between Rs and Rl: S21 = 2√(Rs·Rl)/(Rs + Rl + Z),
@@ -77,11 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SeriesCase{"crystal_at_resonance", Crystal(kFs, kLm, 0, 28), 1000, 1000, kFs,
                    [](double hz) { return CrystalImpedance(kFs, kLm, 0, 28, hz); }},
-        SeriesCase{"crystal_with_holder_off_resonance", Crystal(kFs, kLm, 4, 28), 2000, 1500, kFs + 1300,
-                   [](double hz) { return CrystalImpedance(kFs, kLm, 4, 28, hz); }},
-        SeriesCase{"capacitor", Part(ElementKind::SeriesC, 47), 50, 200, 7e6,
+        SeriesCase{"crystal_with_holder_off_resonance", Crystal(kFs, kLm, 4e-12, 28), 2000, 1500, kFs + 1300,
+                   [](double hz) { return CrystalImpedance(kFs, kLm, 4e-12, 28, hz); }},
+        SeriesCase{"capacitor", Part(ElementKind::SeriesC, 47e-12), 50, 200, 7e6,
                    [](double hz) { return Complex{0, -1 / (kTwoPi * hz * 47e-12)}; }},
-        SeriesCase{"lossy_inductor", Part(ElementKind::SeriesL, 3.3, 1.5), 50, 600, 4.4e6,
+        SeriesCase{"lossy_inductor", Part(ElementKind::SeriesL, 3.3e-6, 1.5), 50, 600, 4.4e6,
                    [](double hz) { return Complex{1.5, kTwoPi * hz * 3.3e-6}; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -93,8 +93,8 @@ TEST(PortResponse, ShuntElementsFollowTheClosedForm)
         Element element;
         std::function<Complex(double)> admittance;
     } cases[] = {
-        {Part(ElementKind::ShuntC, 220), [](double f) { return Complex{0, kTwoPi * f * 220e-12}; }},
-        {Part(ElementKind::ShuntL, 1.8, 0.7), [](double f) { return 1.0 / Complex{0.7, kTwoPi * f * 1.8e-6}; }},
+        {Part(ElementKind::ShuntC, 220e-12), [](double f) { return Complex{0, kTwoPi * f * 220e-12}; }},
+        {Part(ElementKind::ShuntL, 1.8e-6, 0.7), [](double f) { return 1.0 / Complex{0.7, kTwoPi * f * 1.8e-6}; }},
     };
     for (const auto& c : cases) {
         const PortResponse got = PortResponseAt(Between(rs, {c.element}, rl), hz, 0);
@@ -110,10 +110,10 @@ TEST(PortResponse, ShuntElementsFollowTheClosedForm)
 // delay is the slope of the phase.
 TEST(PortResponse, ALosslessLadderConservesPower)
 {
-    const Circuit ladder = Between(1800, {Part(ElementKind::SeriesC, 39), Crystal(kFs, kLm, 4, 0),
-                                          Part(ElementKind::ShuntC, 22), Crystal(kFs, kLm, 4, 0),
-                                          Part(ElementKind::ShuntC, 22), Crystal(kFs, kLm, 4, 0),
-                                          Part(ElementKind::SeriesC, 39)},
+    const Circuit ladder = Between(1800, {Part(ElementKind::SeriesC, 39e-12), Crystal(kFs, kLm, 4e-12, 0),
+                                          Part(ElementKind::ShuntC, 22e-12), Crystal(kFs, kLm, 4e-12, 0),
+                                          Part(ElementKind::ShuntC, 22e-12), Crystal(kFs, kLm, 4e-12, 0),
+                                          Part(ElementKind::SeriesC, 39e-12)},
                                    2400);
     for (double offset : {-5000.0, 0.0, 800.0, 1500.0, 2100.0, 2600.0, 9000.0}) {
         const PortResponse at = PortResponseAt(ladder, kFs, offset);
@@ -160,10 +160,10 @@ TEST(PortResponse, PassbandFiguresOfOneResonator)
 TEST(PortResponse, UnterminatedCircuitHasNoFigures)
 {
     Circuit open;
-    open.elements.push_back(Part(ElementKind::SeriesC, 10));
+    open.elements.push_back(Part(ElementKind::SeriesC, 10e-12));
     EXPECT_TRUE(std::isnan(PortResponseAt(open, 1e6, 0).groupDelayS));
     EXPECT_FALSE(MeasurePassband(open, 1e6, -10, 10, 0));
-    EXPECT_FALSE(MeasurePassband(Between(50, {Part(ElementKind::SeriesC, 10)}, 50), 1e6, 10, -10, 0));
+    EXPECT_FALSE(MeasurePassband(Between(50, {Part(ElementKind::SeriesC, 10e-12)}, 50), 1e6, 10, -10, 0));
 }
 
 }  // namespace

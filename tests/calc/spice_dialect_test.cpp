@@ -55,13 +55,14 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-const CrystalParameters kCrystal{4432190, 0.10212, 4, 28.4};
-const CrystalParameters kOtherCrystal{4432260, 0.0987, 3.6, 31};
+const CrystalParameters kCrystal{4432190, 0.10212, 4e-12, 28.4};
+const CrystalParameters kOtherCrystal{4432260, 0.0987, 3.6e-12, 31};
 
 const Circuit kLadder = Between(1800,
-                                {Part(ElementKind::SeriesC, 39), CrystalPart(kCrystal), Part(ElementKind::ShuntC, 22),
-                                 CrystalPart(kOtherCrystal), Part(ElementKind::ShuntC, 22), CrystalPart(kCrystal),
-                                 Part(ElementKind::SeriesC, 39)},
+                                {Part(ElementKind::SeriesC, 39e-12), CrystalPart(kCrystal),
+                                 Part(ElementKind::ShuntC, 22e-12), CrystalPart(kOtherCrystal),
+                                 Part(ElementKind::ShuntC, 22e-12), CrystalPart(kCrystal),
+                                 Part(ElementKind::SeriesC, 39e-12)},
                                 2400);
 
 class SpiceDialect : public testing::TestWithParam<Case> {};

@@ -21,14 +21,14 @@ SynthesizedFilter TwoCrystalFilter()
 {
     Element crystal;
     crystal.kind = ElementKind::Crystal;
-    crystal.crystal = {4432190, 0.10212121371361625, 3.5, 28.4};
+    crystal.crystal = {4432190, 0.10212121371361625, 3.5e-12, 28.4};
     Element x1 = crystal, x2 = crystal;
     x1.name = "X1";
     x2.name = "X2";
     SynthesizedFilter filter;
-    filter.circuit.elements = {Make(ElementKind::Termination, "R", 974.5), Make(ElementKind::SeriesC, "CS1", 27.349),
-                               x1, Make(ElementKind::ShuntC, "C1", 27.35), x2,
-                               Make(ElementKind::SeriesC, "CS2", 27.349), Make(ElementKind::Termination, "R", 974.5)};
+    filter.circuit.elements = {Make(ElementKind::Termination, "R", 974.5), Make(ElementKind::SeriesC, "CS1", 27.349e-12),
+                               x1, Make(ElementKind::ShuntC, "C1", 27.35e-12), x2,
+                               Make(ElementKind::SeriesC, "CS2", 27.349e-12), Make(ElementKind::Termination, "R", 974.5)};
     filter.terminationOhm = 974.5;
     filter.loadOhm = 974.5;
     filter.achieved = {2012.3456, 2400.0004, 0.005, 1.2349, 4433412.3456};
@@ -48,7 +48,7 @@ TEST(SynthesisReport, ListsTheUsedPartsAndWhatTheDesignAchieves)
     inputs.edgeDb = 3;
     const SynthesizedFilter filter = TwoCrystalFilter();
     circuit::Circuit used = filter.circuit;
-    used.elements[3].value = 27;  // the builder's part, not the computed value
+    used.elements[3].value = 27e-12;  // the builder's part, not the computed value
     EXPECT_EQ(SynthesisReport(inputs, filter, used),
               (std::vector<std::string>{
                   "**********************************************",

@@ -19,7 +19,7 @@ using rx57::circuit::ElementKind;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 struct TwoCrystalValues {
-    double r = 0, shuntPf = 0, trimPf = 0, fsHz = 0, lmH = 0;
+    double r = 0, shuntF = 0, trimF = 0, fsHz = 0, lmH = 0;
 };
 
 TwoCrystalValues Read(const rx57::circuit::Circuit& circuit)
@@ -28,9 +28,9 @@ TwoCrystalValues Read(const rx57::circuit::Circuit& circuit)
     v.r = circuit.elements.front().value;
     for (const auto& e : circuit.elements) {
         if (e.kind == ElementKind::ShuntC)
-            v.shuntPf = e.value;
+            v.shuntF = e.value;
         if (e.kind == ElementKind::SeriesC)
-            v.trimPf = e.value;
+            v.trimF = e.value;
         if (e.kind == ElementKind::Crystal) {
             v.fsHz = e.crystal.fsHz;
             v.lmH = e.crystal.lmH;
@@ -44,9 +44,9 @@ double PowerGain(const TwoCrystalValues& v, double hz)
     const double w = kTwoPi * hz;
     const double cm = 1 / (std::pow(kTwoPi * v.fsHz, 2) * v.lmH);
     Complex z{0, w * v.lmH - 1 / (w * cm)};
-    if (v.trimPf > 0)
-        z += Complex{0, -1 / (w * v.trimPf * 1e-12)};
-    const Complex y{0, w * v.shuntPf * 1e-12};
+    if (v.trimF > 0)
+        z += Complex{0, -1 / (w * v.trimF)};
+    const Complex y{0, w * v.shuntF};
     const Complex s21 = 2 * v.r / ((v.r + z) * (2.0 + y * (v.r + z)));
     return std::norm(s21);
 }

@@ -33,7 +33,7 @@ TEST(BatchCrystals, MeasuredValuesWinOverReadingsAndDefaults)
     EXPECT_EQ(fromReadings->id, "A");
     EXPECT_EQ(fromReadings->parameters.fsHz, 4432190);
     EXPECT_EQ(fromReadings->parameters.lmH, *InductanceFromReadings(4432.19, 4433.33, 4433.00, 12));
-    EXPECT_EQ(fromReadings->parameters.c0Pf, 3.5);
+    EXPECT_EQ(fromReadings->parameters.c0F, 3.5e-12);
     EXPECT_NEAR(fromReadings->parameters.rmOhm,
                 2 * std::numbers::pi * 4432190 * fromReadings->parameters.lmH / 80'000, 1e-9);
 
@@ -45,7 +45,7 @@ TEST(BatchCrystals, MeasuredValuesWinOverReadingsAndDefaults)
     const std::optional<BatchCrystal> measured = ToBatchCrystal(analysed, defaults);
     ASSERT_TRUE(measured);
     EXPECT_EQ(measured->parameters.lmH, 0.0987);
-    EXPECT_EQ(measured->parameters.c0Pf, 4.2);
+    EXPECT_EQ(measured->parameters.c0F, 4.2e-12);
     EXPECT_EQ(measured->parameters.rmOhm, 19.5);
 
     analysed.rmOhm.reset();

@@ -62,7 +62,7 @@ TEST(BatchDesign, TwentyReadingsGiveFiveCrystalsPlacedAndTrimmed)
     EXPECT_EQ(placed, (std::vector<std::string>{"K7", "K4", "K20", "K10", "K18"}));
     // Their inductances differ as well, so the mesh that sets the common
     // shift is not always the middle one; one mesh goes untrimmed.
-    EXPECT_EQ(std::ranges::count_if(d.built.meshes, [](const PlacedMesh& m) { return !m.trimPf; }), 1);
+    EXPECT_EQ(std::ranges::count_if(d.built.meshes, [](const PlacedMesh& m) { return !m.trimF; }), 1);
     // The built filter passes within a few hertz of the ideal one.
     const double fs = d.average.fsHz;
     EXPECT_NEAR(circuit::S21Db(d.built.circuit, fs + 1200), circuit::S21Db(d.ideal, fs + 1200), 1.0);
@@ -87,7 +87,7 @@ TEST(BatchDesign, SynthesizedDesignOfIdenticalCrystalsNeedsNoTrims)
     const BatchOutcome outcome = DesignFromBatch(request);
     ASSERT_TRUE(outcome.design) << outcome.problem;
     for (const PlacedMesh& mesh : outcome.design->built.meshes)
-        EXPECT_FALSE(mesh.trimPf);
+        EXPECT_FALSE(mesh.trimF);
     // The average of equal values may differ from them in the last bit.
     for (double offset : {-1000.0, 0.0, 800.0, 1500.0, 3000.0})
         EXPECT_NEAR(circuit::S21Db(outcome.design->built.circuit, 4432190 + offset),
@@ -107,7 +107,7 @@ TEST(BatchDesign, SummaryNamesEachPositionItsCrystalAndItsTrim)
     for (std::size_t m = 0; m < rows.size(); ++m) {
         EXPECT_EQ(rows[m].position, "X" + std::to_string(m + 1));
         EXPECT_EQ(rows[m].id, outcome.design->crystals[outcome.design->built.meshes[m].chosen].id);
-        const std::optional<double> trim = outcome.design->built.meshes[m].trimPf;
+        const std::optional<double> trim = outcome.design->built.meshes[m].trimF;
         if (trim) {
             EXPECT_EQ(rows[m].trim, "CT" + std::to_string(m + 1) + " = " + TrimText(trim));
         } else {
@@ -116,7 +116,7 @@ TEST(BatchDesign, SummaryNamesEachPositionItsCrystalAndItsTrim)
         }
     }
     EXPECT_EQ(untrimmed, 1);
-    EXPECT_EQ(TrimText(47.25), "47.2 pF");
+    EXPECT_EQ(TrimText(47.25e-12), "47.2 pF");
     EXPECT_EQ(SetText(*outcome.design, 0).rfind("K18, K7, K10, K4, K20: fs v rozpětí 21 Hz", 0), 0u)
         << SetText(*outcome.design, 0);
     const std::vector<std::string> summary = BatchSummary(*outcome.design);

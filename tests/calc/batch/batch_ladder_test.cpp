@@ -32,15 +32,15 @@ Complex Impedance(const Element& e, double hz)
     switch (e.kind) {
     case ElementKind::SeriesC:
     case ElementKind::ShuntC:
-        return 1.0 / Complex{0, w * e.value * 1e-12};
+        return 1.0 / Complex{0, w * e.value};
     case ElementKind::SeriesL:
     case ElementKind::ShuntL:
-        return Complex{e.lossOhm, w * e.value * 1e-6};
+        return Complex{e.lossOhm, w * e.value};
     case ElementKind::Crystal: {
         const CrystalParameters& x = e.crystal;
         const double cm = 1 / (std::pow(kTwoPi * x.fsHz, 2) * x.lmH);
         const Complex arm = Complex{x.rmOhm, w * x.lmH} + 1.0 / Complex{0, w * cm};
-        return x.c0Pf > 0 ? 1.0 / (1.0 / arm + Complex{0, w * x.c0Pf * 1e-12}) : arm;
+        return x.c0F > 0 ? 1.0 / (1.0 / arm + Complex{0, w * x.c0F}) : arm;
     }
     case ElementKind::Termination:
         return e.value;
@@ -88,14 +88,14 @@ std::vector<std::size_t> Crystals(const Circuit& c)
     return at;
 }
 
-constexpr CrystalParameters kNominal{4432190, 0.10212, 4, 28.4};
+constexpr CrystalParameters kNominal{4432190, 0.10212, 4e-12, 28.4};
 
 Circuit Synthesized(int crystals)
 {
     synthesis::SynthesisInputs in;
     in.fsHz = kNominal.fsHz;
     in.lmH = kNominal.lmH;
-    in.c0Pf = kNominal.c0Pf;
+    in.c0Pf = 4;
     in.q = 1e5;
     in.crystals = crystals;
     in.type = synthesis::ResponseType::Chebyshev;
@@ -107,9 +107,9 @@ Circuit Synthesized(int crystals)
 
 const Circuit kHandBuilt = test::Between(
     900,
-    {test::Part(ElementKind::SeriesC, 120), test::CrystalPart(kNominal), test::Part(ElementKind::ShuntC, 47),
-     test::CrystalPart(kNominal), test::Part(ElementKind::ShuntC, 47), test::CrystalPart(kNominal),
-     test::Part(ElementKind::SeriesC, 120)},
+    {test::Part(ElementKind::SeriesC, 120e-12), test::CrystalPart(kNominal), test::Part(ElementKind::ShuntC, 47e-12),
+     test::CrystalPart(kNominal), test::Part(ElementKind::ShuntC, 47e-12), test::CrystalPart(kNominal),
+     test::Part(ElementKind::SeriesC, 120e-12)},
     900);
 
 // Crystals like the design's own, each off by its own offset and scale.
@@ -150,10 +150,10 @@ TEST_P(Trims, BringEveryMeshToItsIntendedResonancePlusOneShift)
         EXPECT_NEAR(shift, ladder->shiftHz, 0.01) << "mesh " << m + 1;
         const PlacedMesh& placed = ladder->meshes[m];
         EXPECT_EQ(ladder->circuit.elements[built[m]].name, GetParam().chosen[placed.chosen].id);
-        if (placed.trimPf) {
-            EXPECT_GT(*placed.trimPf, 0);
+        if (placed.trimF) {
+            EXPECT_GT(*placed.trimF, 0);
             EXPECT_EQ(ladder->circuit.elements[built[m] - 1].name, "CT" + std::to_string(m + 1));
-            EXPECT_EQ(ladder->circuit.elements[built[m] - 1].value, *placed.trimPf);
+            EXPECT_EQ(ladder->circuit.elements[built[m] - 1].value, *placed.trimF);
         } else {
             ++untrimmed;
         }
@@ -179,7 +179,7 @@ TEST(Trims, IdenticalCrystalsNeedNoneAndGiveTheIdealCurve)
     ASSERT_TRUE(ladder);
     EXPECT_EQ(ladder->shiftHz, 0);
     for (const PlacedMesh& m : ladder->meshes)
-        EXPECT_FALSE(m.trimPf);
+        EXPECT_FALSE(m.trimF);
     ASSERT_EQ(ladder->circuit.elements.size(), design.elements.size());
     for (double offset : {-2000.0, 0.0, 900.0, 1700.0, 2600.0, 6000.0})
         EXPECT_EQ(circuit::S21Db(ladder->circuit, kNominal.fsHz + offset), circuit::S21Db(design, kNominal.fsHz + offset));
@@ -191,7 +191,7 @@ TEST(Placement, HighestResonanceInTheMiddleLowestAtTheEnds)
     const std::optional<BatchLadder> ladder = PlaceAndTrim(kHandBuilt, chosen);
     ASSERT_TRUE(ladder);
     EXPECT_EQ(ladder->meshes[1].chosen, 1u);
-    EXPECT_FALSE(ladder->meshes[1].trimPf) << "the highest crystal in a middle mesh needs no trim here";
+    EXPECT_FALSE(ladder->meshes[1].trimF) << "the highest crystal in a middle mesh needs no trim here";
     EXPECT_EQ(ladder->meshes[0].chosen, 2u);
     EXPECT_EQ(ladder->meshes[2].chosen, 0u);
 }

@@ -24,9 +24,9 @@ TEST(DesignAsCircuit, NamesItsElementsAsTheReportAndTheSchematic)
     EXPECT_EQ(names, "RG CG X1 C1 X2 C2 CS3 X3 C2 X4 C1 X5 CG RG ");
     const circuit::Element& first = circuit->elements[1];
     EXPECT_EQ(first.kind, ElementKind::ShuntC);
-    EXPECT_EQ(first.value, 22);  // CG 21.966 pF as the nearest E24
+    EXPECT_EQ(first.value, 22e-12);  // CG 21.966 pF as the nearest E24
     const circuit::Element& x1 = circuit->elements[2];
-    EXPECT_EQ(x1.crystal.c0Pf, 3);
+    EXPECT_EQ(x1.crystal.c0F, 3e-12);
     EXPECT_DOUBLE_EQ(x1.crystal.rmOhm, 2 * std::numbers::pi * 4432190 * 0.10212121371361625 / 50000);
 }
 

@@ -4,6 +4,7 @@
 #include "calc/circuit/circuit_response.h"
 #include "calc/response/design_circuit.h"
 #include "tests/calc/response/test_design.h"
+#include "tests/support/si_values.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -39,7 +40,8 @@ circuit::Circuit HandLadder(const TranslationCase& c, const DesignValues& design
 {
     using circuit::ElementKind;
     const WorkingValues working = test::DefaultWorkingValues();
-    const circuit::CrystalParameters crystal{kFsHz, working.Lm, kC0Pf, 2 * std::numbers::pi * kFsHz * working.Lm / kQ};
+    const circuit::CrystalParameters crystal{kFsHz, working.Lm, rx57::test::Pf(kC0Pf),
+                                             2 * std::numbers::pi * kFsHz * working.Lm / kQ};
     const circuit::Element end{ElementKind::Termination, "R", design[c.terminations], 0, {}};
     circuit::Circuit ladder{{end}};
     for (const HandElement& e : c.elements) {
@@ -48,7 +50,8 @@ circuit::Circuit HandLadder(const TranslationCase& c, const DesignValues& design
             continue;
         }
         const double pf = c.chosenPf.empty() ? design[e.capacitor] : c.chosenPf.at(e.capacitor);
-        ladder.elements.push_back({e.part == Part::Series ? ElementKind::SeriesC : ElementKind::ShuntC, "C", pf, 0, {}});
+        ladder.elements.push_back(
+            {e.part == Part::Series ? ElementKind::SeriesC : ElementKind::ShuntC, "C", rx57::test::Pf(pf), 0, {}});
     }
     ladder.elements.push_back(end);
     return ladder;

@@ -22,7 +22,7 @@ struct OneCrystalCase {
     const char* name;
     double offsetHz;
     double rmOhm;
-    double c0Pf;
+    double c0F;
     double rsOhm, rlOhm;
 };
 
@@ -33,14 +33,14 @@ LongComplex TextbookImpedance(const OneCrystalCase& c)
     const long double cm = 1 / (omegaS * omegaS * kLmH);
     const long double omega = kTwoPi * (static_cast<long double>(kFsHz) + c.offsetHz);
     const LongComplex motional{c.rmOhm, omega * kLmH - 1 / (omega * cm)};
-    const LongComplex holder{0, omega * c.c0Pf * 1e-12L};
+    const LongComplex holder{0, omega * c.c0F};
     return 1.0L / (1.0L / motional + holder);
 }
 
 Circuit OneCrystalCircuit(const OneCrystalCase& c)
 {
     return {{{ElementKind::Termination, "R1", c.rsOhm, 0, {}},
-             {ElementKind::Crystal, "X1", 0, 0, {kFsHz, kLmH, c.c0Pf, c.rmOhm}},
+             {ElementKind::Crystal, "X1", 0, 0, {kFsHz, kLmH, c.c0F, c.rmOhm}},
              {ElementKind::Termination, "R2", c.rlOhm, 0, {}}}};
 }
 
@@ -71,17 +71,17 @@ TEST_P(OneCrystal, TransmissionIsTheSeriesImpedanceFormula)
 INSTANTIATE_TEST_SUITE_P(
     Circuit, OneCrystal,
     testing::Values(
-        OneCrystalCase{"AtResonance", 0, 28.4, 4, 950, 950},
-        OneCrystalCase{"QuarterHertzAbove", 0.25, 28.4, 4, 950, 950},
-        OneCrystalCase{"TwoHertzAbove", 2, 28.4, 4, 950, 950},
-        OneCrystalCase{"ThreeHertzBelow", -3, 28.4, 4, 950, 950},
-        OneCrystalCase{"OneHertzAboveLossless", 1, 0, 4, 950, 950},
-        OneCrystalCase{"TwoHertzBelowLossless", -2, 0, 4, 950, 950},
-        OneCrystalCase{"FiveHundredHertzAbove", 500, 28.4, 4, 950, 950},
-        OneCrystalCase{"NearParallelResonance", 7000, 28.4, 4, 950, 950},
-        OneCrystalCase{"TenKilohertzBelow", -10000, 28.4, 4, 950, 950},
+        OneCrystalCase{"AtResonance", 0, 28.4, 4e-12, 950, 950},
+        OneCrystalCase{"QuarterHertzAbove", 0.25, 28.4, 4e-12, 950, 950},
+        OneCrystalCase{"TwoHertzAbove", 2, 28.4, 4e-12, 950, 950},
+        OneCrystalCase{"ThreeHertzBelow", -3, 28.4, 4e-12, 950, 950},
+        OneCrystalCase{"OneHertzAboveLossless", 1, 0, 4e-12, 950, 950},
+        OneCrystalCase{"TwoHertzBelowLossless", -2, 0, 4e-12, 950, 950},
+        OneCrystalCase{"FiveHundredHertzAbove", 500, 28.4, 4e-12, 950, 950},
+        OneCrystalCase{"NearParallelResonance", 7000, 28.4, 4e-12, 950, 950},
+        OneCrystalCase{"TenKilohertzBelow", -10000, 28.4, 4e-12, 950, 950},
         OneCrystalCase{"NoHolderCapacitance", 1200, 28.4, 0, 950, 950},
-        OneCrystalCase{"UnequalTerminations", 300, 140, 6, 50, 1600}),
+        OneCrystalCase{"UnequalTerminations", 300, 140, 6e-12, 50, 1600}),
     [](const testing::TestParamInfo<OneCrystalCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -39,8 +39,8 @@ Circuit Lopsided()
 {
     Circuit ladder = DesignLadder(2, Termination::R);
     const circuit::Element crystal = ladder.elements[2];
-    ladder.elements = {ladder.elements.front(), {ElementKind::SeriesC, "CS", 150, 0, {}}, crystal,
-                       {ElementKind::ShuntC, "C1", 30, 0, {}}, crystal, ladder.elements.back()};
+    ladder.elements = {ladder.elements.front(), {ElementKind::SeriesC, "CS", 150e-12, 0, {}}, crystal,
+                       {ElementKind::ShuntC, "C1", 30e-12, 0, {}}, crystal, ladder.elements.back()};
     return ladder;
 }
 

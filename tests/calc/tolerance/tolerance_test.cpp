@@ -16,6 +16,7 @@
 #include "calc/circuit/circuit_response.h"
 #include "tests/calc/hand_built_circuit.h"
 #include "tests/calc/named_element.h"
+#include "tests/support/si_values.h"
 
 namespace rx57::tolerance {
 namespace {
@@ -40,10 +41,10 @@ circuit::Element Crystal(const char* name)
 // hangs on one part.
 circuit::Circuit TwoCrystals(double shuntPf, double seriesPf)
 {
-    std::vector<circuit::Element> inner{Crystal("X1"), test::NamedElement(ElementKind::ShuntC, "C1", shuntPf),
+    std::vector<circuit::Element> inner{Crystal("X1"), test::NamedElement(ElementKind::ShuntC, "C1", test::Pf(shuntPf)),
                                         Crystal("X2")};
     if (seriesPf > 0)
-        inner.insert(inner.begin(), test::NamedElement(ElementKind::SeriesC, "CS", seriesPf));
+        inner.insert(inner.begin(), test::NamedElement(ElementKind::SeriesC, "CS", test::Pf(seriesPf)));
     return test::Between(kOhm, inner, kOhm);
 }
 
@@ -291,8 +292,8 @@ TEST(ToleranceAnalysis, PartsNamedAlikeAreToldApart)
 {
     Request request = TwoCrystalRequest(kShuntPf, kSeriesPf, Spreads{5, Spread::Uniform, 0, 0, 0}, 50);
     auto& elements = request.circuit.elements;
-    elements.insert(elements.begin() + 1, test::NamedElement(ElementKind::SeriesC, "C1", 500));
-    elements.insert(elements.end() - 1, test::NamedElement(ElementKind::SeriesC, "C1", 500));
+    elements.insert(elements.begin() + 1, test::NamedElement(ElementKind::SeriesC, "C1", 500e-12));
+    elements.insert(elements.end() - 1, test::NamedElement(ElementKind::SeriesC, "C1", 500e-12));
     std::vector<std::string> parts;
     for (const Sensitivity& s : Analysed(Analyse(request)).sensitivities)
         parts.push_back(s.part);
