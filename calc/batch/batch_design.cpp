@@ -41,7 +41,7 @@ double QualityOf(const circuit::CrystalParameters& crystal)
 }
 
 // The main window's design of that size for the average crystal, with its
-// own Cn rule, simulated as the response window simulates it.
+// own Cn rule, simulated as "Průběh" simulates it.
 std::optional<circuit::Circuit> TableDesign(const circuit::CrystalParameters& crystal, std::size_t size,
                                             double bandwidthHz)
 {
