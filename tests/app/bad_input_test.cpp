@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/frm_filtr.h"
+#include "gui_test_main.h"
 #include "main_window_fixture.h"
 
 using rx57::app::TfrmFiltr;
@@ -148,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BadInputTest)
+RX57_GUI_TEST(BadInputTest)
 #include "bad_input_test.moc"

@@ -24,6 +24,7 @@
 #include "app/workbench/workbench_memory.h"
 #include "calc/batch/batch_csv.h"
 #include "calc/batch/batch_summary.h"
+#include "gui_test_main.h"
 #include "recording_boxes.h"
 #include "settle.h"
 
@@ -401,5 +402,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BatchTabTest)
+RX57_GUI_TEST(BatchTabTest)
 #include "batch_tab_test.moc"

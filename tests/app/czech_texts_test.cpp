@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/czech_qt_texts.h"
+#include "gui_test_main.h"
 #include "settings/whole_file.h"
 
 namespace {
@@ -79,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CzechTextsTest)
+RX57_GUI_TEST(CzechTextsTest)
 #include "czech_texts_test.moc"

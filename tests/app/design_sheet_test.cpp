@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "calc/study/design_study.h"
+#include "gui_test_main.h"
 #include "sheet/design_sheet.h"
 #include "sheet/sheet_of_study.h"
 
@@ -110,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DesignSheetTest)
+RX57_GUI_TEST(DesignSheetTest)
 #include "design_sheet_test.moc"

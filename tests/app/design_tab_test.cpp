@@ -31,6 +31,7 @@
 #include "calc/circuit/ladder_csv.h"
 #include "calc/response/design_circuit.h"
 #include "calc/synthesis/synthesis.h"
+#include "gui_test_main.h"
 #include "recording_boxes.h"
 #include "settle.h"
 
@@ -354,5 +355,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DesignTabTest)
+RX57_GUI_TEST(DesignTabTest)
 #include "design_tab_test.moc"

@@ -21,6 +21,7 @@
 #include "app/report_printing.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
+#include "gui_test_main.h"
 #include "main_window_fixture.h"
 
 using rx57::app::TfrmFiltr;
@@ -652,5 +653,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmFiltrTest)
+RX57_GUI_TEST(FrmFiltrTest)
 #include "frm_filtr_test.moc"

@@ -27,6 +27,7 @@
 #include "calc/circuit/circuit_response.h"
 #include "calc/circuit/matching.h"
 #include "calc/circuit/port_response.h"
+#include "gui_test_main.h"
 #include "recording_boxes.h"
 #include "settle.h"
 
@@ -457,5 +458,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MatchingTest)
+RX57_GUI_TEST(MatchingTest)
 #include "matching_test.moc"

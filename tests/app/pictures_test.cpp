@@ -14,6 +14,7 @@
 #include "app/pictures/draw/pictures.h"
 #include "app/pictures/embedded_pictures.h"
 #include "app/pictures/jpeg_decoder.h"
+#include "gui_test_main.h"
 #include "recording_boxes.h"
 
 using rx57::app::PictureBox;
@@ -215,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PicturesTest)
+RX57_GUI_TEST(PicturesTest)
 #include "pictures_test.moc"

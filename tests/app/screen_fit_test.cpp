@@ -9,6 +9,7 @@
 
 #include "app/frm_filtr.h"
 #include "app/screen_fit.h"
+#include "gui_test_main.h"
 #include "main_window_fixture.h"
 
 using rx57::app::FitWithin;
@@ -90,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScreenFitTest)
+RX57_GUI_TEST(ScreenFitTest)
 #include "screen_fit_test.moc"

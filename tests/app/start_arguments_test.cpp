@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "gui_test_main.h"
+
 class StartArgumentsTest : public QObject {
     Q_OBJECT
 
@@ -82,5 +84,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartArgumentsTest)
+RX57_GUI_TEST(StartArgumentsTest)
 #include "start_arguments_test.moc"

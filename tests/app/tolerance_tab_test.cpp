@@ -26,6 +26,7 @@
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "calc/tolerance/tolerance.h"
+#include "gui_test_main.h"
 #include "recording_boxes.h"
 
 using rx57::app::RecordingBoxes;
@@ -419,5 +420,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ToleranceTabTest)
+RX57_GUI_TEST(ToleranceTabTest)
 #include "tolerance_tab_test.moc"

@@ -15,6 +15,7 @@
 #include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
+#include "gui_test_main.h"
 #include "recording_boxes.h"
 
 using rx57::app::PlaceWindow;
@@ -157,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowPlaceTest)
+RX57_GUI_TEST(WindowPlaceTest)
 #include "window_place_test.moc"

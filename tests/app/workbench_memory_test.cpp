@@ -19,6 +19,7 @@
 #include "app/workbench/window_place.h"
 #include "app/workbench/workbench.h"
 #include "calc/synthesis/synthesis.h"
+#include "gui_test_main.h"
 #include "recording_boxes.h"
 #include "settings/workbench_settings.h"
 #include "settings_folder.h"
@@ -243,5 +244,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WorkbenchMemoryTest)
+RX57_GUI_TEST(WorkbenchMemoryTest)
 #include "workbench_memory_test.moc"

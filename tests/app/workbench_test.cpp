@@ -29,6 +29,7 @@
 #include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
+#include "gui_test_main.h"
 #include "main_window_fixture.h"
 #include "tests/support/run_process.h"
 #include "settle.h"
@@ -555,5 +556,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WorkbenchTest)
+RX57_GUI_TEST(WorkbenchTest)
 #include "workbench_test.moc"
