@@ -457,8 +457,7 @@ void BatchTab::ShowDesign()
         }
     ladderView->Show(std::move(labels));
 
-    builtCurve_ = study_.S21Curve();
-    chartView->Show(builtCurve_, study_.comparison, study_.loOffsetHz, study_.hiOffsetHz);
+    chartView->Show(study_.S21Curve(), study_.comparison, study_.loOffsetHz, study_.hiOffsetHz);
     const response::Figures* figures[] = {&study_.figures, &study_.comparisonFigures};
     for (int which = 0; which < 2; ++which) {
         const response::Figures& shown = *figures[which];
@@ -481,7 +480,6 @@ void BatchTab::ShowProblem(const QString& problem)
     lbAlternatives->clear();
     ladderView->Clear();
     chartView->Clear();
-    builtCurve_.clear();
     btnSaveLadder->setEnabled(false);
 }
 

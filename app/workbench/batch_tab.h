@@ -65,7 +65,7 @@ public:
     bool DesignPending() const;
     int Designs() const { return designs_; }
     // The sweeps the plot and the figures are of, offsets from the average fs.
-    const std::vector<response::CurvePoint>& BuiltCurve() const { return builtCurve_; }
+    std::vector<response::CurvePoint> BuiltCurve() const { return study_.S21Curve(); }
     const std::vector<response::CurvePoint>& IdealCurve() const { return study_.comparison; }
 
     BatchInputs* inputs;
@@ -112,7 +112,6 @@ private:
     WorkbenchMemory* memory_;
     std::optional<settings::BatchStore> store_;
     study::DesignStudy study_;
-    std::vector<response::CurvePoint> builtCurve_;  // study_'s S21, as the plot takes it
     int designs_ = 0;
     QTimer* designTimer_;
     StudyRun* studyRun_;

@@ -11,6 +11,11 @@
 
 namespace rx57::batch {
 
+double QualityOf(const circuit::CrystalParameters& crystal)
+{
+    return 2 * std::numbers::pi * crystal.fsHz * crystal.lmH / crystal.rmOhm;
+}
+
 namespace {
 
 BatchOutcome Problem(std::string text)
@@ -32,12 +37,6 @@ circuit::CrystalParameters Average(const std::vector<BatchCrystal>& crystals, co
     }
     const double n = static_cast<double>(set.members.size());
     return {sum.fsHz / n, sum.lmH / n, sum.c0F / n, sum.rmOhm / n};
-}
-
-// The unloaded Q the designs take, from the average crystal's Rm.
-double QualityOf(const circuit::CrystalParameters& crystal)
-{
-    return 2 * std::numbers::pi * crystal.fsHz * crystal.lmH / crystal.rmOhm;
 }
 
 // The main window's design of that size for the average crystal, with its

@@ -50,4 +50,7 @@ struct BatchOutcome {
 
 BatchOutcome DesignFromBatch(const BatchRequest& request);
 
+// The unloaded Q a crystal's Rm gives it, as the designs of a batch take it.
+double QualityOf(const circuit::CrystalParameters& crystal);
+
 }  // namespace rx57::batch

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <type_traits>
 
 #include "calc/circuit/chosen_values.h"
@@ -254,7 +253,7 @@ DesignStudy StudyBatch(const BatchRequest& request, const StudyOptions& options)
     study.fsHz = average.fsHz;
     study.lmH = average.lmH;
     study.c0Pf = circuit::PfFromFarads(average.c0F);
-    study.q = average.rmOhm > 0 ? 2 * std::numbers::pi * average.fsHz * average.lmH / average.rmOhm : request.defaults.q;
+    study.q = average.rmOhm > 0 ? batch::QualityOf(average) : request.defaults.q;
     study.bandwidthHz = request.bandwidthHz;
     study.exact = design.ideal;
     study.used = design.built.circuit;
