@@ -6,6 +6,9 @@ SANITIZE_DIR ?= build-sanitize
 FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS ?= 10
 JOBS ?= $(shell nproc)
+# A new build folder gets Ninja; one configured before keeps its generator,
+# which CMake will not change in place.
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
 .PHONY: run test build deps clean test-sanitized fuzz
 
@@ -17,7 +20,7 @@ deps:
 # build to step through is a separate folder: cmake -B build-debug
 # -DCMAKE_BUILD_TYPE=Debug.
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+	cmake -S . -B $(BUILD_DIR) $(call generator,$(BUILD_DIR)) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build

@@ -11,7 +11,7 @@ namespace rx57 {
 
 namespace {
 
-constexpr Extended kTwoPi = 6.28318530717958647692528676655900577L;
+constexpr Extended kTwoPiExtended = 6.28318530717958647692528676655900577L;
 constexpr Extended kBandwidthFactor = 4.84L;
 
 using Values = std::array<double, kQuantityCount>;
@@ -58,7 +58,7 @@ DesignValues ComputeDesign(const Design& design, double Cn, const WorkingValues&
             : StoreDouble(static_cast<Extended>(capacitor.coefficient) * Cn);
     }
 
-    const Extended angularFs = kTwoPi * working.Fs;
+    const Extended angularFs = kTwoPiExtended * working.Fs;
     const double k0 = CoefficientOf(design, design.impedanceCapacitor);
     switch (design.impedanceForm) {
     case ImpedanceForm::Bandwidth:

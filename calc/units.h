@@ -4,7 +4,12 @@
 // so no other file scales a frequency by a thousand.
 #pragma once
 
+#include <numbers>
+
 namespace rx57 {
+
+// ω = 2πf, for the responses computed in double.
+inline constexpr double kTwoPi = 2 * std::numbers::pi;
 
 constexpr double HzOfKhz(double khz) { return khz * 1000; }
 constexpr double KhzOfHz(double hz) { return hz / 1000; }

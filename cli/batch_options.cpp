@@ -10,13 +10,13 @@ namespace rx57::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kNames{"--batch", "--bandwidth", "--delta-c"};
+constexpr std::array<std::string_view, 3> kBatchNames{"--batch", "--bandwidth", "--delta-c"};
 
 }  // namespace
 
 bool IsBatchOption(std::string_view name)
 {
-    for (std::string_view known : kNames)
+    for (std::string_view known : kBatchNames)
         if (name == known)
             return true;
     return false;

@@ -55,7 +55,7 @@ ModeOutput Rejected(std::string problem)
     return output;
 }
 
-batch::BatchRequest RequestOf(std::vector<batch::MeasuredCrystal> crystals, const BatchOptions& options,
+batch::BatchRequest BatchRequestOf(std::vector<batch::MeasuredCrystal> crystals, const BatchOptions& options,
                               const ResponseOptions& design, const SynthesisOptions& synthesis)
 {
     batch::BatchRequest request;
@@ -77,14 +77,6 @@ batch::BatchRequest RequestOf(std::vector<batch::MeasuredCrystal> crystals, cons
     return request;
 }
 
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + '\n';
-    return text;
-}
-
 }  // namespace
 
 ModeOutput RenderBatch(const BatchOptions& options, const ResponseOptions& design, const SynthesisOptions& synthesis,
@@ -101,7 +93,7 @@ ModeOutput RenderBatch(const BatchOptions& options, const ResponseOptions& desig
     // crystal; by default it is centred on the ideal's passband, as the
     // workbench plots it.
     const study::DesignStudy study =
-        study::Study(RequestOf(std::move(read.crystals), options, design, synthesis), StudyOptionsOf(design));
+        study::Study(BatchRequestOf(std::move(read.crystals), options, design, synthesis), StudyOptionsOf(design));
     if (!study.HasDesign()) {
         ModeOutput output;
         output.problem = study.message;

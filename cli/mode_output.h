@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rx57::cli {
 
@@ -17,6 +18,15 @@ struct ModeOutput {
     std::string problem;  // for standard error; then no text
     ModeFailure failure = ModeFailure::CannotSimulate;  // with a problem
 };
+
+// A mode's text from its lines, each ended by a newline.
+inline std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return text;
+}
 
 inline constexpr std::string_view kCannotSimulate =
     "Filtr nelze simulovat: některá hodnota návrhu není kladná (zkontrolujte pořadí frekvencí).";

@@ -10,7 +10,7 @@ namespace rx57::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kNames{"--c0",   "--q",     "--values", "--variant",
+constexpr std::array<std::string_view, 8> kResponseNames{"--c0",   "--q",     "--values", "--variant",
                                                  "--points", "--span", "--match",  "--columns"};
 
 std::optional<response::ValueChoice> ValueChoiceNamed(std::string_view text)
@@ -66,7 +66,7 @@ std::string ReadColumns(std::string_view text, std::vector<circuit::PortColumn>&
 
 bool IsResponseOption(std::string_view name)
 {
-    for (std::string_view known : kNames)
+    for (std::string_view known : kResponseNames)
         if (name == known)
             return true;
     return false;

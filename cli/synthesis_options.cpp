@@ -10,7 +10,7 @@ namespace rx57::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kNames{"--type", "--ripple", "--edge"};
+constexpr std::array<std::string_view, 3> kSynthesisNames{"--type", "--ripple", "--edge"};
 
 std::optional<synthesis::ResponseType> TypeNamed(std::string_view text)
 {
@@ -30,7 +30,7 @@ std::optional<synthesis::ResponseType> TypeNamed(std::string_view text)
 
 bool IsSynthesisOption(std::string_view name)
 {
-    for (std::string_view known : kNames)
+    for (std::string_view known : kSynthesisNames)
         if (name == known)
             return true;
     return false;

@@ -28,14 +28,6 @@ synthesis::SynthesisInputs Inputs(const WorkingValues& values, const ResponseOpt
     return inputs;
 }
 
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + '\n';
-    return text;
-}
-
 }  // namespace
 
 ModeOutput RenderSynthesis(const RunOutcome& outcome, const ResponseOptions& design,

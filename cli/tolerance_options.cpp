@@ -10,7 +10,7 @@ namespace rx57::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kNames{"--trials",   "--seed",      "--tol-c",         "--dist",
+constexpr std::array<std::string_view, 10> kToleranceNames{"--trials",   "--seed",      "--tol-c",         "--dist",
                                                   "--sigma-fs", "--tol-lm",    "--tol-c0",        "--target-bw",
                                                   "--target-ripple", "--target-loss"};
 
@@ -39,7 +39,7 @@ std::string ReadAmount(std::string_view name, std::string_view value, std::strin
 
 bool IsToleranceOption(std::string_view name)
 {
-    for (std::string_view known : kNames)
+    for (std::string_view known : kToleranceNames)
         if (name == known)
             return true;
     return false;

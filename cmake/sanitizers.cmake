@@ -16,9 +16,8 @@ if(RX57_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "RX57_FUZZ needs clang (libFuzzer); configure with -DCMAKE_CXX_COMPILER=clang++")
   endif()
-  # Coverage feedback for the libraries; only the fuzz targets link the
-  # fuzzer's own main.
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # The coverage feedback goes only where the fuzz targets' inputs go
+  # (fuzz/CMakeLists.txt).
 endif()
 
 if(RX57_SANITIZE)

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString Shown(const fs::path& path) { return QString::fromStdString(path.string()); }
+QString ShownPath(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 // "krystaly-necitelne-20261216-134512.csv": beside the batch, found by the
 // builder in the same folder, and never the name of an older one.
@@ -46,7 +46,7 @@ BatchStore::BatchStore(fs::path path) : path_(std::move(path))
         replaceable_ = false;
         loadProblem_ = QStringLiteral("Soubor %1 nelze přečíst. Dávka krystalů začíná prázdná a do souboru "
                                       "se nic neuloží, dokud jej nebude možné přečíst.")
-                           .arg(Shown(path_));
+                           .arg(ShownPath(path_));
         return;
     }
     if (read.bytes.empty())
@@ -65,12 +65,12 @@ BatchStore::BatchStore(fs::path path) : path_(std::move(path))
         replaceable_ = false;
         loadProblem_ = QStringLiteral("Dávku krystalů ze souboru %1 nelze načíst. %2 Soubor zůstává beze změny "
                                       "a do něj se nic neuloží.")
-                           .arg(Shown(path_), why);
+                           .arg(ShownPath(path_), why);
         return;
     }
     loadProblem_ = QStringLiteral("Dávku krystalů ze souboru %1 nelze načíst. %2 Soubor byl odložen jako %3; "
                                   "dávka začíná prázdná.")
-                       .arg(Shown(path_), why, Shown(aside));
+                       .arg(ShownPath(path_), why, ShownPath(aside));
 }
 
 std::optional<WorkbenchWriteFailure> BatchStore::Save(const std::vector<batch::MeasuredCrystal>& crystals)

@@ -23,7 +23,7 @@ using synthesis::ResponseType;
 // First the main window's own table design, as rx57-report --batch takes
 // it without --type, so that the two agree as they start; then the
 // syntheses of the "Návrh" tab.
-constexpr std::optional<ResponseType> kTypes[] = {std::nullopt, ResponseType::Chebyshev, ResponseType::Butterworth,
+constexpr std::optional<ResponseType> kBatchTypes[] = {std::nullopt, ResponseType::Chebyshev, ResponseType::Butterworth,
                                                   ResponseType::Bessel, ResponseType::Tables};
 constexpr int kEdgesDb[] = {6, 3};
 
@@ -36,7 +36,7 @@ BatchInputs::BatchInputs(QWidget* parent) : QWidget(parent)
     sbCrystals->setRange(synthesis::kFewestCrystals, synthesis::kMostCrystals);
     sbCrystals->setValue(5);
     cbType = new QComboBox;
-    for (const std::optional<ResponseType> type : kTypes)
+    for (const std::optional<ResponseType> type : kBatchTypes)
         cbType->addItem(type ? FromUtf8(study::ResponseTypeLabel(*type)) : QStringLiteral("jako hlavní okno"));
     edRipple = NewNumberBox(synthesis::kLeastRippleDb, synthesis::kMostRippleDb, 2, 0.05, 0.1, " dB");
     edB = NewNumberBox(0.01, 100'000, 3, 0.1, 2.4, " kHz");
@@ -77,7 +77,7 @@ BatchInputs::BatchInputs(QWidget* parent) : QWidget(parent)
 // The table designs have no ripple of their own and are given at -6 dB.
 void BatchInputs::TypeChanged()
 {
-    const std::optional<ResponseType> type = kTypes[cbType->currentIndex()];
+    const std::optional<ResponseType> type = kBatchTypes[cbType->currentIndex()];
     edRipple->setEnabled(type == ResponseType::Chebyshev);
     cbLevel->setEnabled(type && *type != ResponseType::Tables);
 }
@@ -90,7 +90,7 @@ batch::BatchRequest BatchInputs::Request(std::vector<batch::MeasuredCrystal> cry
     request.crystals = std::size_t(sbCrystals->value());
     request.bandwidthHz = HzOfKhz(edB->value());
     request.values = ChosenValues(*cbValues);
-    if (const std::optional<ResponseType> type = kTypes[cbType->currentIndex()]) {
+    if (const std::optional<ResponseType> type = kBatchTypes[cbType->currentIndex()]) {
         synthesis::SynthesisInputs in;
         in.c0Pf = edC0->value();
         in.q = edQ->value();

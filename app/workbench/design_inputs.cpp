@@ -20,7 +20,7 @@ namespace {
 using synthesis::ResponseType;
 
 // The response types in the order of the combo box; only Chebyshev has a ripple.
-constexpr ResponseType kTypes[] = {ResponseType::Chebyshev, ResponseType::Butterworth, ResponseType::Bessel,
+constexpr ResponseType kDesignTypes[] = {ResponseType::Chebyshev, ResponseType::Butterworth, ResponseType::Bessel,
                                    ResponseType::Tables};
 
 const struct {
@@ -44,7 +44,7 @@ DesignInputs::DesignInputs(QWidget* parent) : QWidget(parent)
     sbCrystals->setRange(synthesis::kFewestCrystals, synthesis::kMostCrystals);
     sbCrystals->setValue(5);
     cbType = new QComboBox;
-    for (const ResponseType type : kTypes)
+    for (const ResponseType type : kDesignTypes)
         cbType->addItem(FromUtf8(study::ResponseTypeLabel(type)));
     edRipple = NewNumberBox(synthesis::kLeastRippleDb, synthesis::kMostRippleDb, 2, 0.05, 0.1, " dB");
     edB = NewNumberBox(0, 100'000, 3, 0.1, 0, " kHz");
@@ -76,7 +76,7 @@ DesignInputs::DesignInputs(QWidget* parent) : QWidget(parent)
     for (QComboBox* box : {cbLevel, cbValues})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
     connect(cbType, &QComboBox::currentIndexChanged, this, [this, changed] {
-        edRipple->setEnabled(kTypes[cbType->currentIndex()] == ResponseType::Chebyshev);
+        edRipple->setEnabled(kDesignTypes[cbType->currentIndex()] == ResponseType::Chebyshev);
         changed();
     });
 }
@@ -96,7 +96,7 @@ synthesis::SynthesisInputs DesignInputs::Inputs() const
     inputs.c0Pf = edC0->value();
     inputs.q = edQ->value();
     inputs.crystals = sbCrystals->value();
-    inputs.type = kTypes[cbType->currentIndex()];
+    inputs.type = kDesignTypes[cbType->currentIndex()];
     inputs.rippleDb = edRipple->value();
     inputs.bandwidthHz = HzOfKhz(edB->value());
     inputs.edgeDb = kLevels[cbLevel->currentIndex()].edgeDb;

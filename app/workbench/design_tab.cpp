@@ -36,7 +36,7 @@ namespace rx57::app {
 
 namespace {
 
-constexpr int kPlotPoints = 1001;
+constexpr int kDesignPlotPoints = 1001;
 
 const QString kComputedValuesTitle = QStringLiteral("Simulace návrhu (vypočtené hodnoty)");
 
@@ -214,7 +214,7 @@ void DesignTab::Recompute(bool now)
     options.values = inputs->Values();
     options.matching = matchingPanel->Parts();
     options.matched = matchingPanel->On();
-    options.points = kPlotPoints;
+    options.points = kDesignPlotPoints;
     if (synthesizedFrom_ == request.inputs) {
         // No synthesis: well within a frame. A synthesis still running
         // for inputs since changed back is of no use any more.

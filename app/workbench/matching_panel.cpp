@@ -21,7 +21,7 @@ namespace rx57::app {
 namespace {
 
 constexpr circuit::MatchingForm kForms[] = {circuit::MatchingForm::LowPass, circuit::MatchingForm::HighPass};
-const QString kNone = QStringLiteral("—");
+const QString kNoValue = QStringLiteral("—");
 // A termination already at Z0 gets no section at that end.
 const QString kNotNeeded = QStringLiteral("není třeba");
 
@@ -76,7 +76,7 @@ MatchingPanel::MatchingPanel() : QGroupBox(QStringLiteral("Přizpůsobení"))
         sections->addWidget(lbFormCaptions[form], row, 0, 1, 2);
         for (int end = 0; end < 2; ++end) {
             QLabel*& cell = lbSections[form][end];
-            cell = new QLabel(kNone);
+            cell = new QLabel(kNoValue);
             cell->setTextInteractionFlags(Qt::TextSelectableByMouse);
             sections->addWidget(cell, row + 1, end);
         }
@@ -126,7 +126,7 @@ void MatchingPanel::Clear()
 {
     for (auto& form : lbSections)
         for (QLabel* cell : form)
-            cell->setText(kNone);
+            cell->setText(kNoValue);
 }
 
 void MatchingPanel::MarkChosenForm()

@@ -44,7 +44,7 @@ namespace rx57::app {
 
 namespace {
 
-constexpr int kPlotPoints = 1001;
+constexpr int kResponsePlotPoints = 1001;
 constexpr double kPlotFloorDb = -90;
 
 const QString kNothingYet = QStringLiteral("Zatím nebyl vypočten žádný filtr. Zadejte hodnoty krystalu v hlavním "
@@ -295,7 +295,7 @@ study::StudyOptions ResponseTab::Options() const
     options.termination = static_cast<response::Termination>(cbVariant->currentIndex());
     options.matching = matchingPanel->Parts();
     options.matched = matchingPanel->On();
-    options.points = kPlotPoints;
+    options.points = kResponsePlotPoints;
     return options;
 }
 

@@ -1,5 +1,7 @@
 #include "mesh_tuning.h"
 
+#include "calc/units.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -10,7 +12,6 @@ namespace {
 using circuit::Element;
 using circuit::ElementKind;
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
 
 bool IsShunt(const Element& e)
 {

@@ -1,5 +1,6 @@
 #include "circuit_response.h"
 
+#include "calc/units.h"
 #include "chain.h"
 
 #include <cmath>
@@ -11,9 +12,6 @@ namespace rx57::circuit {
 namespace {
 
 using Complex = std::complex<double>;
-
-constexpr double kTwoPi = 2 * std::numbers::pi;
-
 
 }  // namespace
 

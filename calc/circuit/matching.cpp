@@ -1,5 +1,7 @@
 #include "matching.h"
 
+#include "calc/units.h"
+
 #include "chosen_values.h"
 
 #include <cmath>
@@ -10,7 +12,6 @@ namespace rx57::circuit {
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
 
 Element Part(ElementKind kind, std::string name, double value, double lossOhm = 0)
 {

@@ -1,5 +1,7 @@
 #include "spice_netlist.h"
 
+#include "calc/units.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -13,7 +15,6 @@ namespace rx57::circuit {
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
 
 // The shortest text that reads back as the same double, "." whatever the
 // locale says.

@@ -19,7 +19,7 @@ namespace rx57::synthesis {
 namespace {
 
 using Real = long double;
-using Complex = std::complex<Real>;
+using ExtendedComplex = std::complex<Real>;
 using Poly = std::vector<Real>;  // ascending powers
 
 constexpr int kFewestElements = 2;
@@ -39,9 +39,9 @@ Poly BesselDenominator(int n)
 
 Real PowerAttenuation(const Poly& e, Real omega)
 {
-    Complex sum = 0;
+    ExtendedComplex sum = 0;
     for (std::size_t k = e.size(); k-- > 0;)
-        sum = sum * Complex(0, omega) + e[k];
+        sum = sum * ExtendedComplex(0, omega) + e[k];
     return std::norm(sum);
 }
 
@@ -82,17 +82,17 @@ Poly ReflectionPowerOverU(const Poly& e)
     return q;
 }
 
-Complex Evaluate(const Poly& p, Complex x)
+ExtendedComplex Evaluate(const Poly& p, ExtendedComplex x)
 {
-    Complex sum = 0;
+    ExtendedComplex sum = 0;
     for (std::size_t k = p.size(); k-- > 0;)
         sum = sum * x + p[k];
     return sum;
 }
 
-Complex EvaluateDerivative(const Poly& p, Complex x)
+ExtendedComplex EvaluateDerivative(const Poly& p, ExtendedComplex x)
 {
-    Complex sum = 0;
+    ExtendedComplex sum = 0;
     for (std::size_t k = p.size(); k-- > 1;)
         sum = sum * x + p[k] * static_cast<Real>(k);
     return sum;
@@ -100,31 +100,31 @@ Complex EvaluateDerivative(const Poly& p, Complex x)
 
 // Aberth iteration on a polynomial already scaled so its roots lie near the
 // unit circle, then Newton steps to polish each root on its own.
-std::vector<Complex> PolynomialRoots(const Poly& p)
+std::vector<ExtendedComplex> PolynomialRoots(const Poly& p)
 {
     const std::size_t degree = p.size() - 1;
-    std::vector<Complex> roots(degree);
+    std::vector<ExtendedComplex> roots(degree);
     for (std::size_t k = 0; k < degree; ++k)
         roots[k] = std::polar<Real>(1, (2 * std::numbers::pi_v<Real> * k + 0.4L) / degree);
     for (int iteration = 0; iteration < 500; ++iteration) {
         Real largestStep = 0;
         for (std::size_t k = 0; k < degree; ++k) {
-            const Complex ratio = Evaluate(p, roots[k]) / EvaluateDerivative(p, roots[k]);
-            Complex repulsion = 0;
+            const ExtendedComplex ratio = Evaluate(p, roots[k]) / EvaluateDerivative(p, roots[k]);
+            ExtendedComplex repulsion = 0;
             for (std::size_t j = 0; j < degree; ++j)
                 if (j != k)
                     repulsion += Real(1) / (roots[k] - roots[j]);
-            const Complex step = ratio / (Real(1) - ratio * repulsion);
+            const ExtendedComplex step = ratio / (Real(1) - ratio * repulsion);
             roots[k] -= step;
             largestStep = std::max(largestStep, std::abs(step) / std::max<Real>(1, std::abs(roots[k])));
         }
         if (largestStep < 1e-18L)
             break;
     }
-    for (Complex& root : roots)
+    for (ExtendedComplex& root : roots)
         for (int i = 0; i < 3; ++i) {
-            const Complex slope = EvaluateDerivative(p, root);
-            if (slope != Complex(0))
+            const ExtendedComplex slope = EvaluateDerivative(p, root);
+            if (slope != ExtendedComplex(0))
                 root -= Evaluate(p, root) / slope;
         }
     return roots;
@@ -139,11 +139,11 @@ Poly ReflectionNumerator(const Poly& e)
     const std::size_t degree = q.size() - 1;
     // u = scale·v balances the first and last coefficients for the root finder.
     const Real scale = std::pow(std::fabs(q.front() / q.back()), Real(1) / degree);
-    const std::vector<Complex> vRoots = PolynomialRoots(ScaleVariable(q, scale));
+    const std::vector<ExtendedComplex> vRoots = PolynomialRoots(ScaleVariable(q, scale));
 
-    std::vector<Complex> f{0, 1};  // s
-    for (const Complex& v : vRoots) {
-        const Complex root = -std::sqrt(v * scale);
+    std::vector<ExtendedComplex> f{0, 1};  // s
+    for (const ExtendedComplex& v : vRoots) {
+        const ExtendedComplex root = -std::sqrt(v * scale);
         f.push_back(0);
         for (std::size_t k = f.size() - 1; k > 0; --k)
             f[k] = f[k - 1] - root * f[k];

@@ -1,5 +1,7 @@
 #include "crystal_ladder.h"
 
+#include "calc/units.h"
+
 #include <string>
 
 #include <algorithm>
@@ -10,7 +12,6 @@ namespace rx57::synthesis {
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
 
 struct Crystal {
     double fsHz, lmH, c0F;

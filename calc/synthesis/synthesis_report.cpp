@@ -15,7 +15,7 @@ constexpr std::string_view kAsteriskLine = "************************************
 // to_chars, not printf: the window runs under the user's locale, which may
 // write a decimal comma. Rounded first, since to_chars would round a half
 // to even and print 974.5 ohm as 974 where the main report says 975.
-std::string Fixed(double value, int decimals)
+std::string RoundedFixed(double value, int decimals)
 {
     double scale = 1;
     for (int i = 0; i < decimals; ++i)
@@ -62,9 +62,9 @@ std::string CrystalsText(int crystals)
     return std::to_string(crystals) + (crystals >= 2 && crystals <= 4 ? " krystaly" : " krystalů");
 }
 
-std::string Ohms(double ohms) { return Fixed(ohms, 0) + " ohm"; }
+std::string Ohms(double ohms) { return RoundedFixed(ohms, 0) + " ohm"; }
 
-std::string Kilohertz(double hz) { return Fixed(KhzOfHz(hz), 3) + " kHz"; }
+std::string Kilohertz(double hz) { return RoundedFixed(KhzOfHz(hz), 3) + " kHz"; }
 
 std::string ElementLine(const circuit::Element& element)
 {
@@ -74,17 +74,17 @@ std::string ElementLine(const circuit::Element& element)
     case ElementKind::Termination:
         return name + " = " + Ohms(element.value);
     case ElementKind::SeriesC:
-        return name + " sériový = " + Fixed(circuit::PfFromFarads(element.value), 1) + " pF";
+        return name + " sériový = " + RoundedFixed(circuit::PfFromFarads(element.value), 1) + " pF";
     case ElementKind::ShuntC:
-        return name + " na zem = " + Fixed(circuit::PfFromFarads(element.value), 1) + " pF";
+        return name + " na zem = " + RoundedFixed(circuit::PfFromFarads(element.value), 1) + " pF";
     case ElementKind::Crystal:
         return name + " krystal";
     case ElementKind::SeriesL:
     case ElementKind::ShuntL: {
         std::string line = name + (element.kind == ElementKind::SeriesL ? " sériová" : " na zem") + " = "
-            + Fixed(circuit::UhFromHenries(element.value), 2) + " µH";
+            + RoundedFixed(circuit::UhFromHenries(element.value), 2) + " µH";
         if (element.lossOhm > 0)
-            line += ", ztráta " + Fixed(element.lossOhm, 1) + " ohm";
+            line += ", ztráta " + RoundedFixed(element.lossOhm, 1) + " ohm";
         return line;
     }
     }
@@ -101,7 +101,7 @@ std::vector<std::string> SynthesisReport(const SynthesisInputs& inputs, const Sy
         " Syntéza: " + TypeName(inputs) + ", " + CrystalsText(inputs.crystals),
         std::string(kAsteriskLine),
         " Krystal: fs = " + Kilohertz(inputs.fsHz) + ", Lm = " + Significant(inputs.lmH, 6) + " H, C0 = "
-            + Fixed(inputs.c0Pf, 1) + " pF, Q = " + Fixed(inputs.q, 0),
+            + RoundedFixed(inputs.c0Pf, 1) + " pF, Q = " + RoundedFixed(inputs.q, 0),
         " Šířka pásma B = " + Kilohertz(inputs.bandwidthHz) + " při -" + std::to_string(inputs.edgeDb) + " dB",
         std::string(),
     };
@@ -121,8 +121,8 @@ std::vector<std::string> SynthesisReport(const SynthesisInputs& inputs, const Sy
     lines.push_back(" Střed pásma = " + Kilohertz(achieved.centreHz));
     lines.push_back(" Šířka pásma -3 dB = " + Kilohertz(achieved.bandwidth3Hz));
     lines.push_back(" Šířka pásma -6 dB = " + Kilohertz(achieved.bandwidth6Hz));
-    lines.push_back(" Zvlnění = " + Fixed(achieved.rippleDb, 2) + " dB");
-    lines.push_back(" Vložný útlum = " + Fixed(achieved.insertionLossDb, 2) + " dB");
+    lines.push_back(" Zvlnění = " + RoundedFixed(achieved.rippleDb, 2) + " dB");
+    lines.push_back(" Vložný útlum = " + RoundedFixed(achieved.insertionLossDb, 2) + " dB");
     return lines;
 }
 

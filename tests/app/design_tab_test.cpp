@@ -34,6 +34,7 @@
 #include "gui_test_main.h"
 #include "recording_boxes.h"
 #include "settle.h"
+#include "type_into.h"
 
 using rx57::app::DesignTab;
 using rx57::app::SettleWhile;
@@ -50,11 +51,7 @@ QString KilohertzText(double hz)
     return QString::number(hz / 1000, 'f', 3) + QStringLiteral(" kHz");
 }
 
-void Type(QAbstractSpinBox* box, const QString& text)
-{
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
+using rx57::test::Type;
 
 void Settle(const DesignTab& tab)
 {

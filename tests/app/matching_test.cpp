@@ -30,6 +30,7 @@
 #include "gui_test_main.h"
 #include "recording_boxes.h"
 #include "settle.h"
+#include "type_into.h"
 
 using rx57::app::DelayPlot;
 using rx57::app::DesignTab;
@@ -54,11 +55,7 @@ void AddTabRows(const char* what)
     QTest::newRow(QByteArray("Návrh: ").append(what).constData()) << Tab::Design;
 }
 
-void Type(QAbstractSpinBox* box, const QString& text)
-{
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
+using rx57::test::Type;
 
 // The parts a section cell lists, "LM1 4.700 µH" a line, as name → value
 // in henries or farads.

@@ -28,6 +28,7 @@
 #include "calc/tolerance/tolerance.h"
 #include "gui_test_main.h"
 #include "recording_boxes.h"
+#include "type_into.h"
 
 using rx57::app::RecordingBoxes;
 using rx57::app::ToleranceTab;
@@ -39,11 +40,7 @@ namespace {
 // Far beyond what 5000 builds take on one slow core, so that only a hang fails.
 constexpr int kAnalysisTimeoutMs = 120'000;
 
-void Type(QAbstractSpinBox* box, const QString& text)
-{
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
+using rx57::test::Type;
 
 // What a user sets in the tab, the core's defaults where a row leaves them.
 struct Asked {

@@ -24,6 +24,7 @@
 #include "settings/workbench_settings.h"
 #include "settings_folder.h"
 #include "settle.h"
+#include "type_into.h"
 
 using rx57::app::SettleWhile;
 using rx57::app::DesignInputs;
@@ -38,11 +39,7 @@ namespace {
 // Differs from what the window would write, so a store there would show.
 const QByteArray kMainSettings = QByteArrayLiteral("; mine\r\n[DATA]\r\n1=4432.5\r\n6=2\r\n[OTHER]\r\nx=y\r\n");
 
-void Type(QAbstractSpinBox* box, const QString& text)
-{
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
+using rx57::test::Type;
 
 // Answers the file dialog that the next click opens with `path`, and tells
 // the folder it opened in.

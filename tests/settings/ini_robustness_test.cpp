@@ -61,9 +61,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GarbageTable,
                                          GarbageRow{"ThirtyMegabytes", 15'000'000, 15'000'000}),
                          RowName());
 
+// The content is made by the test that uses it: every test of this program
+// runs in a process of its own, and megabytes made when the cases are
+// listed would be made by all of them.
 struct NoDataRow {
     const char* name;
-    std::string content;
+    std::string (*content)();
 };
 
 void PrintTo(const NoDataRow& row, std::ostream* out) { *out << row.name; }
@@ -72,7 +75,7 @@ using NoDataTable = SettingsFileTable<NoDataRow>;
 
 TEST_P(NoDataTable, ReadsDefaultsAndAppendsTheSection)
 {
-    const std::string& before = GetParam().content;
+    const std::string before = GetParam().content();
     WriteBytes(IniPath(), before);
 
     IniFile ini(IniPath());
@@ -94,9 +97,9 @@ TEST_P(NoDataTable, ReadsDefaultsAndAppendsTheSection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, NoDataTable,
-                         testing::Values(NoDataRow{"RandomBytes", RandomBytes(300'000, 59)},
-                                         NoDataRow{"NulBytesOnly", std::string(10'000, '\0')},
-                                         NoDataRow{"OneLongLine", std::string(5'000'000, '=')}),
+                         testing::Values(NoDataRow{"RandomBytes", [] { return RandomBytes(300'000, 59); }},
+                                         NoDataRow{"NulBytesOnly", [] { return std::string(10'000, '\0'); }},
+                                         NoDataRow{"OneLongLine", [] { return std::string(5'000'000, '='); }}),
                          RowName());
 
 }  // namespace

@@ -41,9 +41,17 @@ circuit::Circuit Synthesized(double q)
     return filter ? filter->circuit : circuit::Circuit{};
 }
 
+// Made on first use: every test of this program runs in a process of its
+// own, and a synthesis when the cases are listed would be paid by all.
+const circuit::Circuit& Lossy()
+{
+    static const circuit::Circuit lossy = Synthesized(1e5);
+    return lossy;
+}
+
 struct Case {
     const char* name;
-    circuit::Circuit circuit;
+    circuit::Circuit (*circuit)();
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -51,7 +59,7 @@ class ExportedNetlist : public test::NeedsNgspice<testing::TestWithParam<Case>> 
 
 TEST_P(ExportedNetlist, NgspicePrintsTheSameS21)
 {
-    const circuit::Circuit& c = GetParam().circuit;
+    const circuit::Circuit c = GetParam().circuit();
     ASSERT_GE(c.elements.size(), 3u);
     const circuit::SpiceSweep sweep{4428000, 4440000, 241};
     const std::string netlist = circuit::SpiceNetlist(c, sweep, "RX57 test");
@@ -75,8 +83,6 @@ TEST_P(ExportedNetlist, NgspicePrintsTheSameS21)
     EXPECT_GT(compared, 100);
 }
 
-const circuit::Circuit kLossy = Synthesized(1e5);
-
 // The group delay the workbench shows against the slope of ngspice's own
 // phase: the exported netlist with its print card replaced by one that
 // writes S21 in full precision, sampled every half hertz across the
@@ -85,7 +91,7 @@ TEST(ExportedNetlistDelay, MatchesTheSlopeOfNgspicesPhase)
 {
     if (!test::NgspiceOnPath())
         GTEST_SKIP() << "ngspice is not on PATH; tools/install-deps installs it";
-    const circuit::Circuit& c = kLossy;
+    const circuit::Circuit& c = Lossy();
     ASSERT_GE(c.elements.size(), 3u);
     const double start = 4432700, stop = 4435100;
     const int points = 4801;  // 0.5 Hz apart
@@ -118,9 +124,11 @@ TEST(ExportedNetlistDelay, MatchesTheSlopeOfNgspicesPhase)
 
 INSTANTIATE_TEST_SUITE_P(
     Circuits, ExportedNetlist,
-    testing::Values(Case{"unequal_terminations", kLossy},
-                    Case{"low_pass_matched_to_50", circuit::WithMatching(kLossy, {50, 100, circuit::MatchingForm::LowPass}, 4433900)},
-                    Case{"high_pass_matched_to_75", circuit::WithMatching(Synthesized(1e6), {75, 60, circuit::MatchingForm::HighPass}, 4433900)}),
+    testing::Values(Case{"unequal_terminations", [] { return Lossy(); }},
+                    Case{"low_pass_matched_to_50",
+                         [] { return circuit::WithMatching(Lossy(), {50, 100, circuit::MatchingForm::LowPass}, 4433900); }},
+                    Case{"high_pass_matched_to_75",
+                         [] { return circuit::WithMatching(Synthesized(1e6), {75, 60, circuit::MatchingForm::HighPass}, 4433900); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

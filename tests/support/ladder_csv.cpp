@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "tests/support/read_number.h"
+
 namespace rx57::test {
 
 namespace {
@@ -45,15 +47,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator)
         parts.push_back(text.substr(start, end - start));
         start = end + 1;
     }
-}
-
-std::optional<double> ReadNumber(std::string_view cell)
-{
-    double value = 0;
-    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    if (error != std::errc() || end != cell.data() + cell.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 struct RowReader {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "tests/support/spice_netlist.h"
+#include "tests/support/read_number.h"
 
 namespace rx57::test {
 
@@ -109,15 +110,6 @@ int RunInFolder(const fs::path& program, const fs::path& folder, const fs::path&
             return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::optional<double> ReadNumber(std::string_view word)
-{
-    double value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 std::optional<std::vector<CurvePoint>> ReadData(const std::string& text, std::string* failure)

@@ -8,7 +8,7 @@ namespace {
 
 QString Name(Quantity quantity) { return Subscripted(QuantityName(quantity)); }
 
-const DesignCapacitor* Find(const Design& design, Quantity name)
+const DesignCapacitor* FindCapacitor(const Design& design, Quantity name)
 {
     for (const DesignCapacitor& capacitor : design.capacitors)
         if (capacitor.name == name)
@@ -31,7 +31,7 @@ bool StatesEqualCoefficients(const Design& design) { return design.crystals % 2 
 
 LegendLine SameAsLine(const Design& design, const DesignCapacitor& capacitor)
 {
-    const DesignCapacitor* other = Find(design, capacitor.sameAs);
+    const DesignCapacitor* other = FindCapacitor(design, capacitor.sameAs);
     if (StatesEqualCoefficients(design) && other != nullptr)
         return {Subscripted(capacitor.coefficientSymbol) + QStringLiteral(" = ") +
                     Subscripted(other->coefficientSymbol),
@@ -86,7 +86,7 @@ LegendGroup FormulaLines(const Design& design)
         {QStringLiteral("C_n = 48 400 / (f_s × B × L)"), {}},
     };
     if (design.impedanceForm == ImpedanceForm::Bandwidth) {
-        const DesignCapacitor* source = Find(design, design.impedanceCapacitor);
+        const DesignCapacitor* source = FindCapacitor(design, design.impedanceCapacitor);
         const QString k0 = source != nullptr ? Subscripted(source->coefficientSymbol) : k;
         lines.push_back({QStringLiteral("R = 4,84 × B × L × ") + k0, {}});
     }

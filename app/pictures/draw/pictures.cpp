@@ -24,7 +24,7 @@ constexpr std::array kPictures{
     PictureSpec{PictureId::Filter10, "imgFiltr9x", {928, 325}, {689, 241}, 10},
 };
 
-const PictureSpec* Find(PictureId id)
+const PictureSpec* FindSpec(PictureId id)
 {
     for (const PictureSpec& picture : kPictures)
         if (picture.id == id)
@@ -38,7 +38,7 @@ std::span<const PictureSpec> AllPictures() { return kPictures; }
 
 QImage DrawPicture(PictureId id)
 {
-    const PictureSpec* picture = Find(id);
+    const PictureSpec* picture = FindSpec(id);
     if (picture == nullptr)
         return {};
     // RGB32 rather than ARGB: the pictures end up as JPEG, which has no alpha.

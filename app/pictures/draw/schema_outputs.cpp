@@ -17,7 +17,7 @@ constexpr double kCouplingY = 125;  // VT2's emitter line feeding C7 and C8
 constexpr double kCounterY = 60;    // the line from C7 to the counter terminal
 constexpr double kSplitX = 510;     // where the counter and the LED branches part
 
-QString Text(const char16_t* text) { return QString::fromUtf16(text); }
+QString FromUtf16(const char16_t* text) { return QString::fromUtf16(text); }
 
 // C7 takes the signal up to the counter terminal.
 void CounterBranch(QPainter& p, QPointF split)
@@ -29,9 +29,9 @@ void CounterBranch(QPainter& p, QPointF split)
     Wire(p, {corner, QPointF(c7 - 2.5, kCounterY)});
     Wire(p, {QPointF(c7 + 2.5, kCounterY), terminal - QPointF(3.2, 0)});
     Capacitor(p, QPointF(c7, kCounterY), Qt::Horizontal, {5, 16});
-    NameValue(p, QPointF(c7, kCounterY - 26), Text(u"C7"), Text(u"330p"), HAlign::Center);
+    NameValue(p, QPointF(c7, kCounterY - 26), FromUtf16(u"C7"), FromUtf16(u"330p"), HAlign::Center);
     Terminal(p, terminal);
-    DrawText(p, terminal + QPointF(7, 0), Text(u"čítač"), kPartLettering, HAlign::Left, VAlign::Middle);
+    DrawText(p, terminal + QPointF(7, 0), FromUtf16(u"čítač"), kPartLettering, HAlign::Left, VAlign::Middle);
 }
 
 // C8 and D1 rectify the oscillation into VT3's base; VT3 then carries the
@@ -40,28 +40,28 @@ void IndicatorBranch(QPainter& p, QPointF split, const Rails& rails)
 {
     const double g = split.x() + 62;
     LyingPart(p, PartKind::Capacitor, kCouplingY, split.x(), g, split.x() + 30, {}, {});
-    NameValue(p, QPointF(split.x() + 30, kCouplingY - 24), Text(u"C8"), Text(u"330p"), HAlign::Center);
+    NameValue(p, QPointF(split.x() + 30, kCouplingY - 24), FromUtf16(u"C8"), FromUtf16(u"330p"), HAlign::Center);
     Junction(p, QPointF(g, kCouplingY));
 
     const double diodeY = 162;
     Wire(p, {QPointF(g, kCouplingY), QPointF(g, diodeY - 10)});
     Diode(p, QPointF(g, diodeY), QPointF(0, -1), 20);
     Wire(p, {QPointF(g, diodeY + 10), QPointF(g, rails.ground)});
-    NameValue(p, QPointF(g - 9, diodeY), Text(u"D1"), Text(u"1N4446"), HAlign::Right);
+    NameValue(p, QPointF(g - 9, diodeY), FromUtf16(u"D1"), FromUtf16(u"1N4446"), HAlign::Right);
     Junction(p, QPointF(g, rails.ground));
 
     const TransistorLeads vt3 = Npn(p, QPointF(rails.end - 6, kCouplingY));
     Wire(p, {QPointF(g, kCouplingY), vt3.base});
     Wire(p, {vt3.emitter, QPointF(vt3.emitter.x(), rails.ground)});
-    NameValue(p, QPointF(vt3.emitter.x() + 14, kCouplingY + 20), Text(u"VT3"), Text(u"2N2222A"),
+    NameValue(p, QPointF(vt3.emitter.x() + 14, kCouplingY + 20), FromUtf16(u"VT3"), FromUtf16(u"2N2222A"),
               HAlign::Left);
 
     const double x = vt3.collector.x();
     const double ledY = 82;
     Wire(p, {vt3.collector, QPointF(x, ledY + 10)});
     Led(p, QPointF(x, ledY), QPointF(0, 1), 20);
-    NameValue(p, QPointF(x + 10, ledY), Text(u"D2"), Text(u"LED"), HAlign::Left);
-    UprightPart(p, PartKind::Resistor, x, rails.supply, ledY - 10, 45, Text(u"R4"), Text(u"1k"));
+    NameValue(p, QPointF(x + 10, ledY), FromUtf16(u"D2"), FromUtf16(u"LED"), HAlign::Left);
+    UprightPart(p, PartKind::Resistor, x, rails.supply, ledY - 10, 45, FromUtf16(u"R4"), FromUtf16(u"1k"));
 }
 
 }  // namespace
@@ -73,12 +73,12 @@ void DrawOutputs(QPainter& p, QPointF emitter, const Rails& rails)
     Wire(p, {emitter, QPointF(turnX, emitter.y()), QPointF(turnX, kFollowerBaseY), vt2.base});
     Wire(p, {vt2.collector, QPointF(vt2.collector.x(), rails.supply)});
     Junction(p, QPointF(vt2.collector.x(), rails.supply));
-    NameValue(p, QPointF(vt2.collector.x() + 13, kFollowerBaseY - 4), Text(u"VT2"), Text(u"2N2222A"),
+    NameValue(p, QPointF(vt2.collector.x() + 13, kFollowerBaseY - 4), FromUtf16(u"VT2"), FromUtf16(u"2N2222A"),
               HAlign::Left);
 
     const QPointF follower(vt2.emitter.x(), kCouplingY);
     Wire(p, {vt2.emitter, follower});
-    UprightPart(p, PartKind::Resistor, follower.x(), kCouplingY, rails.ground, 162, Text(u"R2"), Text(u"1k"));
+    UprightPart(p, PartKind::Resistor, follower.x(), kCouplingY, rails.ground, 162, FromUtf16(u"R2"), FromUtf16(u"1k"));
     Junction(p, follower);
     Junction(p, QPointF(follower.x(), rails.ground));
 

@@ -125,10 +125,13 @@ std::vector<BatchCrystal> Batch(const Circuit& design, const std::vector<std::pa
     return batch;
 }
 
+// The design is made in the test, not when the cases are listed: every
+// test of this program runs in a process of its own, and each would
+// otherwise synthesize all of them before its first line.
 struct TrimCase {
     const char* name;
-    Circuit design;
-    std::vector<BatchCrystal> chosen;
+    Circuit (*design)();
+    std::vector<std::pair<double, double>> fsOffsetAndLmScale;
 };
 void PrintTo(const TrimCase& c, std::ostream* os) { *os << c.name; }
 
@@ -136,9 +139,10 @@ class Trims : public testing::TestWithParam<TrimCase> {};
 
 TEST_P(Trims, BringEveryMeshToItsIntendedResonancePlusOneShift)
 {
-    const Circuit& design = GetParam().design;
+    const Circuit design = GetParam().design();
     ASSERT_FALSE(design.elements.empty());
-    const std::optional<BatchLadder> ladder = PlaceAndTrim(design, GetParam().chosen);
+    const std::vector<BatchCrystal> chosen = Batch(design, GetParam().fsOffsetAndLmScale);
+    const std::optional<BatchLadder> ladder = PlaceAndTrim(design, chosen);
     ASSERT_TRUE(ladder);
     const std::vector<std::size_t> designed = Crystals(design), built = Crystals(ladder->circuit);
     ASSERT_EQ(built.size(), designed.size());
@@ -149,7 +153,7 @@ TEST_P(Trims, BringEveryMeshToItsIntendedResonancePlusOneShift)
         // millihertz from the lossless one the trims are set for.
         EXPECT_NEAR(shift, ladder->shiftHz, 0.01) << "mesh " << m + 1;
         const PlacedMesh& placed = ladder->meshes[m];
-        EXPECT_EQ(ladder->circuit.elements[built[m]].name, GetParam().chosen[placed.chosen].id);
+        EXPECT_EQ(ladder->circuit.elements[built[m]].name, chosen[placed.chosen].id);
         if (placed.trimF) {
             EXPECT_GT(*placed.trimF, 0);
             EXPECT_EQ(ladder->circuit.elements[built[m] - 1].name, "CT" + std::to_string(m + 1));
@@ -163,11 +167,11 @@ TEST_P(Trims, BringEveryMeshToItsIntendedResonancePlusOneShift)
 
 INSTANTIATE_TEST_SUITE_P(
     Batch, Trims,
-    testing::Values(TrimCase{"three_by_hand", kHandBuilt, Batch(kHandBuilt, {{-40, 1}, {12, 1.02}, {0, 0.98}})},
-                    TrimCase{"five_synthesized", Synthesized(5),
-                             Batch(Synthesized(5), {{-35, 1.01}, {20, 0.99}, {0, 1}, {-60, 1.03}, {8, 0.97}})},
-                    TrimCase{"eight_synthesized_equal_fs_unequal_lm", Synthesized(8),
-                             Batch(Synthesized(8), {{0, 1.04}, {0, 0.96}, {0, 1}, {0, 1.01}, {0, 0.99}, {0, 1.02}, {0, 0.98}, {0, 1}})}),
+    testing::Values(TrimCase{"three_by_hand", [] { return kHandBuilt; }, {{-40, 1}, {12, 1.02}, {0, 0.98}}},
+                    TrimCase{"five_synthesized", [] { return Synthesized(5); },
+                             {{-35, 1.01}, {20, 0.99}, {0, 1}, {-60, 1.03}, {8, 0.97}}},
+                    TrimCase{"eight_synthesized_equal_fs_unequal_lm", [] { return Synthesized(8); },
+                             {{0, 1.04}, {0, 0.96}, {0, 1}, {0, 1.01}, {0, 0.99}, {0, 1.02}, {0, 0.98}, {0, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Trims, IdenticalCrystalsNeedNoneAndGiveTheIdealCurve)
