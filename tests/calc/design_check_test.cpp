@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace rx57 {
+// A namespace of its own: compiled in a batch with the other tests of
+// its program, its helpers keep their short names.
+namespace rx57::design_check_tests {
 namespace {
 
 struct Fields {
@@ -185,4 +187,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace rx57
+}  // namespace rx57::design_check_tests

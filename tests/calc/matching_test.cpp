@@ -11,7 +11,9 @@
 
 #include "calc/circuit/port_response.h"
 
-namespace rx57::circuit {
+// A namespace of its own: compiled in a batch with the other tests of
+// its program, its helpers keep their short names.
+namespace rx57::circuit::matching_tests {
 namespace {
 
 using Complex = std::complex<double>;
@@ -110,4 +112,4 @@ TEST(Matching, AMatchedFilterReflectsNothingAtTheCentre)
 }
 
 }  // namespace
-}  // namespace rx57::circuit
+}  // namespace rx57::circuit::matching_tests

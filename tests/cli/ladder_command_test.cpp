@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
-namespace rx57 {
+// A namespace of its own: compiled in a batch with the other tests of
+// its program, its helpers keep their short names.
+namespace rx57::ladder_command_tests {
 namespace {
 
 using test::ProcessResult;
@@ -176,4 +178,4 @@ TEST(LadderCommand, RejectedInputEndsAsInTheReportMode)
 }
 
 }  // namespace
-}  // namespace rx57
+}  // namespace rx57::ladder_command_tests

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
-namespace rx57 {
+// A namespace of its own: compiled in a batch with the other tests of
+// its program, its helpers keep their short names.
+namespace rx57::report_command_tests {
 namespace {
 
 using test::ProcessResult;
@@ -237,4 +239,4 @@ TEST(ReportCommand, FailedOutputIsNotReportedAsSuccess)
 }
 
 }  // namespace
-}  // namespace rx57
+}  // namespace rx57::report_command_tests

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace rx57 {
+// A namespace of its own: compiled in a batch with the other tests of
+// its program, its helpers keep their short names.
+namespace rx57::response_command_tests {
 namespace {
 
 using test::ProcessResult;
@@ -210,4 +212,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UnfinishedCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace rx57
+}  // namespace rx57::response_command_tests

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
-namespace rx57 {
+// A namespace of its own: compiled in a batch with the other tests of
+// its program, its helpers keep their short names.
+namespace rx57::synthesis_command_tests {
 namespace {
 
 using test::ProcessResult;
@@ -188,4 +190,4 @@ TEST(SynthesisCommand, CurveSpansThreeBandwidthsAboutTheFilter)
 }
 
 }  // namespace
-}  // namespace rx57
+}  // namespace rx57::synthesis_command_tests

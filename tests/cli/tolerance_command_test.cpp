@@ -26,7 +26,9 @@
 #include "calc/synthesis/synthesis.h"
 #include "calc/tolerance/tolerance.h"
 
-namespace rx57 {
+// A namespace of its own: compiled in a batch with the other tests of
+// its program, its helpers keep their short names.
+namespace rx57::tolerance_command_tests {
 namespace {
 
 using test::CsvRow;
@@ -346,4 +348,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace rx57
+}  // namespace rx57::tolerance_command_tests

@@ -13,7 +13,9 @@
 #include <complex>
 #include <gtest/gtest.h>
 
-namespace rx57::response {
+// A namespace of its own: compiled in a batch with the other tests of
+// its program, its helpers keep their short names.
+namespace rx57::response::reciprocity_tests {
 namespace {
 
 using circuit::Circuit;
@@ -87,4 +89,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ReciprocityCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace rx57::response
+}  // namespace rx57::response::reciprocity_tests
