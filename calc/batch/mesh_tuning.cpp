@@ -3,7 +3,6 @@
 #include "calc/units.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace rx57::batch {
 

@@ -5,7 +5,6 @@
 #include "chosen_values.h"
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace rx57::circuit {

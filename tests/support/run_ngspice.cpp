@@ -11,8 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "tests/support/spice_netlist.h"
 #include "tests/support/read_number.h"
+#include "tests/support/spice_netlist.h"
 
 namespace rx57::test {
 
