@@ -1,7 +1,5 @@
 #include "batch_output.h"
 
-#include <cstdio>
-#include <memory>
 #include <optional>
 
 #include "calc/batch/batch_csv.h"
@@ -10,6 +8,7 @@
 #include "calc/batch/batch_summary.h"
 #include "calc/circuit/ladder_csv.h"
 #include "calc/units.h"
+#include "input_file.h"
 #include "response_output.h"
 #include "table_study.h"
 #include "tolerance_output.h"
@@ -18,34 +17,6 @@
 namespace rx57::cli {
 
 namespace {
-
-struct FileBytes {
-    std::optional<std::string> bytes;
-    std::string problem;  // without bytes
-};
-
-// Binary, whole: the reader decides the encoding and the line ends itself.
-FileBytes ReadWhole(const std::string& path)
-{
-    FileBytes file;
-    const std::string shown = "„" + ToValidUtf8(path) + "“";
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!stream) {
-        file.problem = "Soubor " + shown + " nelze otevřít.";
-        return file;
-    }
-    std::string bytes;
-    char buffer[65536];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0;)
-        bytes.append(buffer, read);
-    // A directory opens but cannot be read.
-    if (std::ferror(stream.get())) {
-        file.problem = "Soubor " + shown + " nelze přečíst.";
-        return file;
-    }
-    file.bytes = std::move(bytes);
-    return file;
-}
 
 ModeOutput Rejected(std::string problem)
 {

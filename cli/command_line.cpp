@@ -196,6 +196,15 @@ CommandLine BatchLine(CommandLine line, const Seen& seen, std::size_t positional
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
 {
     CommandLine line;
+    // A mode of its own: its files stand where the five field texts do.
+    if (AsksFor(arguments, kCrystalOption)) {
+        CrystalCommandLine crystal = ParseCrystalCommandLine(arguments);
+        if (!crystal.problem.empty())
+            return Wrong(std::move(crystal.problem));
+        line.request = crystal.help ? Request::Help : Request::Crystal;
+        line.crystal = std::move(crystal.options);
+        return line;
+    }
     std::vector<std::string_view> positional;
     bool optionsEnded = false;
     Seen seen;
@@ -335,6 +344,7 @@ std::string_view UsageText()
            "                   [--target-loss DB] [--envelope] and a design: FS F20 F30\n"
            "                   B DELTAC with --response's options, or --synthesize ...,\n"
            "                   or --batch ...\n"
+           "       rx57-report --crystal FILE.s2p... [--fixture-r OHMS] [--as-batch]\n"
            "       rx57-report --help | --version\n"
            "\n"
            "Designs a quartz-crystal ladder filter from three oscillator readings of\n"
@@ -443,6 +453,24 @@ std::string_view UsageText()
            "The design's options apply, --match too. The target is read at -6 dB: with\n"
            "--edge 3 it is the -6 dB bandwidth the design itself has. --response,\n"
            "--ladder, --spice, --sheet, --points, --span and --columns do not apply.\n"
+           "\n"
+           "--crystal FILE.s2p... fits each crystal's equivalent circuit to its sweep\n"
+           "on a network analyser (S21 through the crystal in series between the\n"
+           "ports, normalised to the fixture's through; a Touchstone file of version\n"
+           "1 or 2) and prints the CSV \"id,fs_hz,fp_hz,lm_h,cm_ff,rm_ohm,c0_pf,q,\n"
+           "rms_db\", one row per file in the order given, the id the file's name\n"
+           "without its extension: fs the motional resonance, Lm, Cm, Rm, C0 (pF),\n"
+           "fp, the unloaded Q and the RMS difference of the fitted curve in dB.\n"
+           "fp_hz and c0_pf are empty where the sweep does not tell C0 within 10 %\n"
+           "(it should reach past fp); that and other doubts about a measurement\n"
+           "are warned of on standard error, naming the file.\n"
+           "  --fixture-r OHMS  the resistance each side of the crystal presents\n"
+           "                    (default 50; 12.5 for the usual pad or transformer)\n"
+           "  --as-batch        the crystals as the batch CSV of \"Krystaly\" instead,\n"
+           "                    for --batch: id,fs_khz,f20_khz,f30_khz,lm_h,c0_pf,\n"
+           "                    rm_ohm,q with f20_khz and f30_khz empty\n"
+           "A file that cannot be read or fitted is named with its reason (and line)\n"
+           "on standard error, and nothing is printed: exit status 1.\n"
            "\n"
            "Exit status: 0 report or curve printed (a report of a filter that cannot be\n"
            "built, a value of it not positive, also warns on standard error); 1 input\n"

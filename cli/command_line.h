@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch_options.h"
+#include "crystal_options.h"
 #include "response_options.h"
 #include "synthesis_options.h"
 #include "tolerance_options.h"
@@ -20,8 +21,8 @@ namespace rx57::cli {
 // Batch: a filter built of the best crystals of a measured batch, in the
 // form BatchOptions::output names; Tolerance: the tolerance analysis of the
 // design (the synthesized and the batch's filter analysed through their
-// own requests).
-enum class Request { Report, Response, Ladder, Spice, Sheet, Synthesis, Batch, Tolerance, Help, Version, Usage };
+// own requests); Crystal: crystals fitted to their network analyser sweeps.
+enum class Request { Report, Response, Ladder, Spice, Sheet, Synthesis, Batch, Tolerance, Crystal, Help, Version, Usage };
 
 struct CommandLine {
     Request request = Request::Usage;
@@ -32,6 +33,7 @@ struct CommandLine {
     SynthesisOptions synthesis;        // read with Request::Synthesis, and with Batch when it is synthesized
     BatchOptions batch;                // read only with Request::Batch
     ToleranceOptions tolerance;        // read with Tolerance, and with Synthesis and Batch when analysed
+    CrystalOptions crystal;            // read only with Request::Crystal
 };
 
 // Only arguments that begin with "--" are options, so a field text such as

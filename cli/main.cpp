@@ -9,6 +9,7 @@
 #include "calc/captions.h"
 #include "batch_output.h"
 #include "command_line.h"
+#include "crystal_output.h"
 #include "ladder_output.h"
 #include "response_output.h"
 #include "sheet_output.h"
@@ -71,6 +72,7 @@ rx57::cli::ModeOutput RenderMode(const rx57::RunOutcome& outcome, const rx57::cl
 int Emit(const rx57::cli::ModeOutput& output)
 {
     using rx57::cli::ModeFailure;
+    Write(stderr, output.notes);
     if (output.problem.empty()) {
         Write(stdout, output.text);
         return kReported;
@@ -143,6 +145,8 @@ int main(int argc, char** argv)
     case Request::Batch:
         // No run of the five fields: the crystals come from the file.
         return Finish(Emit(rx57::cli::RenderBatch(line.batch, line.response, line.synthesis, line.tolerance)));
+    case Request::Crystal:
+        return Finish(Emit(rx57::cli::RenderCrystals(line.crystal)));
     case Request::Report:
     case Request::Response:
     case Request::Ladder:

@@ -16,6 +16,7 @@ enum class ModeFailure { CannotSimulate, NotWritten, Rejected };
 struct ModeOutput {
     std::string text;     // for standard output
     std::string problem;  // for standard error; then no text
+    std::string notes;    // warnings for standard error, before either
     ModeFailure failure = ModeFailure::CannotSimulate;  // with a problem
 };
 

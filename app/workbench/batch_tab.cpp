@@ -35,6 +35,7 @@
 #include "save_dialog.h"
 #include "side_column.h"
 #include "study_run.h"
+#include "vna_import_panel.h"
 #include "settings/whole_file.h"
 #include "workbench_memory.h"
 
@@ -185,6 +186,14 @@ QWidget* BatchTab::NewBatchEditor()
     buttons->addWidget(btnImport, 2, 0);
     buttons->addWidget(btnExport, 2, 1);
 
+    vnaImport = new VnaImportPanel(
+        boxes_, memory_, [this](std::vector<MeasuredCrystal> measured) { AddMeasured(std::move(measured)); },
+        [this] {
+            const int row = table->currentIndex().row();
+            const Batch& crystals = model->Crystals();
+            return row >= 0 && std::size_t(row) < crystals.size() ? crystals[std::size_t(row)].id : std::string();
+        });
+
     auto* hint = new QLabel(QStringLiteral("Řádky z tabulkového procesoru vložíte do tabulky klávesami Ctrl+V."));
     hint->setWordWrap(true);
     lbStore = new QLabel;
@@ -197,6 +206,7 @@ QWidget* BatchTab::NewBatchEditor()
     auto* column = new QVBoxLayout(box);
     column->addWidget(table, 1);
     column->addLayout(buttons);
+    column->addWidget(vnaImport);
     column->addWidget(hint);
     column->addWidget(lbStore);
     return box;
@@ -365,6 +375,19 @@ void BatchTab::ImportFile(const QString& path)
         return;
     }
     Change(std::move(read.crystals), QStringLiteral("import"));
+}
+
+void BatchTab::AddMeasured(std::vector<MeasuredCrystal> measured)
+{
+    Batch crystals = model->Crystals();
+    for (MeasuredCrystal& crystal : measured) {
+        const auto same = std::ranges::find(crystals, crystal.id, &MeasuredCrystal::id);
+        if (same != crystals.end())
+            *same = std::move(crystal);
+        else
+            crystals.push_back(std::move(crystal));
+    }
+    Change(std::move(crystals), QStringLiteral("import měření VNA"));
 }
 
 std::optional<QString> BatchTab::ExportFile(const QString& path) const

@@ -31,6 +31,7 @@ class BatchTableView;
 class ComparisonPlot;
 class LadderView;
 class StudyRun;
+class VnaImportPanel;
 class MessageBoxes;
 class WorkbenchMemory;
 
@@ -78,6 +79,7 @@ public:
     QPushButton* btnRedo;
     QPushButton* btnImport;
     QPushButton* btnExport;
+    VnaImportPanel* vnaImport;
     QLabel* lbStore;  // what went wrong with the batch's file; hidden when nothing
     QTableWidget* tbPlacement;
     QLabel* lbChosen;
@@ -106,6 +108,9 @@ private:
     QWidget* NewBatchEditor();
     QWidget* NewResults();
     void ImportAsked();
+    // Crystals measured on a network analyser: a crystal of an id already in
+    // the batch takes its row, measured again; the others are added.
+    void AddMeasured(std::vector<batch::MeasuredCrystal> measured);
     void ExportAsked();
 
     MessageBoxes& boxes_;

@@ -1,6 +1,7 @@
 // The "Krystaly" tab driven through its table, its keys and its buttons,
 // against the batch design the core computes and the file the store keeps.
 #include <QApplication>
+#include <QChart>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -20,6 +21,8 @@
 #include "app/workbench/batch_tab.h"
 #include "app/workbench/batch_table_model.h"
 #include "app/workbench/batch_table_view.h"
+#include "app/workbench/vna_fit_view.h"
+#include "app/workbench/vna_import_panel.h"
 #include "app/workbench/ladder_view.h"
 #include "app/workbench/workbench_memory.h"
 #include "calc/batch/batch_csv.h"
@@ -27,6 +30,7 @@
 #include "gui_test_main.h"
 #include "recording_boxes.h"
 #include "settle.h"
+#include "tests/support/crystal_sweep_file.h"
 
 using rx57::app::BatchTab;
 using rx57::app::RecordingBoxes;
@@ -311,6 +315,72 @@ private slots:
         QCOMPARE(ReadStore(StorePath()).size(), std::size_t(2));
         tab.btnUndo->click();
         QCOMPARE(ReadStore(StorePath()).size(), std::size_t(20));
+    }
+
+    void vnaSweepsComeInAsOneChangeAndShowTheirFit()
+    {
+        const QString memoryPath = dir_->filePath(QStringLiteral("workbench.ini"));
+        auto memory = std::make_unique<WorkbenchMemory>(boxes_, nullptr, memoryPath.toStdString());
+        tab_ = std::make_unique<BatchTab>(boxes_, memory.get(), std::filesystem::path(StorePath().toStdString()));
+        BatchTab& tab = *tab_;
+        Paste(tab, TwentyRows(false));
+        const auto crystalOf = [](int k) {
+            return rx57::test::KnownCrystal{4'433'000.0 + 40 * k, 0.08 * (1 + 0.01 * k), 20, 3.8e-12};
+        };
+        const auto write = [&](const QString& path, const std::string& text) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(text.data(), qint64(text.size())) == qint64(text.size()));
+        };
+        // K3 measured again replaces its row; X1 and X2 are new; the broken
+        // file is refused by name and line while the others come in.
+        QStringList paths;
+        for (const auto& [name, k] : {std::pair{QStringLiteral("X1.s2p"), 1}, {QStringLiteral("K3.s2p"), 3},
+                                      {QStringLiteral("X2.s2p"), 2}}) {
+            const rx57::test::KnownCrystal x = crystalOf(k);
+            paths << dir_->filePath(name);
+            write(paths.back(), rx57::test::KnownCrystalTouchstone(x, 50, x.fsHz - 1200, x.fsHz + 1200, 401));
+        }
+        paths << dir_->filePath(QStringLiteral("vadny.s2p"));
+        write(paths.back(), "# Hz S RI R 50\n4433000 0.1 0 nula 0 0.9 0 0.1 0\n");
+        tab.vnaImport->ImportFiles(paths);
+        Settle(tab);
+        QCOMPARE(boxes_.errors.size(), 1);
+        QVERIFY2(boxes_.errors.front().contains(QStringLiteral("vadny.s2p: Řádek 2")), qPrintable(boxes_.errors.front()));
+        QCOMPARE(tab.model->rowCount(), 22);
+        const std::vector<batch::MeasuredCrystal> stored = ReadStore(StorePath());
+        QCOMPARE(stored.size(), std::size_t(22));
+        QCOMPARE(stored[2].id, std::string("K3"));
+        QVERIFY(stored[2].lmH && std::abs(*stored[2].lmH / crystalOf(3).lmH - 1) < 0.01);
+        QVERIFY(std::abs(stored[2].fsKhz * 1e3 - crystalOf(3).fsHz) < 1);
+        QCOMPARE(stored[21].id, std::string("X2"));
+        QVERIFY(!stored[21].c0Pf);  // the sweep does not reach fp
+
+        // One import is one step to undo.
+        tab.btnUndo->click();
+        QCOMPARE(tab.model->rowCount(), 20);
+        QVERIFY(!ReadStore(StorePath())[2].lmH);
+        tab.btnRedo->click();
+        QCOMPARE(tab.model->rowCount(), 22);
+
+        // The fit shown is the selected crystal's.
+        tab.table->setCurrentIndex(tab.model->index(21, 0));
+        QVERIFY(tab.vnaImport->btnShowFit->isEnabled());
+        tab.vnaImport->btnShowFit->click();
+        rx57::app::VnaFitView* view = tab.vnaImport->FitView();
+        QVERIFY(view && view->isVisible());
+        QVERIFY(view->Shown());
+        QCOMPARE(view->Shown()->id, std::string("X2"));
+        QVERIFY(view->lbValues->text().contains(QStringLiteral("Lm = ")));
+        QCOMPARE(view->magnitude->series().size(), 2);
+
+        // The fixture's R0 is remembered.
+        tab.vnaImport->edFixtureR->setValue(12.5);
+        tab_.reset();
+        memory.reset();
+        WorkbenchMemory again(boxes_, nullptr, memoryPath.toStdString());
+        BatchTab reopened(boxes_, &again, std::nullopt);
+        QCOMPARE(reopened.vnaImport->edFixtureR->value(), 12.5);
     }
 
     void exportReadsBackAsTheBatch()

@@ -3,12 +3,14 @@
 //   xvfb-run -a rx57-workbench-screenshot navrh data/screenshots/design-tab.png [CRYSTALS [B_KHZ]]
 //   xvfb-run -a rx57-workbench-screenshot krystaly data/screenshots/batch-tab.png
 //   xvfb-run -a rx57-workbench-screenshot tolerance data/screenshots/tolerance-tab.png
+//   xvfb-run -a rx57-workbench-screenshot vna data/screenshots/vna-fit.png [ID]
 // The main window's default inputs; "Průběh" with 10 crystals, "Návrh" with
 // an 8-crystal 0.5 dB Chebyshev ladder in E24 values beside the 8-crystal
 // table design; "Krystaly" with data/examples/krystaly.csv, or where that is
 // missing twenty readings made up here, and a 5-crystal ladder built of them;
 // "Tolerance" with the "Návrh" ladder and the tab's default tolerances,
-// once the analysis is shown.
+// once the analysis is shown; "vna" the fit of crystal ID (or of the first)
+// of the sweeps in data/examples/vna/, imported into "Krystaly".
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -24,6 +26,8 @@
 #include "app/workbench/batch_tab.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/tolerance_tab.h"
+#include "app/workbench/vna_fit_view.h"
+#include "app/workbench/vna_import_panel.h"
 #include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
@@ -32,6 +36,7 @@
 namespace {
 
 constexpr const char* kExampleBatch = "data/examples/krystaly.csv";
+constexpr const char* kExampleSweeps = "data/examples/vna";
 
 // Twenty crystals of one make as the main window's oscillator reads them:
 // fs spread over some 300 Hz, the load shifts near 1.1 and 0.8 kHz.
@@ -57,8 +62,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const std::string_view tabName = argc > 1 ? argv[1] : "";
     if (argc < 3 || argc > 5 || (tabName != "prubeh" && tabName != "navrh" && tabName != "krystaly" &&
-                                      tabName != "tolerance")) {
-        std::fprintf(stderr, "usage: %s prubeh|navrh|krystaly|tolerance OUTPUT.png [CRYSTALS [B_KHZ]]\n", argv[0]);
+                                      tabName != "tolerance" && tabName != "vna")) {
+        std::fprintf(stderr, "usage: %s prubeh|navrh|krystaly|tolerance|vna OUTPUT.png [CRYSTALS [B_KHZ] | ID]\n",
+                     argv[0]);
         return 2;
     }
     const bool design = tabName == "navrh" || tabName == "tolerance";
@@ -105,6 +111,26 @@ int main(int argc, char** argv)
     if (tabName == "tolerance") {
         window.toleranceTab->cbSource->setCurrentIndex(static_cast<int>(rx57::app::ToleranceSource::Design));
         window.tabs->setCurrentWidget(window.toleranceTab);
+    }
+    if (tabName == "vna") {
+        rx57::app::VnaImportPanel& panel = *window.batchTab->vnaImport;
+        panel.ImportFolder(QString::fromUtf8(kExampleSweeps));
+        if (!boxes.errors.isEmpty() || panel.Measurements().empty()) {
+            std::fprintf(stderr, "%s: %s\n", argv[0], qPrintable(boxes.errors.join(u'\n')));
+            return 1;
+        }
+        panel.ShowFit();
+        rx57::app::VnaFitView& view = *panel.FitView();
+        if (argc > 3)
+            view.cbCrystal->setCurrentText(QString::fromLocal8Bit(argv[3]));
+        view.resize(1000, 720);
+        for (int pass = 0; pass < 4; ++pass)
+            QApplication::processEvents();
+        if (!view.grab().save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+            return 1;
+        }
+        return 0;
     }
     window.resize(1200, 800);
     window.show();
