@@ -1,6 +1,9 @@
 // A Touchstone file of any bytes, read as a file of each kind of name: the
 // reader never crashes, refuses a file only with a line inside it and words
-// to say why, and what it accepts is a sweep the crystal fit can take.
+// to say why, and what it accepts is a sweep the crystal fit can take; the
+// fit of a two-port's sweep ends in a crystal of positive finite values or
+// in a reason, never in a crash or a NaN.
+#include "calc/vna/crystal_fit.h"
 #include "calc/vna/touchstone.h"
 #include "fuzz/fuzz_failure.h"
 
@@ -61,6 +64,28 @@ void CheckSweep(const TwoPortSweep& sweep, std::string_view bytes)
     }
 }
 
+bool PositiveFinite(double value) { return std::isfinite(value) && value > 0; }
+
+void CheckFit(const TwoPortSweep& sweep, std::string_view bytes)
+{
+    const CrystalFitResult result = FitCrystal(sweep, 50);
+    if (result.error.has_value() == result.fit.has_value())
+        Fail("not exactly one of a fit and an error", bytes);
+    if (result.error) {
+        if (CrystalFitErrorText(*result.error).empty())
+            Fail("a fit's error without words", bytes);
+        return;
+    }
+    const CrystalFit& fit = *result.fit;
+    if (!PositiveFinite(fit.fsHz) || !PositiveFinite(fit.lmH) || !PositiveFinite(fit.cmF) ||
+        !PositiveFinite(fit.rmOhm) || !PositiveFinite(fit.q) || !std::isfinite(fit.rmsDb) || fit.rmsDb < 0)
+        Fail("a fitted crystal with a value that is not a positive number", bytes);
+    if ((fit.c0F && !PositiveFinite(*fit.c0F)) || (fit.fpHz && !(*fit.fpHz > fit.fsHz)))
+        Fail("a fitted C0 or fp that is not a number above its bound", bytes);
+    if (!IsFinite(FittedS21(fit, sweep.points.front().hz)))
+        Fail("the fitted curve is not finite", bytes);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -79,6 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckRefusal(*result.error, bytes);
         else
             CheckSweep(*result.sweep, bytes);
+        if (ports == PortsFromName::Two && result.sweep && !result.sweep->onePort)
+            CheckFit(*result.sweep, bytes);
         if (unnamed.sweep && (!result.sweep || !SamePoints(*result.sweep, *unnamed.sweep)))
             Fail("a version-2 file read differently under another name", bytes);
     }

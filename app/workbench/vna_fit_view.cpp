@@ -3,9 +3,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -21,12 +22,22 @@ namespace {
 double DbOf(std::complex<double> s21) { return 20 * std::log10(std::abs(s21)); }
 double DegreesOf(std::complex<double> s21) { return std::arg(s21) * 180 / std::numbers::pi; }
 
-QChart* NewFitChart(const QString& title)
+// Its axes made once: a chart that swaps its axes for each crystal keeps the
+// old ones' room and draws the new labels over it.
+QChart* NewFitChart(const QString& title, const QString& yTitle, const char* yFormat)
 {
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* x = new QValueAxis;
+    x->setTitleText(QStringLiteral("odchylka od fs [Hz]"));
+    x->setLabelFormat(QStringLiteral("%.0f"));
+    auto* y = new QValueAxis;
+    y->setTitleText(yTitle);
+    y->setLabelFormat(QString::fromLatin1(yFormat));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
     return chart;
 }
 
@@ -38,19 +49,12 @@ QChartView* NewFitChartView(QChart* chart)
     return view;
 }
 
-// The series replace whatever the chart showed, on axes fitted to them.
-void ShowSeries(QChart* chart, const std::vector<QXYSeries*>& series, const QString& yTitle)
+// The series replace whatever the chart showed, the axes fitted to them.
+void ShowSeries(QChart* chart, const std::vector<QXYSeries*>& series)
 {
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
-    auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("odchylka od fs [Hz]"));
-    x->setLabelFormat(QStringLiteral("%.0f"));
-    auto* y = new QValueAxis;
-    y->setTitleText(yTitle);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
+    QAbstractAxis* x = chart->axes(Qt::Horizontal).value(0);
+    QAbstractAxis* y = chart->axes(Qt::Vertical).value(0);
     double xLo = INFINITY, xHi = -INFINITY, yLo = INFINITY, yHi = -INFINITY;
     for (QXYSeries* s : series) {
         chart->addSeries(s);
@@ -74,7 +78,7 @@ QScatterSeries* NewMeasuredSeries()
 {
     auto* s = new QScatterSeries;
     s->setName(QStringLiteral("naměřeno"));
-    s->setMarkerSize(4);
+    s->setMarkerSize(5);
     s->setPen(Qt::NoPen);
     return s;
 }
@@ -84,7 +88,7 @@ QLineSeries* NewFittedSeries(const QString& name)
     auto* s = new QLineSeries;
     s->setName(name);
     QPen pen(QColor(0xb0, 0x00, 0x00));
-    pen.setWidthF(1.5);
+    pen.setWidthF(1.2);
     s->setPen(pen);
     return s;
 }
@@ -120,11 +124,14 @@ VnaFitView::VnaFitView(QWidget* parent) : QDialog(parent)
     cbCrystal = new QComboBox;
     lbValues = new QLabel;
     lbValues->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    magnitude = NewFitChart(QStringLiteral("Přenos |S21|"));
-    phase = NewFitChart(QStringLiteral("Fáze S21"));
-    residual = NewFitChart(QStringLiteral("Rozdíl naměřeno − fit"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    magnitude = NewFitChart(QStringLiteral("Přenos |S21|"), QStringLiteral("dB"), "%.1f");
+    phase = NewFitChart(QStringLiteral("Fáze S21"), QStringLiteral("°"), "%.0f");
+    residual = NewFitChart(QStringLiteral("Rozdíl naměřeno − fit"), QStringLiteral("dB"), "%.3f");
+    auto* close = new QPushButton(QStringLiteral("Zavřít"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
     connect(cbCrystal, &QComboBox::currentIndexChanged, this, [this](int index) { Show(index); });
 
     auto* top = new QHBoxLayout;
@@ -133,14 +140,14 @@ VnaFitView::VnaFitView(QWidget* parent) : QDialog(parent)
     auto* charts = new QVBoxLayout;
     charts->addWidget(NewFitChartView(magnitude), 2);
     charts->addWidget(NewFitChartView(phase), 2);
-    charts->addWidget(NewFitChartView(residual), 1);
+    charts->addWidget(NewFitChartView(residual), 2);
     auto* body = new QHBoxLayout;
     body->addLayout(charts, 1);
     body->addWidget(lbValues, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(body, 1);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
     resize(900, 700);
 }
 
@@ -186,9 +193,9 @@ void VnaFitView::Show(int index)
         fittedPhase->append(offset, DegreesOf(fitted));
         difference->append(offset, DbOf(p.s21) - DbOf(fitted));
     }
-    ShowSeries(magnitude, {measuredDb, fittedDb}, QStringLiteral("dB"));
-    ShowSeries(phase, {measuredPhase, fittedPhase}, QStringLiteral("°"));
-    ShowSeries(residual, {difference}, QStringLiteral("dB"));
+    ShowSeries(magnitude, {measuredDb, fittedDb});
+    ShowSeries(phase, {measuredPhase, fittedPhase});
+    ShowSeries(residual, {difference});
     lbValues->setText(FitValuesText(fit));
 }
 

@@ -123,7 +123,7 @@ int main(int argc, char** argv)
         rx57::app::VnaFitView& view = *panel.FitView();
         if (argc > 3)
             view.cbCrystal->setCurrentText(QString::fromLocal8Bit(argv[3]));
-        view.resize(1000, 720);
+        view.resize(1000, 800);
         for (int pass = 0; pass < 4; ++pass)
             QApplication::processEvents();
         if (!view.grab().save(QString::fromLocal8Bit(argv[2]), "PNG")) {
