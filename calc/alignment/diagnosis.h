@@ -75,6 +75,11 @@ struct DiagnosisResult {
     circuit::Circuit fitted;         // the design with the parts as measured
     double bandwidthHz = 0;          // the design's −6 dB bandwidth across the sweep
     double rmsResidual = 0;          // of the readings, relative: 1e-3 is 0.1 %
+    // Without S11 the parts are not told apart: a symmetric ladder with a
+    // part off passes the same S21 as its mirror image, and other sets of
+    // values pass it too to within 0.01 %, as a ladder's transmission does
+    // not fix the phase of its reflection. The fit then finds one of them,
+    // and its findings are a guess; measure S11 as well.
     bool usedS11 = false;
     // The file's reference resistance is not the design's terminations: the
     // sweep was taken as referred to the terminations all the same.

@@ -208,6 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"six_X3_20pct_of_B_low", 6, {{"X3", -0.20}}, 12},
                     Case{"six_C1_8pct_low_and_X5_25pct_of_B_high", 6, {{"C1", 0.92}, {"X5", 0.25}}, 13},
                     Case{"six_end_X1_10pct_of_B_low", 6, {{"X1", -0.10}}, 14},
+                    // S21 alone cannot tell C5 from its mirror image C1; S11 can.
+                    Case{"six_C5_12pct_low_not_its_mirror_C1", 6, {{"C5", 0.88}}, 18},
                     Case{"ten_C5_15pct_high_and_X2_10pct_of_B_low", 10, {{"C5", 1.15}, {"X2", -0.10}}, 15},
                     Case{"ten_end_X10_30pct_of_B_high", 10, {{"X10", 0.30}}, 16},
                     Case{"ten_C9_6pct_low", 10, {{"C9", 0.94}}, 17}),
