@@ -30,7 +30,7 @@ enum class Remedy {
     SwapCrystal,           // high with no series capacitor to grow: no trim can lower it
 };
 
-struct PartFinding {
+struct Finding {
     std::string name;  // the ladder CSV's name; "Q" for the crystals' common Q
     DiagnosedQuantity quantity = DiagnosedQuantity::CapacitancePf;
     std::size_t element = 0;  // in the design; 0 for the Q
@@ -71,7 +71,7 @@ inline constexpr std::size_t kFewestDiagnosisPoints = 20;
 
 struct DiagnosisResult {
     DiagnosisProblem problem = DiagnosisProblem::None;
-    std::vector<PartFinding> parts;  // most significant first
+    std::vector<Finding> parts;  // most significant first
     circuit::Circuit fitted;         // the design with the parts as measured
     double bandwidthHz = 0;          // the design's −6 dB bandwidth across the sweep
     double rmsResidual = 0;          // of the readings, relative: 1e-3 is 0.1 %
@@ -92,11 +92,11 @@ DiagnosisResult Diagnose(const circuit::Circuit& design, const vna::TwoPortSweep
 
 // The fitted circuit with `part`'s remedy carried out; the fitted circuit
 // itself when there is none.
-circuit::Circuit AfterRemedy(const DiagnosisResult& result, const PartFinding& part);
+circuit::Circuit AfterRemedy(const DiagnosisResult& result, const Finding& part);
 
 // S21 in dB of AfterRemedy at `points` offsets from referenceHz, as
 // circuit::SweepCircuit spaces them.
-std::vector<response::CurvePoint> PredictedResponse(const DiagnosisResult& result, const PartFinding& part,
+std::vector<response::CurvePoint> PredictedResponse(const DiagnosisResult& result, const Finding& part,
                                                     double referenceHz, double loOffsetHz, double hiOffsetHz,
                                                     int points);
 

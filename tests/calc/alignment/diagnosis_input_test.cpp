@@ -60,7 +60,7 @@ TEST_P(DiagnosisInputs, SaysWhatIsWrongWithThem)
     }
     EXPECT_EQ(result.usedS11, c.usedS11);
     EXPECT_EQ(result.referenceDiffers, c.referenceDiffers);
-    for (const alignment::PartFinding& part : result.parts)
+    for (const alignment::Finding& part : result.parts)
         EXPECT_FALSE(part.significant) << part.name;
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 using alignment::DiagnosedQuantity;
 using alignment::DiagnosisResult;
-using alignment::PartFinding;
+using alignment::Finding;
 using alignment::Remedy;
 
 constexpr double kBandwidthHz = 2400;
@@ -94,7 +94,7 @@ circuit::Element* SeriesBeside(circuit::Circuit& c, const std::string& crystal)
 
 // The remedy carried out on the filter as it was truly built; a replaced
 // capacitor suffers in its place what the old one did.
-circuit::Circuit Remedied(circuit::Circuit built, const circuit::Circuit& design, const PartFinding& part)
+circuit::Circuit Remedied(circuit::Circuit built, const circuit::Circuit& design, const Finding& part)
 {
     const double standardF = (part.standardPf + part.secondPf) * 1e-12;
     circuit::Element& e = Named(built, part.name);
@@ -137,7 +137,7 @@ DiagnosisResult Measure(const Case& c);
 
 // Carried out on the true filter, the remedy brings the passband closer to
 // the design's, and the diagnosis predicted what it would then be.
-void ExpectRemedyHelps(const Case& c, const DiagnosisResult& result, const PartFinding& part)
+void ExpectRemedyHelps(const Case& c, const DiagnosisResult& result, const Finding& part)
 {
     const synthesis::SynthesizedFilter& design = Design(c.crystals);
     const double centreHz = design.achieved.centreHz;
@@ -175,7 +175,7 @@ TEST_P(DiagnosisOfFaults, RanksFindsAndMeasuresThePartsThatAreOff)
     ASSERT_GE(result.parts.size(), c.faults.size());
     circuit::Circuit built = Built(Design(c.crystals).circuit, c.faults);
     for (std::size_t rank = 0; rank < result.parts.size(); ++rank) {
-        const PartFinding& part = result.parts[rank];
+        const Finding& part = result.parts[rank];
         const auto fault = std::find_if(c.faults.begin(), c.faults.end(),
                                         [&](const Fault& f) { return f.name == part.name; });
         if (fault == c.faults.end()) {
@@ -222,7 +222,7 @@ TEST_P(DiagnosisOfExactBuild, ShowsNothingSignificantInNoise)
     for (unsigned seed : {21u, 22u, 23u}) {
         const DiagnosisResult result = Measure(Case{"exact", GetParam(), {}, seed});
         ASSERT_EQ(result.problem, alignment::DiagnosisProblem::None);
-        for (const PartFinding& part : result.parts)
+        for (const Finding& part : result.parts)
             EXPECT_FALSE(part.significant) << "seed " << seed << ": " << part.name << " z " << part.z << " change "
                                            << part.changePct << " %";
         // Down to the noise, 0.1 % of each reading (less where the
