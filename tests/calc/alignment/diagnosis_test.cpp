@@ -44,8 +44,9 @@ const synthesis::SynthesizedFilter& Design(int crystals)
     return found->second;
 }
 
-// A part built off its design: a capacitor times `factor`, or a crystal's
-// fs moved by `factor` times the bandwidth.
+// A part built off its design: a capacitor times `factor`, a crystal's fs
+// moved by `factor` times the bandwidth, or ("Q") every crystal's Q times
+// `factor`.
 struct Fault {
     std::string name;
     double factor = 0;
@@ -74,6 +75,11 @@ circuit::Circuit Built(const circuit::Circuit& design, const std::vector<Fault>&
 {
     circuit::Circuit built = design;
     for (const Fault& f : faults) {
+        if (f.name == "Q") {
+            for (circuit::Element& e : built.elements)
+                e.crystal.rmOhm /= f.factor;
+            continue;
+        }
         circuit::Element& e = Named(built, f.name);
         if (e.kind == circuit::ElementKind::Crystal)
             e.crystal.fsHz += f.factor * kBandwidthHz;
@@ -185,6 +191,11 @@ TEST_P(DiagnosisOfFaults, RanksFindsAndMeasuresThePartsThatAreOff)
         }
         EXPECT_LT(rank, c.faults.size()) << part.name;
         EXPECT_TRUE(part.significant) << part.name << " z " << part.z;
+        if (part.quantity == DiagnosedQuantity::Q) {
+            EXPECT_NEAR(part.estimated / part.designed, fault->factor, 0.02 * fault->factor);
+            EXPECT_EQ(part.remedy, Remedy::None);
+            continue;
+        }
         const circuit::Element& truth = Named(built, part.name);
         if (part.quantity == DiagnosedQuantity::CapacitancePf) {
             EXPECT_NEAR(part.estimated, truth.value * 1e12, 0.02 * truth.value * 1e12) << part.name;
@@ -212,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"six_C5_12pct_low_not_its_mirror_C1", 6, {{"C5", 0.88}}, 18},
                     Case{"ten_C5_15pct_high_and_X2_10pct_of_B_low", 10, {{"C5", 1.15}, {"X2", -0.10}}, 15},
                     Case{"ten_end_X10_30pct_of_B_high", 10, {{"X10", 0.30}}, 16},
-                    Case{"ten_C9_6pct_low", 10, {{"C9", 0.94}}, 17}),
+                    Case{"ten_C9_6pct_low", 10, {{"C9", 0.94}}, 17},
+                    Case{"ten_crystals_of_half_the_Q", 10, {{"Q", 0.5}}, 19}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.label; });
 
 class DiagnosisOfExactBuild : public testing::TestWithParam<int> {};
