@@ -103,4 +103,11 @@ std::vector<response::CurvePoint> PredictedResponse(const DiagnosisResult& resul
 // Czech, for the user.
 std::string DiagnosisProblemText(DiagnosisProblem problem);
 
+// What was found about a part and what to do about it, in Czech.
+std::string FindingText(const Finding& finding);
+
+// What the user should know about the measurement itself, in Czech: no
+// S11, or a file referred to another resistance.
+std::vector<std::string> DiagnosisNotices(const DiagnosisResult& result);
+
 }  // namespace rx57::alignment

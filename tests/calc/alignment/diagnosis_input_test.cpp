@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calc/synthesis/synthesis.h"
 #include "tests/calc/alignment/measured_ladder.h"
@@ -60,6 +61,12 @@ TEST_P(DiagnosisInputs, SaysWhatIsWrongWithThem)
     }
     EXPECT_EQ(result.usedS11, c.usedS11);
     EXPECT_EQ(result.referenceDiffers, c.referenceDiffers);
+    const std::vector<std::string> notices = alignment::DiagnosisNotices(result);
+    EXPECT_EQ(notices.size(), (c.usedS11 ? 0u : 1u) + (c.referenceDiffers ? 1u : 0u));
+    if (!c.usedS11) {
+        ASSERT_FALSE(notices.empty());
+        EXPECT_NE(notices.front().find("S11"), std::string::npos) << notices.front();
+    }
     for (const alignment::Finding& part : result.parts)
         EXPECT_FALSE(part.significant) << part.name;
 }
