@@ -71,12 +71,13 @@ Finding FindingOf(const LadderModel& model, const LadderFit& fit, std::size_t i,
 }
 
 // Noise alone gives z above 5 about once in two million parameters, so a
-// fault is never read from noise; the floors keep a real but harmless
-// change out too: 1 % of a coupling capacitor moves its coupling by 1 %
-// (a fraction of a standard value's step), and a mesh within 2 % of the
-// bandwidth (plus 1 Hz for the analyser's own frequency error) shifts the
-// passband by less than its ripple shows. Model error, which z does not
-// know of, is the reason for the floors to exist at all.
+// fault is never read from noise. The floors keep out what the model does
+// not know of: it takes every crystal's C0 and Q as designed, and crystals
+// as bought, C0 5 % and Q 15 % apart, read as up to 2 % on the coupling
+// capacitors. Under 3 % a capacitor is also within its own tolerance and
+// nearer than half an E24 step, so no standard part would do better. A
+// mesh within 2 % of the bandwidth (plus 1 Hz for the analyser's own
+// frequency error) shifts the passband by less than its ripple shows.
 bool Significant(const Finding& part, double bandwidthHz, const DiagnosisOptions& options)
 {
     if (!(part.z >= options.significantZ))

@@ -50,7 +50,7 @@ struct DiagnosisOptions {
     // A change is a fault only when it is both beyond the noise (z) and
     // large enough to matter to the filter (the floors); see diagnosis.cpp.
     double significantZ = 5;
-    double capacitorFloorPct = 1;
+    double capacitorFloorPct = 3;
     double fsFloorHz = 1;
     double fsFloorOfBandwidth = 0.02;
     double qFloorPct = 20;

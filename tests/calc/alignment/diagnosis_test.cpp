@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,29 @@ TEST_P(DiagnosisOfExactBuild, ShowsNothingSignificantInNoise)
         // Down to the noise, 0.1 % of each reading (less where the
         // stopband sinks below the analyser's floor).
         EXPECT_LT(result.rmsResidual, 1.05e-3 / std::sqrt(2.0)) << "seed " << seed;
+    }
+}
+
+TEST_P(DiagnosisOfExactBuild, ShowsNothingSignificantForCrystalsAsBought)
+{
+    // Every crystal's C0 5 % and its Q 15 % off the design's, which the
+    // model takes as designed.
+    const synthesis::SynthesizedFilter& design = Design(GetParam());
+    for (unsigned seed : {31u, 32u, 33u}) {
+        std::mt19937 random(seed);
+        std::normal_distribution<double> gauss(0, 1);
+        circuit::Circuit built = design.circuit;
+        for (circuit::Element& e : built.elements) {
+            e.crystal.c0F *= 1 + 0.05 * gauss(random);
+            e.crystal.rmOhm *= 1 + 0.15 * gauss(random);
+        }
+        const double centreHz = design.achieved.centreHz;
+        const DiagnosisResult result = alignment::Diagnose(
+            design.circuit,
+            test::MeasuredSweep(built, centreHz - 1.5 * kBandwidthHz, centreHz + 1.5 * kBandwidthHz, 801, seed));
+        ASSERT_EQ(result.problem, alignment::DiagnosisProblem::None);
+        for (const Finding& part : result.parts)
+            EXPECT_FALSE(part.significant) << "seed " << seed << ": " << part.name << " change " << part.changePct;
     }
 }
 
