@@ -27,11 +27,34 @@ using alignment::Remedy;
 
 constexpr double kBandwidthHz = 2400;
 
+// A negative count: that many crystals of a measured batch, each with its
+// own Lm, C0 and Q, and a load unlike the source, built into the ladder
+// designed for the typical crystal.
+synthesis::SynthesizedFilter OfMeasuredCrystals(synthesis::SynthesizedFilter filter)
+{
+    constexpr double kLm[] = {1.04, 0.97, 1.02, 0.95, 1.05, 0.99};
+    constexpr double kC0[] = {0.93, 1.06, 1.0, 1.08, 0.95, 1.03};
+    constexpr double kRm[] = {1.2, 0.85, 1.1, 0.8, 1.25, 0.9};
+    std::size_t k = 0;
+    for (circuit::Element& e : filter.circuit.elements) {
+        if (e.kind != circuit::ElementKind::Crystal)
+            continue;
+        e.crystal.lmH *= kLm[k % 6];
+        e.crystal.c0F *= kC0[k % 6];
+        e.crystal.rmOhm *= kRm[k % 6];
+        ++k;
+    }
+    filter.circuit.elements.back().value *= 1.3;
+    return filter;
+}
+
 const synthesis::SynthesizedFilter& Design(int crystals)
 {
     static std::map<int, synthesis::SynthesizedFilter> designs;
     auto found = designs.find(crystals);
-    if (found == designs.end()) {
+    if (found == designs.end() && crystals < 0) {
+        found = designs.emplace(crystals, OfMeasuredCrystals(Design(-crystals))).first;
+    } else if (found == designs.end()) {
         synthesis::SynthesisInputs inputs;
         inputs.fsHz = 9e6;
         inputs.lmH = 0.0175;
@@ -225,7 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ten_C5_15pct_high_and_X2_10pct_of_B_low", 10, {{"C5", 1.15}, {"X2", -0.10}}, 15},
                     Case{"ten_end_X10_30pct_of_B_high", 10, {{"X10", 0.30}}, 16},
                     Case{"ten_C9_6pct_low", 10, {{"C9", 0.94}}, 17},
-                    Case{"ten_crystals_of_half_the_Q", 10, {{"Q", 0.5}}, 19}),
+                    Case{"ten_crystals_of_half_the_Q", 10, {{"Q", 0.5}}, 19},
+                    Case{"six_measured_crystals_C3_9pct_high_and_X4_15pct_of_B_low", -6, {{"C3", 1.09}, {"X4", -0.15}},
+                         20}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.label; });
 
 class DiagnosisOfExactBuild : public testing::TestWithParam<int> {};
