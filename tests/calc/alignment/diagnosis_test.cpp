@@ -122,7 +122,7 @@ double RmsDifference(const std::vector<double>& a, const std::vector<double>& b)
     return std::sqrt(sum / static_cast<double>(a.size()));
 }
 
-DiagnosisResult Measure(const Case& c);
+DiagnosisResult Measure(const Case& c, bool inputReflectionOnly = false);
 
 // Carried out on the true filter, the remedy brings the passband closer to
 // the design's, and the diagnosis predicted what it would then be.
@@ -145,21 +145,38 @@ void ExpectRemedyHelps(const Case& c, const DiagnosisResult& result, const Findi
         ASSERT_NEAR(predicted[i].s21Db, remedied[i], 0.3) << part.name << " at " << predicted[i].offsetHz << " Hz";
 }
 
-DiagnosisResult Measure(const Case& c)
+// `inputReflectionOnly`: as an .s1p of the filter's input, its output
+// terminated in the load.
+DiagnosisResult Measure(const Case& c, bool inputReflectionOnly)
 {
     const synthesis::SynthesizedFilter& design = Design(c.crystals);
     const double centreHz = design.achieved.centreHz;
-    const vna::TwoPortSweep sweep = test::MeasuredSweep(Built(design.circuit, c.faults), centreHz - 1.5 * kBandwidthHz,
-                                                        centreHz + 1.5 * kBandwidthHz, 801, c.seed);
+    vna::TwoPortSweep sweep = test::MeasuredSweep(Built(design.circuit, c.faults), centreHz - 1.5 * kBandwidthHz,
+                                                  centreHz + 1.5 * kBandwidthHz, 801, c.seed);
+    if (inputReflectionOnly) {
+        sweep.onePort = true;
+        for (vna::SweepPoint& p : sweep.points)
+            p.s21 = p.s12 = p.s22 = 0;
+    }
     return alignment::Diagnose(design.circuit, sweep);
 }
 
 class DiagnosisOfFaults : public testing::TestWithParam<Case> {};
 
-TEST_P(DiagnosisOfFaults, RanksFindsAndMeasuresThePartsThatAreOff)
+void ExpectFound(const Case& c, const DiagnosisResult& result);
+
+TEST_P(DiagnosisOfFaults, RanksFindsAndMeasuresThePartsThatAreOff) { ExpectFound(GetParam(), Measure(GetParam())); }
+
+// With loss in the crystals, the input's reflection alone tells the parts.
+TEST_P(DiagnosisOfFaults, FromTheInputReflectionAlone)
 {
-    const Case& c = GetParam();
-    const DiagnosisResult result = Measure(c);
+    const DiagnosisResult result = Measure(GetParam(), true);
+    EXPECT_TRUE(result.usedS11);
+    ExpectFound(GetParam(), result);
+}
+
+void ExpectFound(const Case& c, const DiagnosisResult& result)
+{
     ASSERT_EQ(result.problem, alignment::DiagnosisProblem::None);
     ASSERT_GE(result.parts.size(), c.faults.size());
     circuit::Circuit built = Built(Design(c.crystals).circuit, c.faults);
