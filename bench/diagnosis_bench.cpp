@@ -1,6 +1,6 @@
 // A built 10-crystal ladder diagnosed from an 801-point sweep of ±1.5
 // bandwidths, a coupling capacitor and a mesh off, as the workbench does
-// when a measurement of it is opened.
+// when a measurement of it is opened: from S21 alone, and with S11.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 
 #include "calc/alignment/diagnosis.h"
 #include "calc/circuit/circuit_response.h"
+#include "calc/circuit/port_response.h"
 #include "calc/synthesis/synthesis.h"
 
 namespace {
@@ -18,7 +19,7 @@ struct Bench {
     rx57::vna::TwoPortSweep sweep;
 };
 
-Bench TenCrystals()
+Bench TenCrystals(bool withS11)
 {
     rx57::synthesis::SynthesisInputs inputs;
     inputs.fsHz = 9e6;
@@ -41,22 +42,24 @@ Bench TenCrystals()
     bench.sweep.referenceOhm = filter.terminationOhm;
     for (int i = 0; i < 801; ++i) {
         const double hz = filter.achieved.centreHz + 3600 * (i - 400) / 400.0;
-        const std::complex<double> s21 =
-            rx57::circuit::S21(built, hz) * std::complex<double>(1 + noise(random), noise(random));
-        bench.sweep.points.push_back({hz, 0, s21, s21, 0});
+        const rx57::circuit::PortResponse at = rx57::circuit::PortResponseAt(built, hz, 0);
+        const std::complex<double> s21 = at.s21 * std::complex<double>(1 + noise(random), noise(random));
+        const std::complex<double> s11 =
+            withS11 ? at.s11 * std::complex<double>(1 + noise(random), noise(random)) : 0.0;
+        bench.sweep.points.push_back({hz, s11, s21, s21, s11});
     }
     return bench;
 }
 
 void Diagnosis(benchmark::State& state)
 {
-    const Bench bench = TenCrystals();
+    const Bench bench = TenCrystals(state.range(0) != 0);
     for (auto _ : state) {
         auto result = rx57::alignment::Diagnose(bench.design, bench.sweep);
         benchmark::DoNotOptimize(result);
         state.counters["evaluations"] = result.evaluations;
     }
 }
-BENCHMARK(Diagnosis)->Unit(benchmark::kMillisecond);
+BENCHMARK(Diagnosis)->Arg(0)->Arg(1)->ArgName("with_s11")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -43,11 +43,11 @@ double DesignBandwidthHz(const circuit::Circuit& design, const std::vector<vna::
     return bandwidth > 0 && bandwidth < spanHz ? bandwidth : spanHz / 3;
 }
 
-PartFinding FindingOf(const LadderModel& model, const LadderFit& fit, std::size_t i,
+Finding FindingOf(const LadderModel& model, const LadderFit& fit, std::size_t i,
                       const circuit::Circuit& design)
 {
     const FreeParameter& f = model.Parameters()[i];
-    PartFinding part;
+    Finding part;
     part.element = f.element;
     double scale = 1;
     if (f.kind == FreeKind::ShuntCapacitor) {
@@ -71,13 +71,14 @@ PartFinding FindingOf(const LadderModel& model, const LadderFit& fit, std::size_
 }
 
 // Noise alone gives z above 5 about once in two million parameters, so a
-// fault is never read from noise; the floors keep a real but harmless
-// change out too: 1 % of a coupling capacitor moves its coupling by 1 %
-// (a fraction of a standard value's step), and a mesh within 2 % of the
-// bandwidth (plus 1 Hz for the analyser's own frequency error) shifts the
-// passband by less than its ripple shows. Model error, which z does not
-// know of, is the reason for the floors to exist at all.
-bool Significant(const PartFinding& part, double bandwidthHz, const DiagnosisOptions& options)
+// fault is never read from noise. The floors keep out what the model does
+// not know of: it takes every crystal's C0 and Q as designed, and crystals
+// as bought, C0 5 % and Q 15 % apart, read as up to 2 % on the coupling
+// capacitors. Under 3 % a capacitor is also within its own tolerance and
+// nearer than half an E24 step, so no standard part would do better. A
+// mesh within 2 % of the bandwidth (plus 1 Hz for the analyser's own
+// frequency error) shifts the passband by less than its ripple shows.
+bool Significant(const Finding& part, double bandwidthHz, const DiagnosisOptions& options)
 {
     if (!(part.z >= options.significantZ))
         return false;
@@ -140,14 +141,14 @@ DiagnosisResult Diagnose(const circuit::Circuit& design, const vna::TwoPortSweep
     }
     result.fitted = model.At(fit.x);
     for (std::size_t i = 0; i < model.Count(); ++i) {
-        PartFinding part = FindingOf(model, fit, i, design);
+        Finding part = FindingOf(model, fit, i, design);
         part.significant = Significant(part, result.bandwidthHz, options);
         if (part.significant)
             ChooseRemedy(part, result.fitted, options.values);
         result.parts.push_back(std::move(part));
     }
     std::stable_sort(result.parts.begin(), result.parts.end(),
-                     [](const PartFinding& a, const PartFinding& b) { return a.z > b.z; });
+                     [](const Finding& a, const Finding& b) { return a.z > b.z; });
     return result;
 }
 

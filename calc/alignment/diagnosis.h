@@ -30,7 +30,7 @@ enum class Remedy {
     SwapCrystal,           // high with no series capacitor to grow: no trim can lower it
 };
 
-struct PartFinding {
+struct Finding {
     std::string name;  // the ladder CSV's name; "Q" for the crystals' common Q
     DiagnosedQuantity quantity = DiagnosedQuantity::CapacitancePf;
     std::size_t element = 0;  // in the design; 0 for the Q
@@ -50,7 +50,7 @@ struct DiagnosisOptions {
     // A change is a fault only when it is both beyond the noise (z) and
     // large enough to matter to the filter (the floors); see diagnosis.cpp.
     double significantZ = 5;
-    double capacitorFloorPct = 1;
+    double capacitorFloorPct = 3;
     double fsFloorHz = 1;
     double fsFloorOfBandwidth = 0.02;
     double qFloorPct = 20;
@@ -71,10 +71,15 @@ inline constexpr std::size_t kFewestDiagnosisPoints = 20;
 
 struct DiagnosisResult {
     DiagnosisProblem problem = DiagnosisProblem::None;
-    std::vector<PartFinding> parts;  // most significant first
+    std::vector<Finding> parts;  // most significant first
     circuit::Circuit fitted;         // the design with the parts as measured
     double bandwidthHz = 0;          // the design's −6 dB bandwidth across the sweep
     double rmsResidual = 0;          // of the readings, relative: 1e-3 is 0.1 %
+    // Without S11 the parts are not told apart: a symmetric ladder with a
+    // part off passes the same S21 as its mirror image, and other sets of
+    // values pass it too to within 0.01 %, as a ladder's transmission does
+    // not fix the phase of its reflection. The fit then finds one of them,
+    // and its findings are a guess; measure S11 as well.
     bool usedS11 = false;
     // The file's reference resistance is not the design's terminations: the
     // sweep was taken as referred to the terminations all the same.
@@ -87,15 +92,22 @@ DiagnosisResult Diagnose(const circuit::Circuit& design, const vna::TwoPortSweep
 
 // The fitted circuit with `part`'s remedy carried out; the fitted circuit
 // itself when there is none.
-circuit::Circuit AfterRemedy(const DiagnosisResult& result, const PartFinding& part);
+circuit::Circuit AfterRemedy(const DiagnosisResult& result, const Finding& part);
 
 // S21 in dB of AfterRemedy at `points` offsets from referenceHz, as
 // circuit::SweepCircuit spaces them.
-std::vector<response::CurvePoint> PredictedResponse(const DiagnosisResult& result, const PartFinding& part,
+std::vector<response::CurvePoint> PredictedResponse(const DiagnosisResult& result, const Finding& part,
                                                     double referenceHz, double loOffsetHz, double hiOffsetHz,
                                                     int points);
 
 // Czech, for the user.
 std::string DiagnosisProblemText(DiagnosisProblem problem);
+
+// What was found about a part and what to do about it, in Czech.
+std::string FindingText(const Finding& finding);
+
+// What the user should know about the measurement itself, in Czech: no
+// S11, or a file referred to another resistance.
+std::vector<std::string> DiagnosisNotices(const DiagnosisResult& result);
 
 }  // namespace rx57::alignment

@@ -6,9 +6,8 @@
 
 namespace rx57::alignment {
 
+namespace ladder_model {
 namespace {
-
-using circuit::ElementKind;
 
 double CrystalQ(const circuit::CrystalParameters& x)
 {
@@ -16,6 +15,7 @@ double CrystalQ(const circuit::CrystalParameters& x)
 }
 
 }  // namespace
+}  // namespace ladder_model
 
 LadderModel::LadderModel(const circuit::Circuit& design, double bandwidthHz)
     : design_(design), bandwidthHz_(bandwidthHz), designedQ_(0), crystalQ_(design.elements.size(), 0.0)
@@ -27,13 +27,13 @@ LadderModel::LadderModel(const circuit::Circuit& design, double bandwidthHz)
     std::size_t crystals = 0;
     for (std::size_t i = 1; i + 1 < design.elements.size(); ++i) {
         const circuit::Element& e = design.elements[i];
-        if (e.kind == ElementKind::ShuntC) {
+        if (e.kind == circuit::ElementKind::ShuntC) {
             parameters_.push_back({FreeKind::ShuntCapacitor, i, -halfOrTwice, halfOrTwice});
-        } else if (e.kind == ElementKind::Crystal) {
+        } else if (e.kind == circuit::ElementKind::Crystal) {
             // A series capacitor in the mesh is not free: with the crystal's
             // fs it is one tuning, and the sweep cannot tell which moved.
             parameters_.push_back({FreeKind::MeshTuning, i, -20, 20});
-            crystalQ_[i] = CrystalQ(e.crystal);
+            crystalQ_[i] = ladder_model::CrystalQ(e.crystal);
             designedQ_ += crystalQ_[i];
             ++crystals;
         }

@@ -13,7 +13,7 @@ namespace {
 
 using circuit::ElementKind;
 
-void SetStandard(PartFinding& part, double exactPf, response::ValueChoice values)
+void SetStandard(Finding& part, double exactPf, response::ValueChoice values)
 {
     part.exactPf = exactPf;
     part.secondPf = 0;
@@ -62,7 +62,7 @@ double SeriesForPullF(const circuit::CrystalParameters& x, double pullHz)
     return pullHz > 0 ? x.fsHz * cm / (2 * pullHz) - x.c0F : 0;
 }
 
-void MeshRemedy(PartFinding& part, const circuit::Circuit& fitted, response::ValueChoice values)
+void MeshRemedy(Finding& part, const circuit::Circuit& fitted, response::ValueChoice values)
 {
     const circuit::CrystalParameters& x = fitted.elements[part.element].crystal;
     const circuit::Element* series = SeriesCapacitorBeside(fitted, part.element);
@@ -90,7 +90,7 @@ void MeshRemedy(PartFinding& part, const circuit::Circuit& fitted, response::Val
 }  // namespace
 }  // namespace remedy
 
-void ChooseRemedy(PartFinding& part, const circuit::Circuit& fitted, response::ValueChoice values)
+void ChooseRemedy(Finding& part, const circuit::Circuit& fitted, response::ValueChoice values)
 {
     switch (part.quantity) {
     case DiagnosedQuantity::CapacitancePf:
@@ -111,7 +111,7 @@ void ChooseRemedy(PartFinding& part, const circuit::Circuit& fitted, response::V
     }
 }
 
-circuit::Circuit AfterRemedy(const DiagnosisResult& result, const PartFinding& part)
+circuit::Circuit AfterRemedy(const DiagnosisResult& result, const Finding& part)
 {
     circuit::Circuit c = result.fitted;
     if (part.element == 0 || part.element + 1 >= c.elements.size())
@@ -126,7 +126,7 @@ circuit::Circuit AfterRemedy(const DiagnosisResult& result, const PartFinding& p
         break;
     case Remedy::AddSeriesTrim: {
         circuit::Element trim;
-        trim.kind = ElementKind::SeriesC;
+        trim.kind = circuit::ElementKind::SeriesC;
         const std::string& crystal = part.name;
         trim.name = "CT" + (crystal.starts_with('X') ? crystal.substr(1) : crystal);
         trim.value = standardF;
@@ -135,7 +135,7 @@ circuit::Circuit AfterRemedy(const DiagnosisResult& result, const PartFinding& p
     }
     case Remedy::LargerSeriesCapacitor:
         for (std::size_t i : {part.element - 1, part.element + 1})
-            if (c.elements[i].kind == ElementKind::SeriesC) {
+            if (c.elements[i].kind == circuit::ElementKind::SeriesC) {
                 c.elements[i].value = standardF;
                 break;
             }
@@ -148,7 +148,7 @@ circuit::Circuit AfterRemedy(const DiagnosisResult& result, const PartFinding& p
     return c;
 }
 
-std::vector<response::CurvePoint> PredictedResponse(const DiagnosisResult& result, const PartFinding& part,
+std::vector<response::CurvePoint> PredictedResponse(const DiagnosisResult& result, const Finding& part,
                                                     double referenceHz, double loOffsetHz, double hiOffsetHz,
                                                     int points)
 {

@@ -8,6 +8,6 @@ namespace rx57::alignment {
 
 // Fills `part`'s remedy and capacitor values; `fitted` is the circuit the
 // fit found, in which the part is as measured.
-void ChooseRemedy(PartFinding& part, const circuit::Circuit& fitted, response::ValueChoice values);
+void ChooseRemedy(Finding& part, const circuit::Circuit& fitted, response::ValueChoice values);
 
 }  // namespace rx57::alignment

@@ -9,11 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
-#include "calc/synthesis/synthesis.h"
+#include "tests/calc/alignment/diagnosed_designs.h"
 #include "tests/calc/alignment/measured_ladder.h"
 
 namespace rx57::diagnosis_tests {
@@ -21,31 +21,15 @@ namespace {
 
 using alignment::DiagnosedQuantity;
 using alignment::DiagnosisResult;
-using alignment::PartFinding;
+using alignment::Finding;
 using alignment::Remedy;
 
-constexpr double kBandwidthHz = 2400;
+using test::Design;
+using test::kBandwidthHz;
 
-const synthesis::SynthesizedFilter& Design(int crystals)
-{
-    static std::map<int, synthesis::SynthesizedFilter> designs;
-    auto found = designs.find(crystals);
-    if (found == designs.end()) {
-        synthesis::SynthesisInputs inputs;
-        inputs.fsHz = 9e6;
-        inputs.lmH = 0.0175;
-        inputs.c0Pf = 3.6;
-        inputs.q = 120000;
-        inputs.crystals = crystals;
-        inputs.rippleDb = 0.1;
-        inputs.bandwidthHz = kBandwidthHz;
-        found = designs.emplace(crystals, *synthesis::SynthesizeFilter(inputs)).first;
-    }
-    return found->second;
-}
-
-// A part built off its design: a capacitor times `factor`, or a crystal's
-// fs moved by `factor` times the bandwidth.
+// A part built off its design: a capacitor times `factor`, a crystal's fs
+// moved by `factor` times the bandwidth, or ("Q") every crystal's Q times
+// `factor`.
 struct Fault {
     std::string name;
     double factor = 0;
@@ -74,6 +58,11 @@ circuit::Circuit Built(const circuit::Circuit& design, const std::vector<Fault>&
 {
     circuit::Circuit built = design;
     for (const Fault& f : faults) {
+        if (f.name == "Q") {
+            for (circuit::Element& e : built.elements)
+                e.crystal.rmOhm /= f.factor;
+            continue;
+        }
         circuit::Element& e = Named(built, f.name);
         if (e.kind == circuit::ElementKind::Crystal)
             e.crystal.fsHz += f.factor * kBandwidthHz;
@@ -94,7 +83,7 @@ circuit::Element* SeriesBeside(circuit::Circuit& c, const std::string& crystal)
 
 // The remedy carried out on the filter as it was truly built; a replaced
 // capacitor suffers in its place what the old one did.
-circuit::Circuit Remedied(circuit::Circuit built, const circuit::Circuit& design, const PartFinding& part)
+circuit::Circuit Remedied(circuit::Circuit built, const circuit::Circuit& design, const Finding& part)
 {
     const double standardF = (part.standardPf + part.secondPf) * 1e-12;
     circuit::Element& e = Named(built, part.name);
@@ -133,11 +122,11 @@ double RmsDifference(const std::vector<double>& a, const std::vector<double>& b)
     return std::sqrt(sum / static_cast<double>(a.size()));
 }
 
-DiagnosisResult Measure(const Case& c);
+DiagnosisResult Measure(const Case& c, bool inputReflectionOnly = false);
 
 // Carried out on the true filter, the remedy brings the passband closer to
 // the design's, and the diagnosis predicted what it would then be.
-void ExpectRemedyHelps(const Case& c, const DiagnosisResult& result, const PartFinding& part)
+void ExpectRemedyHelps(const Case& c, const DiagnosisResult& result, const Finding& part)
 {
     const synthesis::SynthesizedFilter& design = Design(c.crystals);
     const double centreHz = design.achieved.centreHz;
@@ -156,26 +145,43 @@ void ExpectRemedyHelps(const Case& c, const DiagnosisResult& result, const PartF
         ASSERT_NEAR(predicted[i].s21Db, remedied[i], 0.3) << part.name << " at " << predicted[i].offsetHz << " Hz";
 }
 
-DiagnosisResult Measure(const Case& c)
+// `inputReflectionOnly`: as an .s1p of the filter's input, its output
+// terminated in the load.
+DiagnosisResult Measure(const Case& c, bool inputReflectionOnly)
 {
     const synthesis::SynthesizedFilter& design = Design(c.crystals);
     const double centreHz = design.achieved.centreHz;
-    const vna::TwoPortSweep sweep = test::MeasuredSweep(Built(design.circuit, c.faults), centreHz - 1.5 * kBandwidthHz,
-                                                        centreHz + 1.5 * kBandwidthHz, 801, c.seed);
+    vna::TwoPortSweep sweep = test::MeasuredSweep(Built(design.circuit, c.faults), centreHz - 1.5 * kBandwidthHz,
+                                                  centreHz + 1.5 * kBandwidthHz, 801, c.seed);
+    if (inputReflectionOnly) {
+        sweep.onePort = true;
+        for (vna::SweepPoint& p : sweep.points)
+            p.s21 = p.s12 = p.s22 = 0;
+    }
     return alignment::Diagnose(design.circuit, sweep);
 }
 
 class DiagnosisOfFaults : public testing::TestWithParam<Case> {};
 
-TEST_P(DiagnosisOfFaults, RanksFindsAndMeasuresThePartsThatAreOff)
+void ExpectFound(const Case& c, const DiagnosisResult& result);
+
+TEST_P(DiagnosisOfFaults, RanksFindsAndMeasuresThePartsThatAreOff) { ExpectFound(GetParam(), Measure(GetParam())); }
+
+// With loss in the crystals, the input's reflection alone tells the parts.
+TEST_P(DiagnosisOfFaults, FromTheInputReflectionAlone)
 {
-    const Case& c = GetParam();
-    const DiagnosisResult result = Measure(c);
+    const DiagnosisResult result = Measure(GetParam(), true);
+    EXPECT_TRUE(result.usedS11);
+    ExpectFound(GetParam(), result);
+}
+
+void ExpectFound(const Case& c, const DiagnosisResult& result)
+{
     ASSERT_EQ(result.problem, alignment::DiagnosisProblem::None);
     ASSERT_GE(result.parts.size(), c.faults.size());
     circuit::Circuit built = Built(Design(c.crystals).circuit, c.faults);
     for (std::size_t rank = 0; rank < result.parts.size(); ++rank) {
-        const PartFinding& part = result.parts[rank];
+        const Finding& part = result.parts[rank];
         const auto fault = std::find_if(c.faults.begin(), c.faults.end(),
                                         [&](const Fault& f) { return f.name == part.name; });
         if (fault == c.faults.end()) {
@@ -185,6 +191,11 @@ TEST_P(DiagnosisOfFaults, RanksFindsAndMeasuresThePartsThatAreOff)
         }
         EXPECT_LT(rank, c.faults.size()) << part.name;
         EXPECT_TRUE(part.significant) << part.name << " z " << part.z;
+        if (part.quantity == DiagnosedQuantity::Q) {
+            EXPECT_NEAR(part.estimated / part.designed, fault->factor, 0.02 * fault->factor);
+            EXPECT_EQ(part.remedy, Remedy::None);
+            continue;
+        }
         const circuit::Element& truth = Named(built, part.name);
         if (part.quantity == DiagnosedQuantity::CapacitancePf) {
             EXPECT_NEAR(part.estimated, truth.value * 1e12, 0.02 * truth.value * 1e12) << part.name;
@@ -208,9 +219,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"six_X3_20pct_of_B_low", 6, {{"X3", -0.20}}, 12},
                     Case{"six_C1_8pct_low_and_X5_25pct_of_B_high", 6, {{"C1", 0.92}, {"X5", 0.25}}, 13},
                     Case{"six_end_X1_10pct_of_B_low", 6, {{"X1", -0.10}}, 14},
+                    // S21 alone cannot tell C5 from its mirror image C1; S11 can.
+                    Case{"six_C5_12pct_low_not_its_mirror_C1", 6, {{"C5", 0.88}}, 18},
                     Case{"ten_C5_15pct_high_and_X2_10pct_of_B_low", 10, {{"C5", 1.15}, {"X2", -0.10}}, 15},
                     Case{"ten_end_X10_30pct_of_B_high", 10, {{"X10", 0.30}}, 16},
-                    Case{"ten_C9_6pct_low", 10, {{"C9", 0.94}}, 17}),
+                    Case{"ten_C9_6pct_low", 10, {{"C9", 0.94}}, 17},
+                    Case{"ten_crystals_of_half_the_Q", 10, {{"Q", 0.5}}, 19},
+                    Case{"six_measured_crystals_C3_9pct_high_and_X4_15pct_of_B_low", -6, {{"C3", 1.09}, {"X4", -0.15}},
+                         20}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.label; });
 
 class DiagnosisOfExactBuild : public testing::TestWithParam<int> {};
@@ -220,12 +236,35 @@ TEST_P(DiagnosisOfExactBuild, ShowsNothingSignificantInNoise)
     for (unsigned seed : {21u, 22u, 23u}) {
         const DiagnosisResult result = Measure(Case{"exact", GetParam(), {}, seed});
         ASSERT_EQ(result.problem, alignment::DiagnosisProblem::None);
-        for (const PartFinding& part : result.parts)
+        for (const Finding& part : result.parts)
             EXPECT_FALSE(part.significant) << "seed " << seed << ": " << part.name << " z " << part.z << " change "
                                            << part.changePct << " %";
         // Down to the noise, 0.1 % of each reading (less where the
         // stopband sinks below the analyser's floor).
         EXPECT_LT(result.rmsResidual, 1.05e-3 / std::sqrt(2.0)) << "seed " << seed;
+    }
+}
+
+TEST_P(DiagnosisOfExactBuild, ShowsNothingSignificantForCrystalsAsBought)
+{
+    // Every crystal's C0 5 % and its Q 15 % off the design's, which the
+    // model takes as designed.
+    const synthesis::SynthesizedFilter& design = Design(GetParam());
+    for (unsigned seed : {31u, 32u, 33u}) {
+        std::mt19937 random(seed);
+        std::normal_distribution<double> gauss(0, 1);
+        circuit::Circuit built = design.circuit;
+        for (circuit::Element& e : built.elements) {
+            e.crystal.c0F *= 1 + 0.05 * gauss(random);
+            e.crystal.rmOhm *= 1 + 0.15 * gauss(random);
+        }
+        const double centreHz = design.achieved.centreHz;
+        const DiagnosisResult result = alignment::Diagnose(
+            design.circuit,
+            test::MeasuredSweep(built, centreHz - 1.5 * kBandwidthHz, centreHz + 1.5 * kBandwidthHz, 801, seed));
+        ASSERT_EQ(result.problem, alignment::DiagnosisProblem::None);
+        for (const Finding& part : result.parts)
+            EXPECT_FALSE(part.significant) << "seed " << seed << ": " << part.name << " change " << part.changePct;
     }
 }
 
