@@ -24,7 +24,7 @@ ModeOutput Refused(std::string problem, ModeFailure failure)
 std::string DiagnosisCsv(const alignment::DiagnosisResult& result, const circuit::Circuit& design)
 {
     std::string csv = "name,quantity,designed,estimated,change_pct,significant\n";
-    for (const alignment::PartFinding& part : result.parts) {
+    for (const alignment::Finding& part : result.parts) {
         csv += part.name + ',' + std::string(alignment::QuantityText(part.quantity)) + ',';
         // A designed capacitor as the design's file gives it, to the digit.
         if (part.quantity == alignment::DiagnosedQuantity::CapacitancePf)
@@ -74,10 +74,8 @@ ModeOutput RenderMeasured(const MeasuredOptions& options)
     if (result.problem != alignment::DiagnosisProblem::None)
         return Refused(ToValidUtf8(options.sweepPath) + ": " + alignment::DiagnosisProblemText(result.problem),
                        ModeFailure::CannotSimulate);
-    if (result.referenceDiffers)
-        output.notes = ToValidUtf8(options.sweepPath) +
-                       ": Pozor: soubor je vztažen k jinému odporu než zakončení návrhu; měření bylo bráno jako "
-                       "vztažené k zakončení návrhu.\n";
+    for (const std::string& notice : alignment::DiagnosisNotices(result))
+        output.notes += ToValidUtf8(options.sweepPath) + ": " + notice + '\n';
     output.text = DiagnosisCsv(result, *design.circuit);
     return output;
 }
