@@ -41,6 +41,8 @@ MeasuredPlot::MeasuredPlot(QWidget* parent) : QChartView(parent)
     chart->addSeries(measured_);
     chart->addSeries(afterRemedy_);
     axisX_ = FrameS21Plot(chart, *this);
+    // Measured and designed alike are read from the design's passband, not from a crystal's fs.
+    axisX_->setTitleText(QStringLiteral("Odchylka od středu návrhu [kHz]"));
     setMinimumSize(290, 270);
     Clear();
 }

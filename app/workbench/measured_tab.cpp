@@ -7,9 +7,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -22,6 +24,7 @@
 #include "czech_text.h"
 #include "measured_plot.h"
 #include "measured_tables.h"
+#include "return_loss_plot.h"
 #include "save_dialog.h"
 #include "settings/whole_file.h"
 #include "workbench_memory.h"
@@ -41,6 +44,7 @@ MeasuredTab::MeasuredTab(MessageBoxes& boxes, WorkbenchMemory* memory, OfferedDe
     : QWidget(parent), boxes_(boxes), memory_(memory), offered_(std::move(offered))
 {
     chartView = new MeasuredPlot;
+    returnLossView = new ReturnLossPlot;
     lbNotices = new QLabel;
     lbNotices->setWordWrap(true);
     lbNotices->hide();
@@ -53,7 +57,11 @@ MeasuredTab::MeasuredTab(MessageBoxes& boxes, WorkbenchMemory* memory, OfferedDe
             ShowDiagnosis(diagnosisWatcher_.result());
     });
     auto* results = new QVBoxLayout;
-    results->addWidget(chartView, 3);
+    // One plot at a time, so that the tab fits the workbench's least size.
+    plots_ = new QStackedWidget;
+    plots_->addWidget(chartView);
+    plots_->addWidget(returnLossView);
+    results->addWidget(plots_, 3);
     results->addWidget(lbNotices);
     results->addWidget(tbFindings, 2);
     auto* layout = new QHBoxLayout(this);
@@ -72,6 +80,11 @@ QWidget* MeasuredTab::NewSideColumn()
     connect(btnOpenDesign, &QPushButton::clicked, this, [this] { OpenDesignAsked(); });
     btnDiagnose = new QPushButton(QStringLiteral("Diagnostikovat"));
     connect(btnDiagnose, &QPushButton::clicked, this, [this] { Diagnose(); });
+    btnShowReturnLoss = new QPushButton(QStringLiteral("Zobrazit útlum odrazu"));
+    btnShowReturnLoss->setCheckable(true);
+    connect(btnShowReturnLoss, &QPushButton::toggled, this, [this](bool returnLoss) {
+        plots_->setCurrentWidget(returnLoss ? static_cast<QWidget*>(returnLossView) : chartView);
+    });
     btnSaveChart = new QPushButton(QStringLiteral("Uložit obrázek…"));
     connect(btnSaveChart, &QPushButton::clicked, this, [this] {
         SaveThroughDialog(this, boxes_, memory_,
@@ -88,11 +101,13 @@ QWidget* MeasuredTab::NewSideColumn()
     lbProblem->setStyleSheet(QStringLiteral("QLabel { color: #b00020; }"));
     lbProblem->hide();
     auto* side = new QWidget;
-    side->setMaximumWidth(360);
+    // The figures' names and both columns read whole, where the window has room.
+    side->setMinimumWidth(250);
+    side->setMaximumWidth(340);
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
     for (QWidget* widget : std::initializer_list<QWidget*>{btnOpenSweep, lbSweep, btnOpenDesign, lbDesign, tbFigures,
-                                                           lbProblem, btnDiagnose, btnSaveChart})
+                                                           lbProblem, btnDiagnose, btnShowReturnLoss, btnSaveChart})
         column->addWidget(widget);
     column->addStretch();
     return side;
@@ -197,6 +212,7 @@ void MeasuredTab::Compare()
     if (!sweep_ || !design_ || sweep_->points.empty()) {
         ShowMeasuredFigures(*tbFigures, nullptr);
         chartView->Clear();
+        returnLossView->Clear();
         btnDiagnose->setEnabled(false);
         return;
     }
@@ -207,14 +223,24 @@ void MeasuredTab::Compare()
     loOffsetHz_ = loHz - referenceHz_;
     hiOffsetHz_ = hiHz - referenceHz_;
     std::vector<response::CurvePoint> designed, measured;
+    QList<QPointF> designedReturnLoss, measuredReturnLoss;
     for (const vna::SweepPoint& point : sweep_->points) {
         const double offsetHz = point.hz - referenceHz_;
-        designed.push_back({offsetHz, circuit::PortResponseAt(*design_, referenceHz_, offsetHz).s21Db});
-        // A reading of exactly zero has no level in dB to draw.
+        const circuit::PortResponse at = circuit::PortResponseAt(*design_, referenceHz_, offsetHz);
+        designed.push_back({offsetHz, at.s21Db});
+        designedReturnLoss.append(QPointF(offsetHz, circuit::ReturnLossDb(at)));
+        // A reading of exactly zero has no level in dB to draw; a file of
+        // S21 alone holds nothing but zeros for S11.
         if (std::abs(point.s21) > 0)
             measured.push_back({offsetHz, 20 * std::log10(std::abs(point.s21))});
+        if (std::abs(point.s11) > 0)
+            measuredReturnLoss.append(QPointF(offsetHz, -20 * std::log10(std::abs(point.s11))));
     }
     chartView->Show(designed, measured, loOffsetHz_, hiOffsetHz_);
+    // Outside the passband everything is reflected: the plot spans the band and as much again.
+    const double bandHz = comparison_->designed.bandwidth6Hz.value_or(hiOffsetHz_ - loOffsetHz_);
+    returnLossView->Show(designedReturnLoss, measuredReturnLoss, std::max(loOffsetHz_, -bandHz),
+                         std::min(hiOffsetHz_, bandHz));
     if (const std::optional<std::string> reason = alignment::NotOfTheDesign(*comparison_))
         ShowProblem(FromUtf8(*reason));
     btnDiagnose->setEnabled(!diagnosing_ && lbProblem->isHidden());
@@ -271,7 +297,7 @@ std::optional<QString> MeasuredTab::SaveChart(const QString& path) const
 {
     QByteArray png;
     QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !chartView->grab().save(&buffer, "PNG"))
+    if (!buffer.open(QIODevice::WriteOnly) || !plots_->currentWidget()->grab().save(&buffer, "PNG"))
         return QStringLiteral("Obrázek grafu %1 nelze vytvořit.").arg(path);
     return settings::WriteWholeFile(path, png);
 }

@@ -16,11 +16,13 @@
 
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 class QTableWidget;
 
 namespace rx57::app {
 
 class MeasuredPlot;
+class ReturnLossPlot;
 class MessageBoxes;
 class WorkbenchMemory;
 
@@ -51,7 +53,8 @@ public:
     QPushButton* btnOpenSweep;
     QPushButton* btnOpenDesign;
     QPushButton* btnDiagnose;
-    QPushButton* btnSaveChart;
+    QPushButton* btnShowReturnLoss;  // the return loss in the place of S21 while checked
+    QPushButton* btnSaveChart;  // the plot shown
     QLabel* lbSweep;
     QLabel* lbDesign;
     QTableWidget* tbFigures;
@@ -59,6 +62,7 @@ public:
     QLabel* lbNotices;  // about the measurement itself, above the findings
     QTableWidget* tbFindings;
     MeasuredPlot* chartView;
+    ReturnLossPlot* returnLossView;
 
 protected:
     // "Návrh" may have changed its design while another tab was shown.
@@ -88,6 +92,7 @@ private:
     int diagnosedComparison_ = 0;
     bool diagnosing_ = false;
     QFutureWatcher<alignment::DiagnosisResult> diagnosisWatcher_;
+    QStackedWidget* plots_;
 };
 
 }  // namespace rx57::app

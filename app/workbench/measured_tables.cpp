@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "czech_text.h"
@@ -76,7 +77,10 @@ QTableWidget* NewMeasuredFiguresTable()
     for (int row = 0; row < kMeasuredFigureRows; ++row)
         table->setVerticalHeaderItem(row, new QTableWidgetItem(kMeasuredFigureNames[std::size_t(row)]));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     ShowMeasuredFigures(*table, nullptr);
     return table;
 }
@@ -120,7 +124,9 @@ void ShowFindings(QTableWidget& table, const std::vector<alignment::Finding>& fi
         table.setItem(row, kFindingQuantity, ReadOnlyItem(QuantityShown(finding.quantity), left));
         table.setItem(row, kFindingDesigned, ReadOnlyItem(Decimal(finding.designed, decimals)));
         table.setItem(row, kFindingEstimated, ReadOnlyItem(Decimal(finding.estimated, decimals)));
-        table.setItem(row, kFindingChange, ReadOnlyItem(Decimal(finding.changePct, 1)));
+        // A change that rounds to nothing is shown without the sign of the noise.
+        const double changePct = std::abs(finding.changePct) < 0.05 ? 0.0 : finding.changePct;
+        table.setItem(row, kFindingChange, ReadOnlyItem(Decimal(changePct, 1)));
         table.setItem(row, kFindingSignificant,
                       ReadOnlyItem(finding.significant ? QStringLiteral("ano") : QStringLiteral("ne"), left));
         table.setItem(row, kFindingRemedy,

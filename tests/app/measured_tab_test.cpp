@@ -17,7 +17,13 @@
 #include "app/workbench/measured_plot.h"
 #include "app/workbench/measured_tab.h"
 #include "app/workbench/measured_tables.h"
+#include "app/workbench/return_loss_plot.h"
+#include "app/workbench/workbench.h"
+#include "calc/alignment/comparison.h"
+#include "calc/calculation.h"
+#include "calc/captions.h"
 #include "calc/circuit/ladder_csv.h"
+#include "calc/vna/touchstone.h"
 #include "gui_test_main.h"
 #include "recording_boxes.h"
 #include "settle.h"
@@ -108,6 +114,7 @@ private slots:
         const double measuredKhz = KilohertzIn(tab_->tbFigures->item(kFigureWidth6, 1));
         QVERIFY(std::abs(measuredKhz / designedKhz - 1) < 0.3);
         QCOMPARE(tab_->chartView->MeasuredPoints(), 801);
+        QCOMPARE(tab_->returnLossView->MeasuredPoints(), 801);
         QVERIFY(tab_->btnDiagnose->isEnabled());
     }
 
@@ -146,6 +153,33 @@ private slots:
         for (int column = 0; column < 2; ++column)
             QCOMPARE(tab.tbFigures->item(kFigureWidth6, column)->text(),
                      tab_->tbFigures->item(kFigureWidth6, column)->text());
+    }
+
+    void theWorkbenchOffersTheDesignOfItsDesignTab()
+    {
+        rx57::app::Workbench window(boxes_);
+        rx57::WorkingValues values;
+        const rx57::RunOutcome run = rx57::Calculate(
+            {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
+            [] { return 8; }, values);
+        QVERIFY(run.design);
+        window.ShowDesign(*run.design, run.values);
+        rx57::app::SettleWhile([&] { return window.designTab->SynthesisPending(); });
+        const std::optional<rx57::circuit::Circuit> offered = window.designTab->SimulatedCircuit();
+        QVERIFY(offered);
+        window.measuredTab->OpenSweep(sweepPath_);
+        QVERIFY(window.measuredTab->Comparison());
+        QVERIFY(window.measuredTab->lbDesign->text().contains(QStringLiteral("z karty")));
+        const QByteArray bytes = SweepFileOf(built_);
+        const rx57::vna::TouchstoneResult read = rx57::vna::ReadTouchstone(
+            std::string_view(bytes.constData(), std::size_t(bytes.size())), rx57::vna::PortsFromName::Two);
+        QVERIFY(read.sweep);
+        const rx57::alignment::Comparison expected = rx57::alignment::CompareWithDesign(*offered, *read.sweep);
+        QCOMPARE(window.measuredTab->Comparison()->designed.bandwidth6Hz, expected.designed.bandwidth6Hz);
+        QCOMPARE(window.measuredTab->Comparison()->designed.centreHz, expected.designed.centreHz);
+        // A 4.43 MHz design is not what the 9 MHz sweep was built to: said, and nothing diagnosed.
+        QVERIFY(!window.measuredTab->lbProblem->isHidden());
+        QVERIFY(!window.measuredTab->btnDiagnose->isEnabled());
     }
 
     void aBadSweepFileIsRefusedWithItsLineAndChangesNothing()
@@ -191,6 +225,10 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(8).startsWith("\x89PNG"));
         QVERIFY(tab_->SaveChart(dir_->filePath(QStringLiteral("neni/graf.png"))).has_value());
+        QVERIFY(tab_->returnLossView->isHidden());
+        QTest::mouseClick(tab_->btnShowReturnLoss, Qt::LeftButton);
+        QVERIFY(!tab_->returnLossView->isHidden());
+        QVERIFY(tab_->chartView->isHidden());
     }
 
 private:
