@@ -75,9 +75,19 @@ MeasuredTab::~MeasuredTab() { diagnosisWatcher_.waitForFinished(); }
 QWidget* MeasuredTab::NewSideColumn()
 {
     btnOpenSweep = new QPushButton(QStringLiteral("Otevřít měření…"));
-    connect(btnOpenSweep, &QPushButton::clicked, this, [this] { OpenSweepAsked(); });
+    connect(btnOpenSweep, &QPushButton::clicked, this, [this] {
+        if (const QString path = AskForFile(QStringLiteral("Otevřít měření"),
+                                            QStringLiteral("Touchstone (*.s2p *.S2P);;Všechny soubory (*)"));
+            !path.isEmpty())
+            OpenSweep(path);
+    });
     btnOpenDesign = new QPushButton(QStringLiteral("Otevřít návrh…"));
-    connect(btnOpenDesign, &QPushButton::clicked, this, [this] { OpenDesignAsked(); });
+    connect(btnOpenDesign, &QPushButton::clicked, this, [this] {
+        if (const QString path = AskForFile(QStringLiteral("Otevřít návrh"),
+                                            QStringLiteral("Zapojení CSV (*.csv);;Všechny soubory (*)"));
+            !path.isEmpty())
+            OpenDesign(path);
+    });
     btnDiagnose = new QPushButton(QStringLiteral("Diagnostikovat"));
     connect(btnDiagnose, &QPushButton::clicked, this, [this] { Diagnose(); });
     btnShowReturnLoss = new QPushButton(QStringLiteral("Zobrazit útlum odrazu"));
@@ -161,28 +171,12 @@ void MeasuredTab::OpenDesign(const QString& path)
     lbDesign->setText(QStringLiteral("Návrh: %1").arg(QFileInfo(path).fileName()));
 }
 
-void MeasuredTab::OpenSweepAsked()
+QString MeasuredTab::AskForFile(const QString& title, const QString& filter)
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Otevřít měření"),
-                                                      memory_ ? memory_->Folder() : QString(),
-                                                      QStringLiteral("Touchstone (*.s2p *.S2P);;Všechny soubory (*)"));
-    if (path.isEmpty())
-        return;
-    if (memory_)
+    const QString path = QFileDialog::getOpenFileName(this, title, memory_ ? memory_->Folder() : QString(), filter);
+    if (!path.isEmpty() && memory_)
         memory_->SetFolder(QFileInfo(path).absolutePath());
-    OpenSweep(path);
-}
-
-void MeasuredTab::OpenDesignAsked()
-{
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Otevřít návrh"),
-                                                      memory_ ? memory_->Folder() : QString(),
-                                                      QStringLiteral("Zapojení CSV (*.csv);;Všechny soubory (*)"));
-    if (path.isEmpty())
-        return;
-    if (memory_)
-        memory_->SetFolder(QFileInfo(path).absolutePath());
-    OpenDesign(path);
+    return path;
 }
 
 void MeasuredTab::showEvent(QShowEvent* event)

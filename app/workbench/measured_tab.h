@@ -74,8 +74,8 @@ private:
     void ShowDiagnosis(alignment::DiagnosisResult result);
     void ShowRemedyOf(int row);
     void ShowProblem(const QString& text);
-    void OpenSweepAsked();
-    void OpenDesignAsked();
+    // The path chosen, or empty; the folder is remembered for the next dialog.
+    QString AskForFile(const QString& title, const QString& filter);
     QWidget* NewSideColumn();
 
     MessageBoxes& boxes_;
