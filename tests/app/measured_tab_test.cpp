@@ -41,7 +41,7 @@ constexpr int kFigureWidth6 = 2;  // the row of the -6 dB width
 
 // From 4 kHz below the first crystal's fs to 7 kHz above, 801 points with
 // 0.1 % noise and S11, as an analyser's software writes them.
-QByteArray SweepFileOf(const test::Ladder& built)
+QByteArray SweepFileOf(const test::Ladder& built, bool withS11 = true)
 {
     const double fs = built.path[1].kind == test::LadderElementKind::Crystal ? built.path[1].fsHz : built.path[0].fsHz;
     std::string text = "! the test's own simulation\n# Hz S RI R " + std::to_string(built.sourceOhm) + "\n";
@@ -52,7 +52,8 @@ QByteArray SweepFileOf(const test::Ladder& built)
         const double hz = fs - 4000 + 11000.0 * i / (kPoints - 1);
         const test::TwoPortAt at = test::LadderAt(built, hz);
         const std::complex<double> s21 = at.s21 * std::complex<double>(1 + gauss(random), gauss(random));
-        const std::complex<double> s11 = at.s11 * std::complex<double>(1 + gauss(random), gauss(random));
+        const std::complex<double> s11 =
+            withS11 ? at.s11 * std::complex<double>(1 + gauss(random), gauss(random)) : std::complex<double>();
         char row[300];
         std::snprintf(row, sizeof row, "%.3f %.10e %.10e %.10e %.10e %.10e %.10e %.10e %.10e\n", hz, s11.real(),
                       s11.imag(), s21.real(), s21.imag(), s21.real(), s21.imag(), s11.real(), s11.imag());
@@ -139,6 +140,22 @@ private slots:
         QVERIFY(tab_->chartView->AfterRemedyPoints() > 0);
         tab_->tbFindings->selectRow(1);
         QCOMPARE(tab_->chartView->AfterRemedyPoints(), 0);
+    }
+
+    // Without S11 a mirror image of the ladder passes the same S21: said above the findings.
+    void aSweepWithoutS11IsDiagnosedWithANotice()
+    {
+        tab_->OpenDesign(designPath_);
+        tab_->OpenSweep(Write(QStringLiteral("bez_s11.s2p"), SweepFileOf(built_, false)));
+        QCOMPARE(tab_->returnLossView->MeasuredPoints(), 0);
+        QTest::mouseClick(tab_->btnDiagnose, Qt::LeftButton);
+        rx57::app::SettleWhile([&] { return tab_->DiagnosisPending(); });
+        QVERIFY(tab_->Diagnosis());
+        QVERIFY(!tab_->Diagnosis()->usedS11);
+        QVERIFY(!tab_->lbNotices->isHidden());
+        QCOMPARE(tab_->lbNotices->text(),
+                 QString::fromStdString(rx57::alignment::DiagnosisNotices(*tab_->Diagnosis()).front()));
+        QVERIFY(tab_->tbFindings->rowCount() > 0);
     }
 
     void theDesignOfferedWhenNoneIsOpened()
