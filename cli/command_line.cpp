@@ -196,6 +196,14 @@ CommandLine BatchLine(CommandLine line, const Seen& seen, std::size_t positional
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
 {
     CommandLine line;
+    if (AsksForMeasured(arguments)) {
+        MeasuredCommandLine measured = ParseMeasuredCommandLine(arguments);
+        if (!measured.problem.empty())
+            return Wrong(std::move(measured.problem));
+        line.request = measured.help ? Request::Help : Request::Measured;
+        line.measured = std::move(measured.options);
+        return line;
+    }
     // A mode of its own: its files stand where the five field texts do.
     if (AsksFor(arguments, kCrystalOption)) {
         CrystalCommandLine crystal = ParseCrystalCommandLine(arguments);
@@ -345,6 +353,8 @@ std::string_view UsageText()
            "                   B DELTAC with --response's options, or --synthesize ...,\n"
            "                   or --batch ...\n"
            "       rx57-report --crystal FILE.s2p... [--fixture-r OHMS] [--as-batch]\n"
+           "       rx57-report --diagnose MEASURED.s2p --design LADDER.csv [--values V]\n"
+           "       rx57-report --compare MEASURED.s2p --design LADDER.csv\n"
            "       rx57-report --help | --version\n"
            "\n"
            "Designs a quartz-crystal ladder filter from three oscillator readings of\n"
@@ -471,6 +481,23 @@ std::string_view UsageText()
            "                    rm_ohm,q with f20_khz and f30_khz empty\n"
            "A file that cannot be read or fitted is named with its reason (and line)\n"
            "on standard error, and nothing is printed: exit status 1.\n"
+           "\n"
+           "--diagnose MEASURED.s2p --design LADDER.csv fits the built filter to its\n"
+           "sweep on a network analyser (S21, and S11 where measured, referred to the\n"
+           "design's terminations): the design of the ladder CSV (as --ladder prints\n"
+           "it and \"Uložit zapojení…\" saves it) with each shunt capacitor, each\n"
+           "mesh's tuning (as its crystal's fs) and the crystals' common Q free. It\n"
+           "prints \"name,quantity,designed,estimated,change_pct,significant\", one row\n"
+           "per part, the most significant first: quantity c_pf, fs_hz, or q for the\n"
+           "crystals' Q (named Q); significant is yes where the change is beyond what\n"
+           "the sweep's noise allows and large enough to matter.\n"
+           "  --values V  exact, e24, e12 or e12pair (default): the capacitors to solder\n"
+           "--compare MEASURED.s2p --design LADDER.csv prints \"figure,designed,measured\"\n"
+           "with the rows centre_hz, bw3_hz, bw6_hz, bw60_hz, ripple_db, loss_db,\n"
+           "shape_factor and return_loss_db (the worst inside the -3 dB edges), both\n"
+           "read on the sweep's frequencies; a cell is empty where the sweep does not\n"
+           "show the figure. Both exit with 1 for a file that cannot be read (the file\n"
+           "and line on standard error) and 3 when the sweep is not of the design.\n"
            "\n"
            "Exit status: 0 report or curve printed (a report of a filter that cannot be\n"
            "built, a value of it not positive, also warns on standard error); 1 input\n"

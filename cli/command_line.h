@@ -8,6 +8,7 @@
 
 #include "batch_options.h"
 #include "crystal_options.h"
+#include "measured_options.h"
 #include "response_options.h"
 #include "synthesis_options.h"
 #include "tolerance_options.h"
@@ -21,8 +22,11 @@ namespace rx57::cli {
 // Batch: a filter built of the best crystals of a measured batch, in the
 // form BatchOptions::output names; Tolerance: the tolerance analysis of the
 // design (the synthesized and the batch's filter analysed through their
-// own requests); Crystal: crystals fitted to their network analyser sweeps.
-enum class Request { Report, Response, Ladder, Spice, Sheet, Synthesis, Batch, Tolerance, Crystal, Help, Version, Usage };
+// own requests); Crystal: crystals fitted to their network analyser sweeps;
+// Measured: a built filter's sweep diagnosed or compared with its design.
+enum class Request {
+    Report, Response, Ladder, Spice, Sheet, Synthesis, Batch, Tolerance, Crystal, Measured, Help, Version, Usage
+};
 
 struct CommandLine {
     Request request = Request::Usage;
@@ -34,6 +38,7 @@ struct CommandLine {
     BatchOptions batch;                // read only with Request::Batch
     ToleranceOptions tolerance;        // read with Tolerance, and with Synthesis and Batch when analysed
     CrystalOptions crystal;            // read only with Request::Crystal
+    MeasuredOptions measured;          // read only with Request::Measured
 };
 
 // Only arguments that begin with "--" are options, so a field text such as

@@ -10,6 +10,7 @@
 #include "batch_output.h"
 #include "command_line.h"
 #include "crystal_output.h"
+#include "measured_output.h"
 #include "ladder_output.h"
 #include "response_output.h"
 #include "sheet_output.h"
@@ -147,6 +148,8 @@ int main(int argc, char** argv)
         return Finish(Emit(rx57::cli::RenderBatch(line.batch, line.response, line.synthesis, line.tolerance)));
     case Request::Crystal:
         return Finish(Emit(rx57::cli::RenderCrystals(line.crystal)));
+    case Request::Measured:
+        return Finish(Emit(rx57::cli::RenderMeasured(line.measured)));
     case Request::Report:
     case Request::Response:
     case Request::Ladder:

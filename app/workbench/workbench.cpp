@@ -40,6 +40,10 @@ Workbench::Workbench(MessageBoxes& boxes, QWidget* parent, std::optional<std::fi
     // Its own batch, not the main window's design: it is told nothing of it.
     batchTab = new BatchTab(boxes, memory_.get(), std::move(batchPath));
     tabs->addTab(batchTab, QStringLiteral("Krystaly"));
+    // Told nothing of the main window's design either: it offers the one
+    // "Návrh" would save, until the user opens a design of their own.
+    measuredTab = new MeasuredTab(boxes, memory_.get(), [this] { return designTab->SimulatedCircuit(); });
+    tabs->addTab(measuredTab, QStringLiteral("Měření"));
     // Told of a new design after the tabs it reads it from.
     toleranceTab = AddTab(new ToleranceTab(ToleranceSources(*responseTab, *designTab, *batchTab), memory_.get()),
                           QStringLiteral("Tolerance"));

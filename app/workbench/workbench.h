@@ -14,6 +14,7 @@
 
 #include "app/workbench/batch_tab.h"
 #include "app/workbench/design_tab.h"
+#include "app/workbench/measured_tab.h"
 #include "app/workbench/response_tab.h"
 #include "app/workbench/tolerance_tab.h"
 #include "app/workbench/workbench_memory.h"
@@ -58,6 +59,7 @@ public:
     ResponseTab* responseTab;  // "Průběh"
     DesignTab* designTab;      // "Návrh"
     BatchTab* batchTab;        // "Krystaly"
+    MeasuredTab* measuredTab;  // "Měření", of a built filter against its design
     ToleranceTab* toleranceTab;  // "Tolerance", of the design one of the others shows
     QLabel* lbProvisional;     // the mark of a design not yet calculated
 

@@ -114,11 +114,12 @@ private slots:
     {
         QTest::mouseClick(form_->btnPrubeh, Qt::LeftButton);
         QVERIFY(window_);
-        QCOMPARE(window_->tabs->count(), 4);
+        QCOMPARE(window_->tabs->count(), 5);
         QCOMPARE(window_->tabs->tabText(0), QStringLiteral("Průběh"));
         QCOMPARE(window_->tabs->tabText(1), QStringLiteral("Návrh"));
         QCOMPARE(window_->tabs->tabText(2), QStringLiteral("Krystaly"));
-        QCOMPARE(window_->tabs->tabText(3), QStringLiteral("Tolerance"));
+        QCOMPARE(window_->tabs->tabText(3), QStringLiteral("Měření"));
+        QCOMPARE(window_->tabs->tabText(4), QStringLiteral("Tolerance"));
         QCOMPARE(window_->tabs->currentWidget(), window_->responseTab);
     }
 

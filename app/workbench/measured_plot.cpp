@@ -1,0 +1,86 @@
+#include "measured_plot.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include "calc/units.h"
+#include "round_axis.h"
+#include "s21_plot_frame.h"
+
+namespace rx57::app {
+
+namespace {
+
+QList<QPointF> MeasuredPlotPoints(const std::vector<response::CurvePoint>& curve)
+{
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(curve.size()));
+    for (const response::CurvePoint& point : curve)
+        points.append(S21Point(point.offsetHz, point.s21Db));
+    return points;
+}
+
+}  // namespace
+
+MeasuredPlot::MeasuredPlot(QWidget* parent) : QChartView(parent)
+{
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Přenos S21: měření a návrh"));
+    chart->setLocalizeNumbers(false);
+    designed_ = new QLineSeries;
+    designed_->setName(QStringLiteral("návrh"));
+    designed_->setPen(QPen(QColor(120, 120, 120), 1.4, Qt::DashLine));
+    measured_ = new QLineSeries;
+    measured_->setName(QStringLiteral("měření"));
+    measured_->setPen(QPen(QColor(30, 90, 180), 2));
+    afterRemedy_ = new QLineSeries;
+    afterRemedy_->setName(QStringLiteral("po úpravě"));
+    afterRemedy_->setPen(QPen(QColor(20, 150, 60), 1.6));
+    chart->addSeries(designed_);
+    chart->addSeries(measured_);
+    chart->addSeries(afterRemedy_);
+    axisX_ = FrameS21Plot(chart, *this);
+    // Measured and designed alike are read from the design's passband, not from a crystal's fs.
+    axisX_->setTitleText(QStringLiteral("Odchylka od středu návrhu [kHz]"));
+    setMinimumSize(290, 270);
+    Clear();
+}
+
+void MeasuredPlot::Show(const std::vector<response::CurvePoint>& designed,
+                        const std::vector<response::CurvePoint>& measured, double loOffsetHz, double hiOffsetHz)
+{
+    designed_->replace(MeasuredPlotPoints(designed));
+    measured_->replace(MeasuredPlotPoints(measured));
+    ShowAfterRemedy({});
+    SetRoundRange(*axisX_, KhzOfHz(loOffsetHz), KhzOfHz(hiOffsetHz));
+    ShowAxes(true);
+}
+
+void MeasuredPlot::ShowAfterRemedy(const std::vector<response::CurvePoint>& predicted)
+{
+    afterRemedy_->replace(MeasuredPlotPoints(predicted));
+    afterRemedy_->setVisible(!predicted.empty());
+}
+
+void MeasuredPlot::Clear()
+{
+    designed_->clear();
+    measured_->clear();
+    ShowAfterRemedy({});
+    ShowAxes(false);
+}
+
+qsizetype MeasuredPlot::MeasuredPoints() const { return measured_->count(); }
+
+qsizetype MeasuredPlot::AfterRemedyPoints() const { return afterRemedy_->isVisible() ? afterRemedy_->count() : 0; }
+
+// Axes without a curve would show a range that belongs to nothing.
+void MeasuredPlot::ShowAxes(bool shown)
+{
+    for (QAbstractAxis* axis : chart()->axes())
+        axis->setVisible(shown);
+    chart()->legend()->setVisible(shown);
+}
+
+}  // namespace rx57::app

@@ -1,0 +1,98 @@
+// "Měření": a built filter's sweep from a network analyser over the design
+// it was built to, the figures of both side by side, and which parts are
+// off and what to solder, with what the filter will pass once it is done.
+#pragma once
+
+#include <QFutureWatcher>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "calc/alignment/comparison.h"
+#include "calc/alignment/diagnosis.h"
+#include "calc/circuit/circuit.h"
+#include "calc/vna/two_port_sweep.h"
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+
+namespace rx57::app {
+
+class MeasuredPlot;
+class ReturnLossPlot;
+class MessageBoxes;
+class WorkbenchMemory;
+
+class MeasuredTab : public QWidget {
+public:
+    // The design compared with when the user opens no file of one: the
+    // workbench offers what "Návrh" shows; nothing there, nothing offered.
+    using OfferedDesign = std::function<std::optional<circuit::Circuit>()>;
+
+    MeasuredTab(MessageBoxes& boxes, WorkbenchMemory* memory, OfferedDesign offered = {}, QWidget* parent = nullptr);
+    // Waits, so that no diagnosis outlives the tab.
+    ~MeasuredTab() override;
+
+    // A file that cannot be read is refused whole with a box naming it and
+    // its line; what the tab shows then stays.
+    void OpenSweep(const QString& path);
+    void OpenDesign(const QString& path);
+    // Off the event loop; the findings replace the table when it ends.
+    void Diagnose();
+    bool DiagnosisPending() const { return diagnosing_; }
+    // A failure text, or nothing when the picture was written.
+    std::optional<QString> SaveChart(const QString& path) const;
+
+    // What the tab shows, for tests.
+    const std::optional<alignment::Comparison>& Comparison() const { return comparison_; }
+    const std::optional<alignment::DiagnosisResult>& Diagnosis() const { return diagnosis_; }
+
+    QPushButton* btnOpenSweep;
+    QPushButton* btnOpenDesign;
+    QPushButton* btnDiagnose;
+    QPushButton* btnShowReturnLoss;  // the return loss in the place of S21 while checked
+    QPushButton* btnSaveChart;  // the plot shown
+    QLabel* lbSweep;
+    QLabel* lbDesign;
+    QTableWidget* tbFigures;
+    QLabel* lbProblem;  // red: why the sweep is not of the design, or why no diagnosis
+    QLabel* lbNotices;  // about the measurement itself, above the findings
+    QTableWidget* tbFindings;
+    MeasuredPlot* chartView;
+    ReturnLossPlot* returnLossView;
+
+protected:
+    // "Návrh" may have changed its design while another tab was shown.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::optional<QByteArray> ReadFile(const QString& path);
+    void Compare();
+    void ShowDiagnosis(alignment::DiagnosisResult result);
+    void ShowRemedyOf(int row);
+    void ShowProblem(const QString& text);
+    // The path chosen, or empty; the folder is remembered for the next dialog.
+    QString AskForFile(const QString& title, const QString& filter);
+    QWidget* NewSideColumn();
+
+    MessageBoxes& boxes_;
+    WorkbenchMemory* memory_;
+    OfferedDesign offered_;
+    std::optional<vna::TwoPortSweep> sweep_;
+    std::optional<circuit::Circuit> openedDesign_;
+    std::optional<circuit::Circuit> design_;  // what the comparison is of
+    std::optional<alignment::Comparison> comparison_;
+    std::optional<alignment::DiagnosisResult> diagnosis_;
+    double referenceHz_ = 0, loOffsetHz_ = 0, hiOffsetHz_ = 0;
+    // A diagnosis of a sweep or a design since replaced is not shown.
+    int comparisons_ = 0;
+    int diagnosedComparison_ = 0;
+    bool diagnosing_ = false;
+    QFutureWatcher<alignment::DiagnosisResult> diagnosisWatcher_;
+    QStackedWidget* plots_;
+};
+
+}  // namespace rx57::app

@@ -1,0 +1,113 @@
+#include "comparison.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "calc/circuit/circuit_response.h"
+#include "calc/circuit/port_response.h"
+#include "calc/circuit/shortest_number.h"
+#include "calc/response/filter_response.h"
+
+namespace rx57::alignment {
+
+namespace {
+
+double DbOfMagnitude(std::complex<double> value) { return 20 * std::log10(std::abs(value)); }
+
+bool HasReflection(const vna::TwoPortSweep& sweep)
+{
+    return std::ranges::any_of(sweep.points, [](const vna::SweepPoint& p) { return p.s11 != 0.0; });
+}
+
+// The figures of a curve given as S21 and S11 at the sweep's frequencies,
+// the offsets from its first frequency.
+FilterFigures SweepFiguresOf(const std::vector<double>& hz, const std::vector<double>& s21Db,
+                        const std::optional<std::vector<double>>& returnLossDb)
+{
+    std::vector<response::CurvePoint> curve;
+    for (std::size_t i = 0; i < hz.size(); ++i)
+        curve.push_back({hz[i] - hz.front(), s21Db[i]});
+    const response::Figures read = response::Analyse(curve);
+    FilterFigures figures;
+    if (read.centreOffsetHz)
+        figures.centreHz = hz.front() + *read.centreOffsetHz;
+    figures.bandwidth3Hz = read.bandwidth3Hz;
+    figures.bandwidth6Hz = read.bandwidth6Hz;
+    figures.bandwidth60Hz = read.bandwidth60Hz;
+    figures.rippleDb = read.rippleDb;
+    figures.insertionLossDb = read.insertionLossDb;
+    figures.shapeFactor = read.shapeFactor;
+    if (returnLossDb && read.edges3) {
+        const double lo = hz.front() + read.edges3->first, hi = hz.front() + read.edges3->second;
+        for (std::size_t i = 0; i < hz.size(); ++i)
+            if (hz[i] >= lo && hz[i] <= hi)
+                figures.worstReturnLossDb = std::min(figures.worstReturnLossDb.value_or(INFINITY), (*returnLossDb)[i]);
+    }
+    return figures;
+}
+
+void AppendFigureCell(std::string& csv, const std::optional<double>& value)
+{
+    csv += ',';
+    if (value && std::isfinite(*value))
+        circuit::AppendShortest(csv, *value);
+}
+
+}  // namespace
+
+Comparison CompareWithDesign(const circuit::Circuit& design, const vna::TwoPortSweep& measured)
+{
+    std::vector<double> hz, designedDb, measuredDb, designedReturn, measuredReturn;
+    for (const vna::SweepPoint& p : measured.points) {
+        hz.push_back(p.hz);
+        const circuit::PortResponse port = circuit::PortResponseAt(design, p.hz, 0);
+        designedDb.push_back(port.s21Db);
+        designedReturn.push_back(circuit::ReturnLossDb(port));
+        measuredDb.push_back(DbOfMagnitude(p.s21));
+        measuredReturn.push_back(-DbOfMagnitude(p.s11));
+    }
+    Comparison comparison;
+    if (hz.empty())
+        return comparison;
+    comparison.designed = SweepFiguresOf(hz, designedDb, designedReturn);
+    comparison.measured =
+        SweepFiguresOf(hz, measuredDb, HasReflection(measured) ? std::optional(measuredReturn) : std::nullopt);
+    return comparison;
+}
+
+std::optional<std::string> NotOfTheDesign(const Comparison& comparison)
+{
+    const FilterFigures& d = comparison.designed;
+    const FilterFigures& m = comparison.measured;
+    if (!m.centreHz || !m.bandwidth6Hz)
+        return "Měření nemá propustné pásmo: přenos nikde neklesá o 6 dB na obě strany od svého vrcholu.";
+    if (!d.centreHz || !d.bandwidth6Hz)
+        return "Rozmítání nezachytí propustné pásmo návrhu: měření musí sahat za jeho okraje -6 dB.";
+    // Passbands that do not even touch are another filter, or the design of
+    // another one.
+    if (std::abs(*m.centreHz - *d.centreHz) > (*m.bandwidth6Hz + *d.bandwidth6Hz) / 2)
+        return "Propustné pásmo měření neleží na propustném pásmu návrhu: měření nepatří k tomuto návrhu.";
+    return std::nullopt;
+}
+
+std::string ComparisonCsv(const Comparison& comparison)
+{
+    const struct {
+        const char* name;
+        std::optional<double> FilterFigures::*figure;
+    } rows[] = {{"centre_hz", &FilterFigures::centreHz},         {"bw3_hz", &FilterFigures::bandwidth3Hz},
+                {"bw6_hz", &FilterFigures::bandwidth6Hz},        {"bw60_hz", &FilterFigures::bandwidth60Hz},
+                {"ripple_db", &FilterFigures::rippleDb},         {"loss_db", &FilterFigures::insertionLossDb},
+                {"shape_factor", &FilterFigures::shapeFactor},   {"return_loss_db", &FilterFigures::worstReturnLossDb}};
+    std::string csv = "figure,designed,measured\n";
+    for (const auto& row : rows) {
+        csv += row.name;
+        AppendFigureCell(csv, comparison.designed.*row.figure);
+        AppendFigureCell(csv, comparison.measured.*row.figure);
+        csv += '\n';
+    }
+    return csv;
+}
+
+}  // namespace rx57::alignment

@@ -1,0 +1,272 @@
+// The "Měření" tab driven through its files and buttons: a synthesized
+// design, built by the test with one shunt capacitor 10 % off and "measured"
+// by the test's own simulation into a Touchstone file, against what the tab
+// shows of both and what its diagnosis finds.
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/workbench/measured_plot.h"
+#include "app/workbench/measured_tab.h"
+#include "app/workbench/measured_tables.h"
+#include "app/workbench/return_loss_plot.h"
+#include "app/workbench/workbench.h"
+#include "calc/alignment/comparison.h"
+#include "calc/calculation.h"
+#include "calc/captions.h"
+#include "calc/circuit/ladder_csv.h"
+#include "calc/vna/touchstone.h"
+#include "gui_test_main.h"
+#include "recording_boxes.h"
+#include "settle.h"
+#include "tests/calc/alignment/diagnosed_designs.h"
+#include "tests/calc/alignment/measured_ladder.h"
+
+using rx57::app::MeasuredTab;
+using rx57::app::RecordingBoxes;
+namespace test = rx57::test;
+
+namespace {
+
+constexpr int kCrystals = 6;
+constexpr int kFigureWidth6 = 2;  // the row of the -6 dB width
+
+// From 4 kHz below the first crystal's fs to 7 kHz above, 801 points with
+// 0.1 % noise and S11, as an analyser's software writes them.
+QByteArray SweepFileOf(const test::Ladder& built, bool withS11 = true)
+{
+    const double fs = built.path[1].kind == test::LadderElementKind::Crystal ? built.path[1].fsHz : built.path[0].fsHz;
+    std::string text = "! the test's own simulation\n# Hz S RI R " + std::to_string(built.sourceOhm) + "\n";
+    std::mt19937 random(57);
+    std::normal_distribution<double> gauss(0, 1e-3 / std::sqrt(2.0));
+    constexpr int kPoints = 801;
+    for (int i = 0; i < kPoints; ++i) {
+        const double hz = fs - 4000 + 11000.0 * i / (kPoints - 1);
+        const test::TwoPortAt at = test::LadderAt(built, hz);
+        const std::complex<double> s21 = at.s21 * std::complex<double>(1 + gauss(random), gauss(random));
+        const std::complex<double> s11 =
+            withS11 ? at.s11 * std::complex<double>(1 + gauss(random), gauss(random)) : std::complex<double>();
+        char row[300];
+        std::snprintf(row, sizeof row, "%.3f %.10e %.10e %.10e %.10e %.10e %.10e %.10e %.10e\n", hz, s11.real(),
+                      s11.imag(), s21.real(), s21.imag(), s21.real(), s21.imag(), s11.real(), s11.imag());
+        text += row;
+    }
+    return QByteArray::fromStdString(text);
+}
+
+double KilohertzIn(const QTableWidgetItem* item)
+{
+    QString text = item ? item->text() : QString();
+    text.remove(QStringLiteral(" kHz"));
+    bool ok = false;
+    const double khz = text.toDouble(&ok);
+    return ok ? khz : std::nan("");
+}
+
+}  // namespace
+
+class MeasuredTabTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        boxes_.Clear();
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        designCsv_ = rx57::circuit::LadderCsv(test::Design(kCrystals).circuit);
+        const std::optional<test::Ladder> ladder = test::ParseLadderCsv(designCsv_);
+        QVERIFY(ladder);
+        built_ = *ladder;
+        offIndex_ = built_.path.size();
+        for (std::size_t i = 0, shunts = 0; i < built_.path.size() && offIndex_ == built_.path.size(); ++i)
+            if (built_.path[i].kind == test::LadderElementKind::ShuntC && shunts++ == 1)
+                offIndex_ = i;
+        QVERIFY(offIndex_ < built_.path.size());
+        built_.path[offIndex_].cPf *= 1.10;
+        designPath_ = Write(QStringLiteral("navrh.csv"), QByteArray::fromStdString(designCsv_));
+        sweepPath_ = Write(QStringLiteral("filtr.s2p"), SweepFileOf(built_));
+        tab_ = std::make_unique<MeasuredTab>(boxes_, nullptr);
+    }
+
+    void cleanup()
+    {
+        tab_.reset();
+        dir_.reset();
+    }
+
+    void figuresOfTheDesignAndOfTheMeasurement()
+    {
+        tab_->OpenDesign(designPath_);
+        tab_->OpenSweep(sweepPath_);
+        QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u'\n')));
+        QVERIFY(tab_->lbProblem->isHidden());
+        const double designedKhz = KilohertzIn(tab_->tbFigures->item(kFigureWidth6, 0));
+        QVERIFY(std::abs(designedKhz / (test::kBandwidthHz / 1000) - 1) < 0.05);
+        // A shunt capacitor off narrows or widens the band, but not past recognition.
+        const double measuredKhz = KilohertzIn(tab_->tbFigures->item(kFigureWidth6, 1));
+        QVERIFY(std::abs(measuredKhz / designedKhz - 1) < 0.3);
+        QCOMPARE(tab_->chartView->MeasuredPoints(), 801);
+        QCOMPARE(tab_->returnLossView->MeasuredPoints(), 801);
+        QVERIFY(tab_->btnDiagnose->isEnabled());
+    }
+
+    void diagnosisNamesTheCapacitorThatIsOffFirst()
+    {
+        tab_->OpenDesign(designPath_);
+        tab_->OpenSweep(sweepPath_);
+        QTest::mouseClick(tab_->btnDiagnose, Qt::LeftButton);
+        rx57::app::SettleWhile([&] { return tab_->DiagnosisPending(); });
+        QVERIFY(tab_->Diagnosis());
+        QVERIFY(tab_->tbFindings->rowCount() >= 1);
+        using rx57::app::kFindingPart, rx57::app::kFindingSignificant, rx57::app::kFindingRemedy;
+        QCOMPARE(tab_->tbFindings->item(0, kFindingPart)->text(), QString::fromStdString(built_.path[offIndex_].name));
+        QCOMPARE(tab_->tbFindings->item(0, kFindingSignificant)->text(), QStringLiteral("ano"));
+        QVERIFY(!tab_->tbFindings->item(0, kFindingRemedy)->text().isEmpty());
+        for (int row = 1; row < tab_->tbFindings->rowCount(); ++row)
+            QCOMPARE(tab_->tbFindings->item(row, kFindingSignificant)->text(), QStringLiteral("ne"));
+        // With S11 measured there is nothing to warn of.
+        QVERIFY(tab_->lbNotices->isHidden());
+        QCOMPARE(tab_->chartView->AfterRemedyPoints(), 0);
+        tab_->tbFindings->selectRow(0);
+        QVERIFY(tab_->chartView->AfterRemedyPoints() > 0);
+        tab_->tbFindings->selectRow(1);
+        QCOMPARE(tab_->chartView->AfterRemedyPoints(), 0);
+    }
+
+    // Without S11 a mirror image of the ladder passes the same S21: said above the findings.
+    void aSweepWithoutS11IsDiagnosedWithANotice()
+    {
+        tab_->OpenDesign(designPath_);
+        tab_->OpenSweep(Write(QStringLiteral("bez_s11.s2p"), SweepFileOf(built_, false)));
+        QCOMPARE(tab_->returnLossView->MeasuredPoints(), 0);
+        QTest::mouseClick(tab_->btnDiagnose, Qt::LeftButton);
+        rx57::app::SettleWhile([&] { return tab_->DiagnosisPending(); });
+        QVERIFY(tab_->Diagnosis());
+        QVERIFY(!tab_->Diagnosis()->usedS11);
+        QVERIFY(!tab_->lbNotices->isHidden());
+        QCOMPARE(tab_->lbNotices->text(),
+                 QString::fromStdString(rx57::alignment::DiagnosisNotices(*tab_->Diagnosis()).front()));
+        QVERIFY(tab_->tbFindings->rowCount() > 0);
+    }
+
+    void theDesignOfferedWhenNoneIsOpened()
+    {
+        const rx57::circuit::Circuit offered = test::Design(kCrystals).circuit;
+        MeasuredTab tab(boxes_, nullptr, [&] { return std::optional(offered); });
+        tab.OpenSweep(sweepPath_);
+        QVERIFY(tab.Comparison());
+        QVERIFY(tab.lbDesign->text().contains(QStringLiteral("z karty")));
+        tab_->OpenDesign(designPath_);
+        tab_->OpenSweep(sweepPath_);
+        for (int column = 0; column < 2; ++column)
+            QCOMPARE(tab.tbFigures->item(kFigureWidth6, column)->text(),
+                     tab_->tbFigures->item(kFigureWidth6, column)->text());
+    }
+
+    void theWorkbenchOffersTheDesignOfItsDesignTab()
+    {
+        rx57::app::Workbench window(boxes_);
+        rx57::WorkingValues values;
+        const rx57::RunOutcome run = rx57::Calculate(
+            {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
+            [] { return 8; }, values);
+        QVERIFY(run.design);
+        window.ShowDesign(*run.design, run.values);
+        rx57::app::SettleWhile([&] { return window.designTab->SynthesisPending(); });
+        const std::optional<rx57::circuit::Circuit> offered = window.designTab->SimulatedCircuit();
+        QVERIFY(offered);
+        window.measuredTab->OpenSweep(sweepPath_);
+        QVERIFY(window.measuredTab->Comparison());
+        QVERIFY(window.measuredTab->lbDesign->text().contains(QStringLiteral("z karty")));
+        const QByteArray bytes = SweepFileOf(built_);
+        const rx57::vna::TouchstoneResult read = rx57::vna::ReadTouchstone(
+            std::string_view(bytes.constData(), std::size_t(bytes.size())), rx57::vna::PortsFromName::Two);
+        QVERIFY(read.sweep);
+        const rx57::alignment::Comparison expected = rx57::alignment::CompareWithDesign(*offered, *read.sweep);
+        QCOMPARE(window.measuredTab->Comparison()->designed.bandwidth6Hz, expected.designed.bandwidth6Hz);
+        QCOMPARE(window.measuredTab->Comparison()->designed.centreHz, expected.designed.centreHz);
+        // A 4.43 MHz design is not what the 9 MHz sweep was built to: said, and nothing diagnosed.
+        QVERIFY(!window.measuredTab->lbProblem->isHidden());
+        QVERIFY(!window.measuredTab->btnDiagnose->isEnabled());
+    }
+
+    void aBadSweepFileIsRefusedWithItsLineAndChangesNothing()
+    {
+        tab_->OpenDesign(designPath_);
+        tab_->OpenSweep(sweepPath_);
+        const QString shown = tab_->tbFigures->item(kFigureWidth6, 1)->text();
+        QByteArray bad = SweepFileOf(built_);
+        // The fifth line: after the comment, the options line and two readings.
+        int at = 0;
+        for (int line = 0; line < 4; ++line)
+            at = int(bad.indexOf('\n', at)) + 1;
+        bad.insert(at, "9000000.000 nic 0 0 0 0 0 0 0\n");
+        const QString badPath = Write(QStringLiteral("vadne.s2p"), bad);
+        tab_->OpenSweep(badPath);
+        QCOMPARE(boxes_.errors.size(), 1);
+        QVERIFY2(boxes_.errors[0].contains(badPath), qPrintable(boxes_.errors[0]));
+        QVERIFY2(boxes_.errors[0].contains(QStringLiteral("Řádek 5")), qPrintable(boxes_.errors[0]));
+        QCOMPARE(tab_->tbFigures->item(kFigureWidth6, 1)->text(), shown);
+        QVERIFY(tab_->lbSweep->text().contains(QStringLiteral("filtr.s2p")));
+        QCOMPARE(tab_->chartView->MeasuredPoints(), 801);
+    }
+
+    void aBadDesignFileIsRefusedWithItsLine()
+    {
+        tab_->OpenDesign(designPath_);
+        QByteArray bad = QByteArray::fromStdString(designCsv_);
+        bad.append("kondenzator,CX,10,,,,,,\n");
+        const QString badPath = Write(QStringLiteral("vadny.csv"), bad);
+        tab_->OpenDesign(badPath);
+        QCOMPARE(boxes_.errors.size(), 1);
+        QVERIFY2(boxes_.errors[0].contains(badPath), qPrintable(boxes_.errors[0]));
+        QVERIFY(tab_->lbDesign->text().contains(QStringLiteral("navrh.csv")));
+    }
+
+    void theChartIsSavedAsPng()
+    {
+        tab_->OpenDesign(designPath_);
+        tab_->OpenSweep(sweepPath_);
+        const QString path = dir_->filePath(QStringLiteral("graf.png"));
+        QCOMPARE(tab_->SaveChart(path), std::nullopt);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(8).startsWith("\x89PNG"));
+        QVERIFY(tab_->SaveChart(dir_->filePath(QStringLiteral("neni/graf.png"))).has_value());
+        QVERIFY(tab_->returnLossView->isHidden());
+        QTest::mouseClick(tab_->btnShowReturnLoss, Qt::LeftButton);
+        QVERIFY(!tab_->returnLossView->isHidden());
+        QVERIFY(tab_->chartView->isHidden());
+    }
+
+private:
+    QString Write(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = dir_->filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("the test cannot write its file");
+        return path;
+    }
+
+    RecordingBoxes boxes_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<MeasuredTab> tab_;
+    std::string designCsv_;
+    test::Ladder built_;
+    std::size_t offIndex_ = 0;
+    QString designPath_;
+    QString sweepPath_;
+};
+
+RX57_GUI_TEST(MeasuredTabTest)
+#include "measured_tab_test.moc"
