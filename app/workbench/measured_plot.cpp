@@ -5,6 +5,7 @@
 #include <QValueAxis>
 
 #include "calc/units.h"
+#include "measured_curves.h"
 #include "round_axis.h"
 #include "s21_plot_frame.h"
 
@@ -28,12 +29,8 @@ MeasuredPlot::MeasuredPlot(QWidget* parent) : QChartView(parent)
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Přenos S21: měření a návrh"));
     chart->setLocalizeNumbers(false);
-    designed_ = new QLineSeries;
-    designed_->setName(QStringLiteral("návrh"));
-    designed_->setPen(QPen(QColor(120, 120, 120), 1.4, Qt::DashLine));
-    measured_ = new QLineSeries;
-    measured_->setName(QStringLiteral("měření"));
-    measured_->setPen(QPen(QColor(30, 90, 180), 2));
+    designed_ = NewDesignedCurve();
+    measured_ = NewMeasuredCurve();
     afterRemedy_ = new QLineSeries;
     afterRemedy_->setName(QStringLiteral("po úpravě"));
     afterRemedy_->setPen(QPen(QColor(20, 150, 60), 1.6));

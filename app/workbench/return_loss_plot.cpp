@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "calc/units.h"
+#include "measured_curves.h"
 #include "round_axis.h"
 
 namespace rx57::app {
@@ -32,12 +33,8 @@ ReturnLossPlot::ReturnLossPlot(QWidget* parent) : QChartView(parent)
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Útlum odrazu na vstupu"));
     chart->setLocalizeNumbers(false);
-    designed_ = new QLineSeries;
-    designed_->setName(QStringLiteral("návrh"));
-    designed_->setPen(QPen(QColor(120, 120, 120), 1.4, Qt::DashLine));
-    measured_ = new QLineSeries;
-    measured_->setName(QStringLiteral("měření"));
-    measured_->setPen(QPen(QColor(30, 90, 180), 2));
+    designed_ = NewDesignedCurve();
+    measured_ = NewMeasuredCurve();
     chart->addSeries(designed_);
     chart->addSeries(measured_);
     axisX_ = new QValueAxis;

@@ -8,6 +8,7 @@
 #include <nlopt.h>
 
 #include "calc/circuit/chain.h"
+#include "calc/cholesky.h"
 
 namespace rx57::alignment {
 
@@ -105,43 +106,6 @@ private:
     mutable int evaluations_ = 0;
 };
 
-// m = L·Lᵀ in place; false where m is not positive definite.
-bool Cholesky(Matrix& m)
-{
-    const std::size_t n = m.size();
-    for (std::size_t j = 0; j < n; ++j) {
-        double d = m[j][j];
-        for (std::size_t k = 0; k < j; ++k)
-            d -= m[j][k] * m[j][k];
-        if (!(d > 0))
-            return false;
-        m[j][j] = std::sqrt(d);
-        for (std::size_t i = j + 1; i < n; ++i) {
-            double s = m[i][j];
-            for (std::size_t k = 0; k < j; ++k)
-                s -= m[i][k] * m[j][k];
-            m[i][j] = s / m[j][j];
-        }
-    }
-    return true;
-}
-
-Vector SolveFactored(const Matrix& l, Vector b)
-{
-    const std::size_t n = l.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t k = 0; k < i; ++k)
-            b[i] -= l[i][k] * b[k];
-        b[i] /= l[i][i];
-    }
-    for (std::size_t i = n; i-- > 0;) {
-        for (std::size_t k = i + 1; k < n; ++k)
-            b[i] -= l[k][i] * b[k];
-        b[i] /= l[i][i];
-    }
-    return b;
-}
-
 void Clamp(const LadderModel& model, Vector& x)
 {
     for (std::size_t i = 0; i < x.size(); ++i)
@@ -224,14 +188,14 @@ LadderFit Polish(const LadderModel& model, const Residual& residual, Vector x)
         Matrix m = jtj;
         for (std::size_t i = 0; i < n; ++i)
             m[i][i] *= 1 + damping;
-        if (!Cholesky(m)) {
+        if (!FactorCholesky(m)) {
             damping *= 10;
             continue;
         }
         Vector minus = jtr;
         for (double& v : minus)
             v = -v;
-        const Vector step = SolveFactored(m, minus);
+        const Vector step = SolveCholesky(m, minus);
         Vector next = x;
         for (std::size_t i = 0; i < n; ++i)
             next[i] += step[i];
@@ -258,12 +222,12 @@ LadderFit Polish(const LadderModel& model, const Residual& residual, Vector x)
     // σ² from the residual's own scatter: the spread each parameter would
     // have over repeated sweeps with the same noise.
     Matrix l = jtj;
-    if (values > n && Cholesky(l)) {
+    if (values > n && FactorCholesky(l)) {
         const double variance = sum / static_cast<double>(values - n);
         for (std::size_t i = 0; i < n; ++i) {
             Vector unit(n, 0.0);
             unit[i] = 1;
-            const double spread = variance * SolveFactored(l, unit)[i];
+            const double spread = variance * SolveCholesky(l, unit)[i];
             if (spread >= 0)
                 fit.standardError[i] = std::sqrt(spread);
         }

@@ -10,6 +10,8 @@
 
 #include <nlopt.h>
 
+#include "calc/cholesky.h"
+
 namespace rx57::vna {
 
 namespace crystal_refine {
@@ -150,43 +152,6 @@ private:
     std::vector<double> weight_;
 };
 
-// m = L·Lᵀ in place; false where m is not positive definite.
-template <std::size_t N>
-bool Cholesky(MatrixOf<N>& m)
-{
-    for (std::size_t j = 0; j < N; ++j) {
-        double d = m[j][j];
-        for (std::size_t k = 0; k < j; ++k)
-            d -= m[j][k] * m[j][k];
-        if (!(d > 0))
-            return false;
-        m[j][j] = std::sqrt(d);
-        for (std::size_t i = j + 1; i < N; ++i) {
-            double s = m[i][j];
-            for (std::size_t k = 0; k < j; ++k)
-                s -= m[i][k] * m[j][k];
-            m[i][j] = s / m[j][j];
-        }
-    }
-    return true;
-}
-
-template <std::size_t N>
-VectorOf<N> SolveFactored(const MatrixOf<N>& l, VectorOf<N> b)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        for (std::size_t k = 0; k < i; ++k)
-            b[i] -= l[i][k] * b[k];
-        b[i] /= l[i][i];
-    }
-    for (std::size_t i = N; i-- > 0;) {
-        for (std::size_t k = i + 1; k < N; ++k)
-            b[i] -= l[k][i] * b[k];
-        b[i] /= l[i][i];
-    }
-    return b;
-}
-
 // The derivative-free pass: BOBYQA's quadratic models carry the unknowns
 // from the quick start into the optimum's basin without trusting a
 // linearisation far from it. Stopped loosely; the polish finishes.
@@ -243,14 +208,14 @@ Polished Polish(const Residual& residual, const Bounds& bounds, Vector x)
         Matrix m = p.jtj;
         for (std::size_t i = 0; i < kUnknowns; ++i)
             m[i][i] *= 1 + damping;
-        if (!Cholesky(m)) {
+        if (!FactorCholesky(m)) {
             damping *= 10;
             continue;
         }
         Vector minus = jtr;
         for (double& v : minus)
             v = -v;
-        const Vector step = SolveFactored(m, minus);
+        const Vector step = SolveCholesky(m, minus);
         Vector next = p.x;
         for (std::size_t i = 0; i < kUnknowns; ++i)
             next[i] += step[i];
@@ -284,12 +249,12 @@ double C0RelativeError(const Residual& residual, const Polished& p, const Bounds
     if (p.x[3] <= bounds.lower[3] || p.x[3] >= bounds.upper[3] || values <= kUnknowns)
         return kUnknown;
     MatrixOf<kWithCalibration> l = residual.NormalWithCalibration(p.x.data());
-    if (!Cholesky(l))
+    if (!FactorCholesky(l))
         return kUnknown;
     VectorOf<kWithCalibration> unit{};
     unit[3] = 1;
     const double variance = p.sum / static_cast<double>(values - kUnknowns);
-    const double spread = variance * SolveFactored(l, unit)[3];
+    const double spread = variance * SolveCholesky(l, unit)[3];
     return spread >= 0 ? std::sqrt(spread) : kUnknown;
 }
 
