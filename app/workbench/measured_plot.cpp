@@ -39,7 +39,7 @@ MeasuredPlot::MeasuredPlot(QWidget* parent) : QChartView(parent)
     chart->addSeries(afterRemedy_);
     axisX_ = FrameS21Plot(chart, *this);
     // Measured and designed alike are read from the design's passband, not from a crystal's fs.
-    axisX_->setTitleText(QStringLiteral("Odchylka od středu návrhu [kHz]"));
+    axisX_->setTitleText(QStringLiteral("Od středu návrhu [kHz]"));
     setMinimumSize(290, 270);
     Clear();
 }
@@ -51,6 +51,7 @@ void MeasuredPlot::Show(const std::vector<response::CurvePoint>& designed,
     measured_->replace(MeasuredPlotPoints(measured));
     ShowAfterRemedy({});
     SetRoundRange(*axisX_, KhzOfHz(loOffsetHz), KhzOfHz(hiOffsetHz));
+    LabelToItsStep(*axisX_);
     ShowAxes(true);
 }
 

@@ -1,6 +1,6 @@
 #include "measured_tab.h"
 
-#include <QBuffer>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +13,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -20,13 +21,15 @@
 #include "calc/alignment/ladder_csv_read.h"
 #include "calc/circuit/ladder_csv.h"
 #include "calc/circuit/port_response.h"
+#include "calc/alignment/remedy.h"
+#include "calc/vna/group_delay.h"
 #include "calc/vna/touchstone.h"
+#include "chart_picture.h"
 #include "czech_text.h"
 #include "measured_plot.h"
 #include "measured_tables.h"
-#include "return_loss_plot.h"
+#include "overlay_plot.h"
 #include "save_dialog.h"
-#include "settings/whole_file.h"
 #include "workbench_memory.h"
 
 namespace rx57::app {
@@ -36,6 +39,38 @@ namespace {
 // As many points as the plot draws of a design across its span.
 constexpr int kRemedyPoints = 601;
 
+// The measured delay's aperture, as a share of the sweep: wide enough that
+// 0.1 % noise in S21 does not swamp it, narrow enough for the peaks at the
+// band's edges.
+constexpr double kDelayApertureOfSweep = 0.01;
+
+// Below this under the design's peak the phase of a measured S21 is mostly
+// the analyser's noise, and its delay and a difference in dB say nothing.
+constexpr double kOverlayDepthDb = 25;
+
+// Deeper than this a reflection is a match the analyser's own calibration
+// cannot tell from a perfect one; the lobes' peaks would squash the rest.
+constexpr double kDeepestReturnLossDb = 40;
+
+constexpr double kMsPerS = 1e3;
+
+OverlayLook ReturnLossLook()
+{
+    return {QStringLiteral("Útlum odrazu na vstupu"), QStringLiteral("Odraz [dB]"),
+            std::pair(0.0, kDeepestReturnLossDb), true, std::nullopt};
+}
+
+OverlayLook DelayLook()
+{
+    return {QStringLiteral("Skupinové zpoždění"), QStringLiteral("τg [ms]"), std::nullopt, false, std::nullopt};
+}
+
+OverlayLook DifferenceLook()
+{
+    return {QStringLiteral("Rozdíl přenosu: měření − návrh"), QStringLiteral("Rozdíl [dB]"), std::nullopt, false,
+            QStringLiteral("měření − návrh")};
+}
+
 std::string_view BytesView(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
 
 }  // namespace
@@ -44,7 +79,9 @@ MeasuredTab::MeasuredTab(MessageBoxes& boxes, WorkbenchMemory* memory, OfferedDe
     : QWidget(parent), boxes_(boxes), memory_(memory), offered_(std::move(offered))
 {
     chartView = new MeasuredPlot;
-    returnLossView = new ReturnLossPlot;
+    returnLossView = new OverlayPlot(ReturnLossLook());
+    delayView = new OverlayPlot(DelayLook());
+    differenceView = new OverlayPlot(DifferenceLook());
     lbNotices = new QLabel;
     lbNotices->setWordWrap(true);
     lbNotices->hide();
@@ -61,12 +98,21 @@ MeasuredTab::MeasuredTab(MessageBoxes& boxes, WorkbenchMemory* memory, OfferedDe
     plots_ = new QStackedWidget;
     plots_->addWidget(chartView);
     plots_->addWidget(returnLossView);
+    plots_->addWidget(delayView);
+    plots_->addWidget(differenceView);
     results->addWidget(plots_, 3);
     results->addWidget(lbNotices);
     results->addWidget(tbFindings, 2);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(NewSideColumn());
     layout->addLayout(results, 1);
+    if (memory_) {
+        memory_->Bind(cbPlot, "measured.plot");
+        memory_->Bind(cbValues, "measured.values");
+    }
+    plots_->setCurrentIndex(cbPlot->currentIndex());
+    connect(cbPlot, &QComboBox::currentIndexChanged, plots_, &QStackedWidget::setCurrentIndex);
+    connect(cbValues, &QComboBox::currentIndexChanged, this, [this] { ChooseRemedies(); });
     Compare();
 }
 
@@ -90,16 +136,19 @@ QWidget* MeasuredTab::NewSideColumn()
     });
     btnDiagnose = new QPushButton(QStringLiteral("Diagnostikovat"));
     connect(btnDiagnose, &QPushButton::clicked, this, [this] { Diagnose(); });
-    btnShowReturnLoss = new QPushButton(QStringLiteral("Zobrazit útlum odrazu"));
-    btnShowReturnLoss->setCheckable(true);
-    connect(btnShowReturnLoss, &QPushButton::toggled, this, [this](bool returnLoss) {
-        plots_->setCurrentWidget(returnLoss ? static_cast<QWidget*>(returnLossView) : chartView);
-    });
+    cbPlot = new QComboBox;
+    cbPlot->addItems({QStringLiteral("Graf: přenos S21"), QStringLiteral("Graf: útlum odrazu"),
+                      QStringLiteral("Graf: skupinové zpoždění"), QStringLiteral("Graf: rozdíl S21")});
+    cbValues = new QComboBox;
+    cbValues->addItems({QStringLiteral("Náhrady z řady E24"), QStringLiteral("Náhrady z řady E12"),
+                        QStringLiteral("Náhrady: dvojice E12 paralelně")});
+    cbValues->setCurrentIndex(2);
     btnSaveChart = new QPushButton(QStringLiteral("Uložit obrázek…"));
     connect(btnSaveChart, &QPushButton::clicked, this, [this] {
         SaveThroughDialog(this, boxes_, memory_,
                           {QStringLiteral("Uložit obrázek"), QStringLiteral("mereni.png"),
-                           QStringLiteral("Obrázek PNG (*.png)"), [this](const QString& path) { return SaveChart(path); }});
+                           QStringLiteral("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"),
+                           [this](const QString& path) { return SaveChart(path); }});
     });
     lbSweep = new QLabel(QStringLiteral("Měření: žádné"));
     lbDesign = new QLabel;
@@ -117,7 +166,7 @@ QWidget* MeasuredTab::NewSideColumn()
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
     for (QWidget* widget : std::initializer_list<QWidget*>{btnOpenSweep, lbSweep, btnOpenDesign, lbDesign, tbFigures,
-                                                           lbProblem, btnDiagnose, btnShowReturnLoss, btnSaveChart})
+                                                           lbProblem, btnDiagnose, cbValues, cbPlot, btnSaveChart})
         column->addWidget(widget);
     column->addStretch();
     return side;
@@ -206,7 +255,8 @@ void MeasuredTab::Compare()
     if (!sweep_ || !design_ || sweep_->points.empty()) {
         ShowMeasuredFigures(*tbFigures, nullptr);
         chartView->Clear();
-        returnLossView->Clear();
+        for (OverlayPlot* plot : {returnLossView, delayView, differenceView})
+            plot->Clear();
         btnDiagnose->setEnabled(false);
         return;
     }
@@ -216,25 +266,7 @@ void MeasuredTab::Compare()
     referenceHz_ = comparison_->designed.centreHz.value_or((loHz + hiHz) / 2);
     loOffsetHz_ = loHz - referenceHz_;
     hiOffsetHz_ = hiHz - referenceHz_;
-    std::vector<response::CurvePoint> designed, measured;
-    QList<QPointF> designedReturnLoss, measuredReturnLoss;
-    for (const vna::SweepPoint& point : sweep_->points) {
-        const double offsetHz = point.hz - referenceHz_;
-        const circuit::PortResponse at = circuit::PortResponseAt(*design_, referenceHz_, offsetHz);
-        designed.push_back({offsetHz, at.s21Db});
-        designedReturnLoss.append(QPointF(offsetHz, circuit::ReturnLossDb(at)));
-        // A reading of exactly zero has no level in dB to draw; a file of
-        // S21 alone holds nothing but zeros for S11.
-        if (std::abs(point.s21) > 0)
-            measured.push_back({offsetHz, 20 * std::log10(std::abs(point.s21))});
-        if (std::abs(point.s11) > 0)
-            measuredReturnLoss.append(QPointF(offsetHz, -20 * std::log10(std::abs(point.s11))));
-    }
-    chartView->Show(designed, measured, loOffsetHz_, hiOffsetHz_);
-    // Outside the passband everything is reflected: the plot spans the band and as much again.
-    const double bandHz = comparison_->designed.bandwidth6Hz.value_or(hiOffsetHz_ - loOffsetHz_);
-    returnLossView->Show(designedReturnLoss, measuredReturnLoss, std::max(loOffsetHz_, -bandHz),
-                         std::min(hiOffsetHz_, bandHz));
+    ShowOverlays();
     if (const std::optional<std::string> reason = alignment::NotOfTheDesign(*comparison_))
         ShowProblem(FromUtf8(*reason));
     btnDiagnose->setEnabled(!diagnosing_ && lbProblem->isHidden());
@@ -250,7 +282,11 @@ void MeasuredTab::Diagnose()
     lbNotices->setText(QStringLiteral("Diagnostika běží…"));
     lbNotices->show();
     diagnosisWatcher_.setFuture(QtConcurrent::run(
-        [design = *design_, sweep = *sweep_] { return alignment::Diagnose(design, sweep); }));
+        [design = *design_, sweep = *sweep_, values = ChosenRemedyValues()] {
+            alignment::DiagnosisOptions options;
+            options.values = values;
+            return alignment::Diagnose(design, sweep, options);
+        }));
 }
 
 void MeasuredTab::ShowDiagnosis(alignment::DiagnosisResult result)
@@ -281,6 +317,65 @@ void MeasuredTab::ShowRemedyOf(int row)
                                                             referenceHz_, loOffsetHz_, hiOffsetHz_, kRemedyPoints));
 }
 
+response::ValueChoice MeasuredTab::ChosenRemedyValues() const
+{
+    static constexpr response::ValueChoice kChoices[] = {response::ValueChoice::E24, response::ValueChoice::E12,
+                                                         response::ValueChoice::E12Pair};
+    return kChoices[std::clamp(cbValues->currentIndex(), 0, 2)];
+}
+
+void MeasuredTab::ChooseRemedies()
+{
+    if (!diagnosis_)
+        return;
+    for (alignment::Finding& part : diagnosis_->parts)
+        if (part.significant)
+            alignment::ChooseRemedy(part, diagnosis_->fitted, ChosenRemedyValues());
+    const int row = tbFindings->currentRow();
+    ShowFindings(*tbFindings, diagnosis_->parts);
+    if (row >= 0)
+        tbFindings->selectRow(row);
+}
+
+// Every plot on the sweep's own frequencies, as the figures are read.
+void MeasuredTab::ShowOverlays()
+{
+    std::vector<response::CurvePoint> designed, measured;
+    QList<QPointF> designedReturnLoss, measuredReturnLoss, designedDelay, measuredDelay, difference;
+    const std::vector<double> delaysS = vna::GroupDelayOfS21(
+        sweep_->points, vna::HalfApertureFor(sweep_->points.size(), kDelayApertureOfSweep));
+    const double deepestDb = -comparison_->designed.insertionLossDb.value_or(0) - kOverlayDepthDb;
+    for (std::size_t i = 0; i < sweep_->points.size(); ++i) {
+        const vna::SweepPoint& point = sweep_->points[i];
+        const double offsetHz = point.hz - referenceHz_;
+        const circuit::PortResponse at = circuit::PortResponseAt(*design_, referenceHz_, offsetHz);
+        designed.push_back({offsetHz, at.s21Db});
+        designedReturnLoss.append(QPointF(offsetHz, circuit::ReturnLossDb(at)));
+        // A reading of exactly zero has no level in dB to draw; a file of
+        // S21 alone holds nothing but zeros for S11.
+        const double measuredDb = std::abs(point.s21) > 0 ? 20 * std::log10(std::abs(point.s21)) : -std::numeric_limits<double>::infinity();
+        if (std::isfinite(measuredDb))
+            measured.push_back({offsetHz, measuredDb});
+        if (std::abs(point.s11) > 0)
+            measuredReturnLoss.append(QPointF(offsetHz, -20 * std::log10(std::abs(point.s11))));
+        if (at.s21Db < deepestDb)
+            continue;
+        designedDelay.append(QPointF(offsetHz, at.groupDelayS * kMsPerS));
+        if (measuredDb >= deepestDb && std::isfinite(delaysS[i])) {
+            measuredDelay.append(QPointF(offsetHz, delaysS[i] * kMsPerS));
+            difference.append(QPointF(offsetHz, measuredDb - at.s21Db));
+        }
+    }
+    chartView->Show(designed, measured, loOffsetHz_, hiOffsetHz_);
+    // Outside the passband everything is reflected, and the delay and a
+    // difference are noise: these plots span the band and as much again.
+    const double bandHz = comparison_->designed.bandwidth6Hz.value_or(hiOffsetHz_ - loOffsetHz_);
+    const double loHz = std::max(loOffsetHz_, -bandHz), hiHz = std::min(hiOffsetHz_, bandHz);
+    returnLossView->Show(designedReturnLoss, measuredReturnLoss, loHz, hiHz);
+    delayView->Show(designedDelay, measuredDelay, loHz, hiHz);
+    differenceView->Show({}, difference, loHz, hiHz);
+}
+
 void MeasuredTab::ShowProblem(const QString& text)
 {
     lbProblem->setText(text);
@@ -289,11 +384,7 @@ void MeasuredTab::ShowProblem(const QString& text)
 
 std::optional<QString> MeasuredTab::SaveChart(const QString& path) const
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !plots_->currentWidget()->grab().save(&buffer, "PNG"))
-        return QStringLiteral("Obrázek grafu %1 nelze vytvořit.").arg(path);
-    return settings::WriteWholeFile(path, png);
+    return SaveChartPicture(*plots_->currentWidget(), path, QStringLiteral("RX57 – měření filtru"));
 }
 
 }  // namespace rx57::app

@@ -14,6 +14,7 @@
 #include "calc/circuit/circuit.h"
 #include "calc/vna/two_port_sweep.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -22,9 +23,12 @@ class QTableWidget;
 namespace rx57::app {
 
 class MeasuredPlot;
-class ReturnLossPlot;
+class OverlayPlot;
 class MessageBoxes;
 class WorkbenchMemory;
+
+// The plots of the tab, one shown at a time.
+enum class MeasuredPlotKind { S21, ReturnLoss, Delay, Difference };
 
 class MeasuredTab : public QWidget {
 public:
@@ -53,8 +57,10 @@ public:
     QPushButton* btnOpenSweep;
     QPushButton* btnOpenDesign;
     QPushButton* btnDiagnose;
-    QPushButton* btnShowReturnLoss;  // the return loss in the place of S21 while checked
-    QPushButton* btnSaveChart;  // the plot shown
+    QComboBox* cbPlot;  // which of the plots is shown, in the order of MeasuredPlotKind
+    // The standard values the remedies are given in: E24, E12 or a pair of E12.
+    QComboBox* cbValues;
+    QPushButton* btnSaveChart;  // the plot shown, PNG or SVG
     QLabel* lbSweep;
     QLabel* lbDesign;
     QTableWidget* tbFigures;
@@ -62,7 +68,9 @@ public:
     QLabel* lbNotices;  // about the measurement itself, above the findings
     QTableWidget* tbFindings;
     MeasuredPlot* chartView;
-    ReturnLossPlot* returnLossView;
+    OverlayPlot* returnLossView;
+    OverlayPlot* delayView;
+    OverlayPlot* differenceView;  // measured S21 less the designed, in dB
 
 protected:
     // "Návrh" may have changed its design while another tab was shown.
@@ -73,6 +81,10 @@ private:
     void Compare();
     void ShowDiagnosis(alignment::DiagnosisResult result);
     void ShowRemedyOf(int row);
+    // The remedies again in the standard values now chosen; the fit stands.
+    void ChooseRemedies();
+    response::ValueChoice ChosenRemedyValues() const;
+    void ShowOverlays();
     void ShowProblem(const QString& text);
     // The path chosen, or empty; the folder is remembered for the next dialog.
     QString AskForFile(const QString& title, const QString& filter);

@@ -68,6 +68,19 @@ int DecimalsOf(alignment::DiagnosedQuantity quantity)
     return 2;
 }
 
+// A crystal's shift in hertz, as its trim is reckoned: 300 Hz of 9 MHz is
+// a fault that reads as 0.0 %. The rest in per cent, signed, as they grew
+// or shrank. A change that rounds to nothing is shown without the sign of
+// the noise.
+QString ChangeShown(const alignment::Finding& finding)
+{
+    const bool hertz = finding.quantity == alignment::DiagnosedQuantity::FsHz;
+    const double change = hertz ? finding.estimated - finding.designed : finding.changePct;
+    const double shown = std::abs(change) < 0.05 ? 0.0 : change;
+    const QString sign = shown > 0 ? QStringLiteral("+") : QString();
+    return sign + Decimal(shown, 1) + (hertz ? QStringLiteral(" Hz") : QStringLiteral(" %"));
+}
+
 }  // namespace
 
 QTableWidget* NewMeasuredFiguresTable()
@@ -100,7 +113,7 @@ QTableWidget* NewFindingsTable()
 {
     auto* table = new QTableWidget(0, kFindingColumns);
     table->setHorizontalHeaderLabels({QStringLiteral("část"), QStringLiteral("veličina"), QStringLiteral("návrh"),
-                                      QStringLiteral("odhad"), QStringLiteral("změna %"), QStringLiteral("významná"),
+                                      QStringLiteral("odhad"), QStringLiteral("změna"), QStringLiteral("významná"),
                                       QStringLiteral("co udělat")});
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -124,9 +137,7 @@ void ShowFindings(QTableWidget& table, const std::vector<alignment::Finding>& fi
         table.setItem(row, kFindingQuantity, ReadOnlyItem(QuantityShown(finding.quantity), left));
         table.setItem(row, kFindingDesigned, ReadOnlyItem(Decimal(finding.designed, decimals)));
         table.setItem(row, kFindingEstimated, ReadOnlyItem(Decimal(finding.estimated, decimals)));
-        // A change that rounds to nothing is shown without the sign of the noise.
-        const double changePct = std::abs(finding.changePct) < 0.05 ? 0.0 : finding.changePct;
-        table.setItem(row, kFindingChange, ReadOnlyItem(Decimal(changePct, 1)));
+        table.setItem(row, kFindingChange, ReadOnlyItem(ChangeShown(finding)));
         table.setItem(row, kFindingSignificant,
                       ReadOnlyItem(finding.significant ? QStringLiteral("ano") : QStringLiteral("ne"), left));
         table.setItem(row, kFindingRemedy,

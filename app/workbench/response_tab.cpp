@@ -1,7 +1,6 @@
 #include "response_tab.h"
 
 #include <QAreaSeries>
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -16,7 +15,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QSvgGenerator>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -33,6 +31,7 @@
 #include "matching_panel.h"
 #include "print_design_sheet.h"
 #include "sheet/sheet_of_study.h"
+#include "chart_picture.h"
 #include "czech_text.h"
 #include "decimal_point.h"
 #include "save_dialog.h"
@@ -418,20 +417,7 @@ std::optional<QString> ResponseTab::SavePlot(const QString& path) const
 {
     if (study_.sweep.empty())
         return NothingToSave(path);
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&bytes);
-        svg.setSize(chartView->size());
-        svg.setViewBox(QRect(QPoint(0, 0), chartView->size()));
-        svg.setTitle(window()->windowTitle());
-        QPainter painter(&svg);
-        chartView->render(&painter);
-    } else if (!chartView->grab().save(&bytes, "PNG")) {
-        return QStringLiteral("Graf nelze převést na obrázek.");
-    }
-    return settings::WriteWholeFile(path, bytes.data());
+    return SaveChartPicture(*chartView, path, window()->windowTitle());
 }
 
 std::optional<QString> ResponseTab::SaveData(const QString& path) const

@@ -9,4 +9,8 @@ namespace rx57::app {
 // them: six still read whole in the narrowest plot of S21.
 void SetRoundRange(QValueAxis& axis, double lo, double hi, int steps = 6);
 
+// Labels with as many decimals as the axis' step has and no more: "-6" for
+// a step of 2 reads whole where "-6.0" is cut in a narrow plot.
+void LabelToItsStep(QValueAxis& axis);
+
 }  // namespace rx57::app

@@ -2,12 +2,14 @@
 // design, built by the test with one shunt capacitor 10 % off and "measured"
 // by the test's own simulation into a Touchstone file, against what the tab
 // shows of both and what its diagnosis finds.
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -17,7 +19,7 @@
 #include "app/workbench/measured_plot.h"
 #include "app/workbench/measured_tab.h"
 #include "app/workbench/measured_tables.h"
-#include "app/workbench/return_loss_plot.h"
+#include "app/workbench/overlay_plot.h"
 #include "app/workbench/workbench.h"
 #include "calc/alignment/comparison.h"
 #include "calc/calculation.h"
@@ -232,7 +234,28 @@ private slots:
         QVERIFY(tab_->lbDesign->text().contains(QStringLiteral("navrh.csv")));
     }
 
-    void theChartIsSavedAsPng()
+    // The README's example: the two parts made off, named and valued; nothing else.
+    void theExampleFilterNamesItsTwoFaults()
+    {
+        tab_->OpenDesign(QStringLiteral(RX57_EXAMPLES_DIR "/filtr/navrh.csv"));
+        tab_->OpenSweep(QStringLiteral(RX57_EXAMPLES_DIR "/filtr/filtr.s2p"));
+        tab_->Diagnose();
+        rx57::app::SettleWhile([&] { return tab_->DiagnosisPending(); });
+        QVERIFY(tab_->Diagnosis());
+        const std::vector<rx57::alignment::Finding>& parts = tab_->Diagnosis()->parts;
+        QVERIFY(parts.size() > 2);
+        QCOMPARE(std::count_if(parts.begin(), parts.end(), [](const auto& part) { return part.significant; }), 2);
+        for (const rx57::alignment::Finding& part : {parts[0], parts[1]}) {
+            if (part.name == "C3")
+                QVERIFY(std::abs(part.estimated / (29.2 * 1.12) - 1) < 0.02);
+            else if (part.name == "X2")
+                QVERIFY(std::abs(part.estimated - part.designed + 300) < 3 + 9);
+            else
+                QFAIL(part.name.c_str());
+        }
+    }
+
+    void theChartShownIsSavedAsPngOrSvg()
     {
         tab_->OpenDesign(designPath_);
         tab_->OpenSweep(sweepPath_);
@@ -242,10 +265,71 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(8).startsWith("\x89PNG"));
         QVERIFY(tab_->SaveChart(dir_->filePath(QStringLiteral("neni/graf.png"))).has_value());
-        QVERIFY(tab_->returnLossView->isHidden());
-        QTest::mouseClick(tab_->btnShowReturnLoss, Qt::LeftButton);
-        QVERIFY(!tab_->returnLossView->isHidden());
+        QVERIFY(tab_->delayView->isHidden());
+        tab_->cbPlot->setCurrentIndex(int(rx57::app::MeasuredPlotKind::Delay));
+        QVERIFY(!tab_->delayView->isHidden());
         QVERIFY(tab_->chartView->isHidden());
+        const QString svgPath = dir_->filePath(QStringLiteral("graf.svg"));
+        QCOMPARE(tab_->SaveChart(svgPath), std::nullopt);
+        QFile svg(svgPath);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray bytes = svg.readAll();
+        QVERIFY(bytes.contains("<svg"));
+        QVERIFY(bytes.contains("Skupinov"));
+    }
+
+    // A filter built exactly as designed: the measured curves lie on the
+    // designed ones, S21's difference within the noise and the delay read
+    // from the measured phases within the blur of the analyser's aperture.
+    void theOverlaysOfAFilterBuiltExactlyAgree()
+    {
+        const std::optional<test::Ladder> exact = test::ParseLadderCsv(designCsv_);
+        QVERIFY(exact);
+        tab_->OpenDesign(designPath_);
+        tab_->OpenSweep(Write(QStringLiteral("presny.s2p"), SweepFileOf(*exact)));
+        const QList<QPointF> difference = tab_->differenceView->MeasuredShown();
+        QVERIFY(difference.size() > 100);
+        for (const QPointF& point : difference)
+            QVERIFY2(std::abs(point.y()) < 0.05, qPrintable(QString::number(point.x())));
+        const QList<QPointF> measured = tab_->delayView->MeasuredShown();
+        const QList<QPointF> designed = tab_->delayView->DesignedShown();
+        QCOMPARE(measured.size(), designed.size());
+        double largestMs = 0;
+        for (const QPointF& point : designed)
+            largestMs = std::max(largestMs, point.y());
+        QVERIFY(largestMs > 0.1);
+        for (qsizetype i = 0; i < measured.size(); ++i) {
+            QCOMPARE(measured[i].x(), designed[i].x());
+            QVERIFY2(std::abs(measured[i].y() - designed[i].y()) < 0.05 * largestMs,
+                     qPrintable(QStringLiteral("%1 kHz: %2 ms against %3 ms")
+                                    .arg(measured[i].x()).arg(measured[i].y()).arg(designed[i].y())));
+        }
+        // The capacitor off in the other sweep shows as a difference well beyond the noise.
+        tab_->OpenSweep(sweepPath_);
+        double largestDb = 0;
+        for (const QPointF& point : tab_->differenceView->MeasuredShown())
+            largestDb = std::max(largestDb, std::abs(point.y()));
+        QVERIFY(largestDb > 0.5);
+    }
+
+    // The remedies follow the standard values chosen, without a new fit.
+    void theRemediesFollowTheValuesChosen()
+    {
+        tab_->OpenDesign(designPath_);
+        tab_->OpenSweep(sweepPath_);
+        tab_->cbValues->setCurrentIndex(0);
+        QTest::mouseClick(tab_->btnDiagnose, Qt::LeftButton);
+        rx57::app::SettleWhile([&] { return tab_->DiagnosisPending(); });
+        QVERIFY(tab_->Diagnosis());
+        const rx57::alignment::Finding& first = tab_->Diagnosis()->parts.front();
+        QVERIFY(first.significant);
+        QCOMPARE(first.remedy, rx57::alignment::Remedy::ReplaceCapacitor);
+        QCOMPARE(first.secondPf, 0.0);
+        const double fittedPf = first.estimated;
+        tab_->cbValues->setCurrentIndex(2);
+        const rx57::alignment::Finding& paired = tab_->Diagnosis()->parts.front();
+        QCOMPARE(paired.estimated, fittedPf);
+        QVERIFY(std::abs((paired.standardPf + paired.secondPf) / paired.exactPf - 1) < 0.015);
     }
 
 private:

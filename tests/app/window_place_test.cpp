@@ -1,4 +1,5 @@
 #include <QChartView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGraphicsTextItem>
 #include <QLabel>
@@ -11,6 +12,9 @@
 #include "app/workbench/comparison_plot.h"
 #include "app/workbench/envelope_plot.h"
 #include "app/workbench/histogram_plot.h"
+#include "app/workbench/measured_plot.h"
+#include "app/workbench/measured_tab.h"
+#include "app/workbench/overlay_plot.h"
 #include "app/workbench/window_place.h"
 #include "app/workbench/workbench.h"
 #include "calc/calculation.h"
@@ -146,6 +150,22 @@ private slots:
                                         static_cast<const QChartView*>(window.toleranceTab->rippleView)})
             QVERIFY2(CutTexts(*chart).isEmpty(),
                      qPrintable(chart->chart()->title() + QStringLiteral(": ") + CutTexts(*chart).join(u'|')));
+        // Every plot of a built filter against its design, one at a time in one place.
+        rx57::app::MeasuredTab& measured = *window.measuredTab;
+        measured.OpenDesign(QStringLiteral(RX57_EXAMPLES_DIR "/filtr/navrh.csv"));
+        measured.OpenSweep(QStringLiteral(RX57_EXAMPLES_DIR "/filtr/filtr.s2p"));
+        QVERIFY(measured.Comparison());
+        window.tabs->setCurrentWidget(&measured);
+        const QChartView* plots[] = {measured.chartView, measured.returnLossView, measured.delayView,
+                                     measured.differenceView};
+        for (int shown = 0; shown < 4; ++shown) {
+            measured.cbPlot->setCurrentIndex(shown);
+            QCoreApplication::processEvents();
+            const QChartView& chart = *plots[shown];
+            QVERIFY(chart.isVisible());
+            QVERIFY2(CutTexts(chart).isEmpty(),
+                     qPrintable(chart.chart()->title() + QStringLiteral(": ") + CutTexts(chart).join(u'|')));
+        }
         QVERIFY(window.lbProvisional->isVisible());
         QVERIFY(window.lbProvisional->width() >= window.lbProvisional->sizeHint().width());
         // The edge levels are told apart in the legend.

@@ -4,19 +4,24 @@
 //   xvfb-run -a rx57-workbench-screenshot krystaly data/screenshots/batch-tab.png
 //   xvfb-run -a rx57-workbench-screenshot tolerance data/screenshots/tolerance-tab.png
 //   xvfb-run -a rx57-workbench-screenshot vna data/screenshots/vna-fit.png [ID]
+//   xvfb-run -a rx57-workbench-screenshot mereni data/screenshots/measured-tab.png [PLOT]
 // The main window's default inputs; "Průběh" with 10 crystals, "Návrh" with
 // an 8-crystal 0.5 dB Chebyshev ladder in E24 values beside the 8-crystal
 // table design; "Krystaly" with data/examples/krystaly.csv, or where that is
 // missing twenty readings made up here, and a 5-crystal ladder built of them;
 // "Tolerance" with the "Návrh" ladder and the tab's default tolerances,
 // once the analysis is shown; "vna" the fit of crystal ID (or of the first)
-// of the sweeps in data/examples/vna/, imported into "Krystaly".
+// of the sweeps in data/examples/vna/, imported into "Krystaly"; "mereni"
+// the built filter of data/examples/filtr/ against its design, diagnosed,
+// with the first finding's remedy drawn on the plot PLOT (0 S21, the
+// default; 1 return loss, 2 group delay, 3 the difference).
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QPixmap>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -25,6 +30,7 @@
 
 #include "app/workbench/batch_tab.h"
 #include "app/workbench/design_inputs.h"
+#include "app/workbench/measured_tab.h"
 #include "app/workbench/tolerance_tab.h"
 #include "app/workbench/vna_fit_view.h"
 #include "app/workbench/vna_import_panel.h"
@@ -37,6 +43,7 @@ namespace {
 
 constexpr const char* kExampleBatch = "data/examples/krystaly.csv";
 constexpr const char* kExampleSweeps = "data/examples/vna";
+constexpr const char* kExampleFilter = "data/examples/filtr";
 
 // Twenty crystals of one make as the main window's oscillator reads them:
 // fs spread over some 300 Hz, the load shifts near 1.1 and 0.8 kHz.
@@ -62,8 +69,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const std::string_view tabName = argc > 1 ? argv[1] : "";
     if (argc < 3 || argc > 5 || (tabName != "prubeh" && tabName != "navrh" && tabName != "krystaly" &&
-                                      tabName != "tolerance" && tabName != "vna")) {
-        std::fprintf(stderr, "usage: %s prubeh|navrh|krystaly|tolerance|vna OUTPUT.png [CRYSTALS [B_KHZ] | ID]\n",
+                                      tabName != "tolerance" && tabName != "vna" && tabName != "mereni")) {
+        std::fprintf(stderr,
+                     "usage: %s prubeh|navrh|krystaly|tolerance|vna|mereni OUTPUT.png [CRYSTALS [B_KHZ] | ID | PLOT]\n",
                      argv[0]);
         return 2;
     }
@@ -131,6 +139,23 @@ int main(int argc, char** argv)
             return 1;
         }
         return 0;
+    }
+    if (tabName == "mereni") {
+        rx57::app::MeasuredTab& tab = *window.measuredTab;
+        const QString folder = QString::fromUtf8(kExampleFilter);
+        tab.OpenDesign(folder + QStringLiteral("/navrh.csv"));
+        tab.OpenSweep(folder + QStringLiteral("/filtr.s2p"));
+        if (!boxes.errors.isEmpty() || !tab.Comparison()) {
+            std::fprintf(stderr, "%s: %s\n", argv[0], qPrintable(boxes.errors.join(u'\n')));
+            return 1;
+        }
+        tab.Diagnose();
+        while (tab.DiagnosisPending())
+            QApplication::processEvents();
+        tab.tbFindings->selectRow(0);
+        if (argc > 3)
+            tab.cbPlot->setCurrentIndex(std::atoi(argv[3]));
+        window.tabs->setCurrentWidget(&tab);
     }
     window.resize(1200, 800);
     window.show();
