@@ -3,6 +3,7 @@
 #include "calc/alignment/comparison.h"
 #include "calc/alignment/diagnosis.h"
 #include "calc/alignment/ladder_csv_read.h"
+#include "calc/alignment/sweep_referral.h"
 #include "calc/circuit/shortest_number.h"
 #include "calc/circuit/unit_scale.h"
 #include "calc/vna/touchstone.h"
@@ -60,11 +61,21 @@ ModeOutput RenderMeasured(const MeasuredOptions& options)
         return Refused(ToValidUtf8(options.designPath) + ": " + alignment::LadderCsvErrorText(*design.error),
                        ModeFailure::Rejected);
 
+    const std::string sweepName = ToValidUtf8(options.sweepPath) + ": ";
     const alignment::Comparison comparison = alignment::CompareWithDesign(*design.circuit, *sweep.sweep);
-    if (const std::optional<std::string> why = alignment::NotOfTheDesign(comparison))
-        return Refused(ToValidUtf8(options.sweepPath) + ": " + *why, ModeFailure::CannotSimulate);
+    // A sweep the design's terminations could not be given may be why it
+    // does not meet the design: told before the refusal too.
+    const std::optional<std::string> referral = alignment::ReferralNotice(comparison.referral);
+    if (const std::optional<std::string> why = alignment::NotOfTheDesign(comparison)) {
+        ModeOutput refused = Refused(sweepName + *why, ModeFailure::CannotSimulate);
+        if (referral)
+            refused.notes = sweepName + *referral + '\n';
+        return refused;
+    }
     ModeOutput output;
     if (options.compare) {
+        if (referral)
+            output.notes = sweepName + *referral + '\n';
         output.text = alignment::ComparisonCsv(comparison);
         return output;
     }
@@ -72,10 +83,9 @@ ModeOutput RenderMeasured(const MeasuredOptions& options)
     diagnosisOptions.values = options.values;
     const alignment::DiagnosisResult result = alignment::Diagnose(*design.circuit, *sweep.sweep, diagnosisOptions);
     if (result.problem != alignment::DiagnosisProblem::None)
-        return Refused(ToValidUtf8(options.sweepPath) + ": " + alignment::DiagnosisProblemText(result.problem),
-                       ModeFailure::CannotSimulate);
+        return Refused(sweepName + alignment::DiagnosisProblemText(result.problem), ModeFailure::CannotSimulate);
     for (const std::string& notice : alignment::DiagnosisNotices(result))
-        output.notes += ToValidUtf8(options.sweepPath) + ": " + notice + '\n';
+        output.notes += sweepName + notice + '\n';
     output.text = DiagnosisCsv(result, *design.circuit);
     return output;
 }

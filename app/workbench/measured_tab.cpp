@@ -22,6 +22,7 @@
 #include "calc/circuit/ladder_csv.h"
 #include "calc/circuit/port_response.h"
 #include "calc/alignment/remedy.h"
+#include "calc/alignment/sweep_referral.h"
 #include "calc/vna/group_delay.h"
 #include "calc/vna/touchstone.h"
 #include "chart_picture.h"
@@ -261,6 +262,12 @@ void MeasuredTab::Compare()
         return;
     }
     comparison_ = alignment::CompareWithDesign(*design_, *sweep_);
+    // The plots show what the figures are read from: the sweep as the design's ports see it.
+    referred_ = alignment::ReferToDesign(*design_, *sweep_).sweep;
+    if (const std::optional<std::string> notice = alignment::ReferralNotice(comparison_->referral)) {
+        lbNotices->setText(FromUtf8(*notice));
+        lbNotices->show();
+    }
     ShowMeasuredFigures(*tbFigures, &*comparison_);
     const double loHz = sweep_->points.front().hz, hiHz = sweep_->points.back().hz;
     referenceHz_ = comparison_->designed.centreHz.value_or((loHz + hiHz) / 2);
@@ -343,10 +350,10 @@ void MeasuredTab::ShowOverlays()
     std::vector<response::CurvePoint> designed, measured;
     QList<QPointF> designedReturnLoss, measuredReturnLoss, designedDelay, measuredDelay, difference;
     const std::vector<double> delaysS = vna::GroupDelayOfS21(
-        sweep_->points, vna::HalfApertureFor(sweep_->points.size(), kDelayApertureOfSweep));
+        referred_.points, vna::HalfApertureFor(referred_.points.size(), kDelayApertureOfSweep));
     const double deepestDb = -comparison_->designed.insertionLossDb.value_or(0) - kOverlayDepthDb;
-    for (std::size_t i = 0; i < sweep_->points.size(); ++i) {
-        const vna::SweepPoint& point = sweep_->points[i];
+    for (std::size_t i = 0; i < referred_.points.size(); ++i) {
+        const vna::SweepPoint& point = referred_.points[i];
         const double offsetHz = point.hz - referenceHz_;
         const circuit::PortResponse at = circuit::PortResponseAt(*design_, referenceHz_, offsetHz);
         designed.push_back({offsetHz, at.s21Db});

@@ -94,6 +94,7 @@ private:
     WorkbenchMemory* memory_;
     OfferedDesign offered_;
     std::optional<vna::TwoPortSweep> sweep_;
+    vna::TwoPortSweep referred_;  // sweep_ referred to the design's terminations
     std::optional<circuit::Circuit> openedDesign_;
     std::optional<circuit::Circuit> design_;  // what the comparison is of
     std::optional<alignment::Comparison> comparison_;

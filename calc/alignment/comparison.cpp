@@ -56,8 +56,10 @@ void AppendFigureCell(std::string& csv, const std::optional<double>& value)
 
 }  // namespace
 
-Comparison CompareWithDesign(const circuit::Circuit& design, const vna::TwoPortSweep& measured)
+Comparison CompareWithDesign(const circuit::Circuit& design, const vna::TwoPortSweep& file)
 {
+    const ReferredSweep referred = ReferToDesign(design, file);
+    const vna::TwoPortSweep& measured = referred.sweep;
     std::vector<double> hz, designedDb, measuredDb, designedReturn, measuredReturn;
     for (const vna::SweepPoint& p : measured.points) {
         hz.push_back(p.hz);
@@ -68,6 +70,7 @@ Comparison CompareWithDesign(const circuit::Circuit& design, const vna::TwoPortS
         measuredReturn.push_back(-DbOfMagnitude(p.s11));
     }
     Comparison comparison;
+    comparison.referral = referred.referral;
     if (hz.empty())
         return comparison;
     comparison.designed = SweepFiguresOf(hz, designedDb, designedReturn);

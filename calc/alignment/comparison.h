@@ -8,6 +8,7 @@
 
 #include "calc/circuit/circuit.h"
 #include "calc/vna/two_port_sweep.h"
+#include "sweep_referral.h"
 
 namespace rx57::alignment {
 
@@ -23,8 +24,12 @@ struct FilterFigures {
 
 struct Comparison {
     FilterFigures designed, measured;
+    // How the sweep was referred to the design's terminations before its
+    // figures were read (ReferralNotice tells the user).
+    SweepReferral referral;
 };
 
+// The measured figures are read from the sweep as ReferToDesign gives it.
 Comparison CompareWithDesign(const circuit::Circuit& design, const vna::TwoPortSweep& measured);
 
 // Why the sweep is not of this design, in Czech: no -6 dB passband, or one

@@ -93,16 +93,10 @@ bool Significant(const Finding& part, double bandwidthHz, const DiagnosisOptions
     return false;
 }
 
-bool ReferenceDiffers(const circuit::Circuit& design, double referenceOhm)
-{
-    const auto differs = [referenceOhm](double ohm) { return std::abs(ohm - referenceOhm) > 1e-6 * referenceOhm; };
-    return differs(design.elements.front().value) || differs(design.elements.back().value);
-}
-
 }  // namespace
 }  // namespace diagnosis
 
-DiagnosisResult Diagnose(const circuit::Circuit& design, const vna::TwoPortSweep& measured,
+DiagnosisResult Diagnose(const circuit::Circuit& design, const vna::TwoPortSweep& file,
                          const DiagnosisOptions& options)
 {
     using namespace diagnosis;
@@ -116,19 +110,22 @@ DiagnosisResult Diagnose(const circuit::Circuit& design, const vna::TwoPortSweep
         result.problem = DiagnosisProblem::NoCrystals;
         return result;
     }
-    const std::vector<vna::SweepPoint>& points = measured.points;
-    if (points.size() < kFewestDiagnosisPoints) {
+    if (file.points.size() < kFewestDiagnosisPoints) {
         result.problem = DiagnosisProblem::TooFewPoints;
         return result;
     }
-    const FitInputs inputs{!measured.onePort && Holds(points, &vna::SweepPoint::s21),
-                           options.useS11 && Holds(points, &vna::SweepPoint::s11)};
+    // What the file holds, not what the conversion made of its zeros.
+    const FitInputs inputs{!file.onePort && Holds(file.points, &vna::SweepPoint::s21),
+                           options.useS11 && Holds(file.points, &vna::SweepPoint::s11)};
     if (!inputs.useS21 && !inputs.useS11) {
         result.problem = DiagnosisProblem::NoData;
         return result;
     }
     result.usedS11 = inputs.useS11;
-    result.referenceDiffers = ReferenceDiffers(design, measured.referenceOhm);
+    const ReferredSweep referred = ReferToDesign(design, file);
+    result.referral = referred.referral;
+    const vna::TwoPortSweep& measured = referred.sweep;
+    const std::vector<vna::SweepPoint>& points = measured.points;
     result.bandwidthHz = DesignBandwidthHz(design, points);
     const LadderModel model(design, result.bandwidthHz);
     const LadderFit fit = FitLadder(model, measured, inputs);

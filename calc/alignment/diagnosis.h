@@ -14,6 +14,7 @@
 #include "calc/circuit/circuit.h"
 #include "calc/response/filter_response.h"
 #include "calc/vna/two_port_sweep.h"
+#include "sweep_referral.h"
 
 namespace rx57::alignment {
 
@@ -81,9 +82,9 @@ struct DiagnosisResult {
     // not fix the phase of its reflection. The fit then finds one of them,
     // and its findings are a guess; measure S11 as well.
     bool usedS11 = false;
-    // The file's reference resistance is not the design's terminations: the
-    // sweep was taken as referred to the terminations all the same.
-    bool referenceDiffers = false;
+    // How the sweep was referred to the design's terminations before the
+    // fit: NotConvertible leaves it fitted as it is, which it is not.
+    SweepReferral referral;
     int evaluations = 0;
 };
 
@@ -107,7 +108,7 @@ std::string DiagnosisProblemText(DiagnosisProblem problem);
 std::string FindingText(const Finding& finding);
 
 // What the user should know about the measurement itself, in Czech: no
-// S11, or a file referred to another resistance.
+// S11, and a file referred to another resistance (ReferralNotice).
 std::vector<std::string> DiagnosisNotices(const DiagnosisResult& result);
 
 }  // namespace rx57::alignment

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "calc/response/capacitor_choice.h"
 
@@ -27,6 +29,10 @@ std::string SignedPercent(double pct)
 {
     return (pct > 0 ? "+" : "") + Rounded(pct, 2) + " %";
 }
+
+// A resistance as a file or a design gives it, to four digits: a
+// synthesized termination has twelve no one reads.
+std::string OhmText(double ohm) { return Rounded(ohm, 4) + " Ω"; }
 
 std::string StandardText(const Finding& f)
 {
@@ -78,15 +84,38 @@ std::string FindingText(const Finding& f)
     return measured + ".";
 }
 
+std::optional<std::string> ReferralNotice(const SweepReferral& r)
+{
+    using finding_text::OhmText;
+    const std::string terminations =
+        r.onePort ? OhmText(r.sourceOhm) : OhmText(r.sourceOhm) + " / " + OhmText(r.loadOhm);
+    switch (r.referral) {
+    case Referral::AsDesigned:
+        return std::nullopt;
+    case Referral::Renormalised:
+        if (r.onePort)
+            return "Odraz vztažený k " + OhmText(r.fileOhm) + " byl přepočten na zakončovací odpor vstupu návrhu (" +
+                   terminations + ").";
+        return "Měření vztažené k " + OhmText(r.fileOhm) + " bylo přepočteno na zakončovací odpory návrhu (" +
+               terminations + ").";
+    case Referral::NotConvertible:
+        return "Referenční odpor souboru (" + OhmText(r.fileOhm) + ") se liší od zakončovacích odporů návrhu (" +
+               terminations +
+               ") a soubor neobsahuje S12 a S22, takže měření na ně nelze přepočítat. Křivky a údaje měření proto "
+               "nejsou s návrhem srovnatelné: měřte přes přizpůsobení k zakončovacím odporům, nebo uložte všechny "
+               "čtyři S-parametry.";
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> DiagnosisNotices(const DiagnosisResult& result)
 {
     std::vector<std::string> notices;
     if (!result.usedS11)
         notices.push_back("Měření nemá odraz S11: z přenosu S21 samotného nelze součástky spolehlivě rozlišit "
                           "(souměrný filtr vypadá stejně jako jeho zrcadlový obraz). Změřte i S11.");
-    if (result.referenceDiffers)
-        notices.push_back("Referenční odpor souboru se liší od zakončovacích odporů návrhu; měření se bere, "
-                          "jako by bylo vztaženo k zakončovacím odporům.");
+    if (std::optional<std::string> referral = ReferralNotice(result.referral))
+        notices.push_back(std::move(*referral));
     return notices;
 }
 

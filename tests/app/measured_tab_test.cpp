@@ -42,23 +42,32 @@ constexpr int kCrystals = 6;
 constexpr int kFigureWidth6 = 2;  // the row of the -6 dB width
 
 // From 4 kHz below the first crystal's fs to 7 kHz above, 801 points with
-// 0.1 % noise and S11, as an analyser's software writes them.
-QByteArray SweepFileOf(const test::Ladder& built, bool withS11 = true)
+// 0.1 % noise and S11, as an analyser's software writes them: referred to
+// the design's terminations, or with `analyserOhm` all four S-parameters
+// as an analyser of that resistance measures them.
+QByteArray SweepFileOf(const test::Ladder& built, bool withS11 = true, double analyserOhm = 0)
 {
     const double fs = built.path[1].kind == test::LadderElementKind::Crystal ? built.path[1].fsHz : built.path[0].fsHz;
-    std::string text = "! the test's own simulation\n# Hz S RI R " + std::to_string(built.sourceOhm) + "\n";
+    const double referenceOhm = analyserOhm > 0 ? analyserOhm : built.sourceOhm;
+    std::string text = "! the test's own simulation\n# Hz S RI R " + std::to_string(referenceOhm) + "\n";
     std::mt19937 random(57);
     std::normal_distribution<double> gauss(0, 1e-3 / std::sqrt(2.0));
+    const auto noisy = [&](std::complex<double> s) { return s * std::complex<double>(1 + gauss(random), gauss(random)); };
     constexpr int kPoints = 801;
     for (int i = 0; i < kPoints; ++i) {
         const double hz = fs - 4000 + 11000.0 * i / (kPoints - 1);
-        const test::TwoPortAt at = test::LadderAt(built, hz);
-        const std::complex<double> s21 = at.s21 * std::complex<double>(1 + gauss(random), gauss(random));
-        const std::complex<double> s11 =
-            withS11 ? at.s11 * std::complex<double>(1 + gauss(random), gauss(random)) : std::complex<double>();
+        rx57::vna::SweepPoint at;
+        if (analyserOhm > 0) {
+            at = test::LadderAtAnalyser(built, hz, analyserOhm);
+        } else {
+            const test::TwoPortAt between = test::LadderAt(built, hz);
+            at = {hz, withS11 ? between.s11 : std::complex<double>(), between.s21, between.s21,
+                  withS11 ? between.s11 : std::complex<double>()};
+        }
+        const std::complex<double> s11 = noisy(at.s11), s21 = noisy(at.s21), s12 = noisy(at.s12), s22 = noisy(at.s22);
         char row[300];
         std::snprintf(row, sizeof row, "%.3f %.10e %.10e %.10e %.10e %.10e %.10e %.10e %.10e\n", hz, s11.real(),
-                      s11.imag(), s21.real(), s21.imag(), s21.real(), s21.imag(), s11.real(), s11.imag());
+                      s11.imag(), s21.real(), s21.imag(), s12.real(), s12.imag(), s22.real(), s22.imag());
         text += row;
     }
     return QByteArray::fromStdString(text);
@@ -253,6 +262,24 @@ private slots:
             else
                 QFAIL(part.name.c_str());
         }
+    }
+
+    // An analyser's 50 Ω file of the filter built exactly: converted to the
+    // design's terminations, said so, and then it is the design.
+    void aSweepOfAnotherResistanceIsReferredToTheTerminations()
+    {
+        const std::optional<test::Ladder> exact = test::ParseLadderCsv(designCsv_);
+        QVERIFY(exact);
+        QVERIFY(std::abs(exact->sourceOhm - 50) > 100);
+        tab_->OpenDesign(designPath_);
+        tab_->OpenSweep(Write(QStringLiteral("analyzator.s2p"), SweepFileOf(*exact, true, 50)));
+        QVERIFY(!tab_->lbNotices->isHidden());
+        QVERIFY2(tab_->lbNotices->text().contains(QStringLiteral("50 Ω")), qPrintable(tab_->lbNotices->text()));
+        QVERIFY(tab_->lbProblem->isHidden());
+        const double designedKhz = KilohertzIn(tab_->tbFigures->item(kFigureWidth6, 0));
+        QVERIFY(std::abs(KilohertzIn(tab_->tbFigures->item(kFigureWidth6, 1)) / designedKhz - 1) < 0.002);
+        for (const QPointF& point : tab_->differenceView->MeasuredShown())
+            QVERIFY2(std::abs(point.y()) < 0.05, qPrintable(QString::number(point.x())));
     }
 
     void theChartShownIsSavedAsPngOrSvg()

@@ -53,6 +53,26 @@ std::string SweepFile(const test::Ladder& built, double shiftHz = 0)
     return text;
 }
 
+// The ladder as a 50 Ω analyser writes it: both ways, or (a NanoVNA) with
+// zeros for S12 and S22.
+std::string AnalyserFile(const test::Ladder& built, bool bothWays)
+{
+    const double fs = built.path[1].kind == test::LadderElementKind::Crystal ? built.path[1].fsHz : built.path[0].fsHz;
+    std::string text = "# Hz S RI R 50\n";
+    constexpr int kPoints = 801;
+    for (int i = 0; i < kPoints; ++i) {
+        vna::SweepPoint p = test::LadderAtAnalyser(built, fs - 4000 + 11000.0 * i / (kPoints - 1), 50);
+        if (!bothWays)
+            p.s12 = p.s22 = 0;
+        char row[300];
+        std::snprintf(row, sizeof row, "%.3f %.10e %.10e %.10e %.10e %.10e %.10e %.10e %.10e\n", p.hz, p.s11.real(),
+                      p.s11.imag(), p.s21.real(), p.s21.imag(), p.s12.real(), p.s12.imag(), p.s22.real(),
+                      p.s22.imag());
+        text += row;
+    }
+    return text;
+}
+
 class DiagnoseCommand : public ::testing::Test {
 protected:
     void SetUp() override
@@ -127,6 +147,30 @@ TEST_F(DiagnoseCommand, ComparesTheFiguresOfBoth)
     EXPECT_NEAR(std::stod(rows[3][1]) / 2400, 1, 0.02);
     EXPECT_NE(rows[3][2], "");
     EXPECT_NE(rows[8][2], "");  // the sweep has S11
+}
+
+// A file of 50 Ω is converted to the design's terminations, and says so;
+// one without S12 and S22 cannot be, and says that.
+TEST_F(DiagnoseCommand, ComparesAFileOf50OhmsAsReferredToTheTerminations)
+{
+    ASSERT_GT(design_.sourceOhm, 100.0);
+    const std::string both = Write("filtr50.s2p", AnalyserFile(design_, true));
+    const ProcessResult run = test::RunProcess(RX57_REPORT_PATH, {"--compare", both, "--design", designPath_});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_NE(run.err.find("filtr50.s2p: Měření vztažené k 50 Ω bylo přepočteno na zakončovací odpory návrhu ("),
+              std::string::npos)
+        << run.err;
+    const std::vector<test::CsvRow> rows = CsvRows(run.out);
+    ASSERT_EQ(rows.size(), 9u) << run.out;
+    // The filter built as designed: the same passband and the same match.
+    EXPECT_NEAR(std::stod(rows[3][2]) / std::stod(rows[3][1]), 1, 0.01) << run.out;
+    EXPECT_NEAR(std::stod(rows[8][2]), std::stod(rows[8][1]), 0.5) << run.out;
+
+    const std::string oneWay = Write("nanovna.s2p", AnalyserFile(design_, false));
+    const ProcessResult refused = test::RunProcess(RX57_REPORT_PATH, {"--compare", oneWay, "--design", designPath_});
+    EXPECT_NE(refused.err.find("nanovna.s2p: Referenční odpor souboru (50 Ω) se liší"), std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find("neobsahuje S12 a S22"), std::string::npos) << refused.err;
 }
 
 TEST_F(DiagnoseCommand, RefusesWithTheStatusThatSaysWhy)

@@ -151,8 +151,15 @@ DiagnosisResult Measure(const Case& c, bool inputReflectionOnly)
 {
     const synthesis::SynthesizedFilter& design = Design(c.crystals);
     const double centreHz = design.achieved.centreHz;
-    vna::TwoPortSweep sweep = test::MeasuredSweep(Built(design.circuit, c.faults), centreHz - 1.5 * kBandwidthHz,
-                                                  centreHz + 1.5 * kBandwidthHz, 801, c.seed);
+    const circuit::Circuit built = Built(design.circuit, c.faults);
+    const double loHz = centreHz - 1.5 * kBandwidthHz, hiHz = centreHz + 1.5 * kBandwidthHz;
+    // A file has one reference for both ports: with a load unlike the
+    // source, the analyser's is the source's, and port 2 is converted. An
+    // .s1p is of the input with the output ended in the load.
+    const double sourceOhm = design.circuit.elements.front().value;
+    vna::TwoPortSweep sweep = design.circuit.elements.back().value == sourceOhm || inputReflectionOnly
+                                  ? test::MeasuredSweep(built, loHz, hiHz, 801, c.seed)
+                                  : test::AnalyserSweep(built, loHz, hiHz, 801, c.seed, sourceOhm);
     if (inputReflectionOnly) {
         sweep.onePort = true;
         for (vna::SweepPoint& p : sweep.points)
@@ -227,6 +234,35 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ten_crystals_of_half_the_Q", 10, {{"Q", 0.5}}, 19},
                     Case{"six_measured_crystals_C3_9pct_high_and_X4_15pct_of_B_low", -6, {{"C3", 1.09}, {"X4", -0.15}},
                          20}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.label; });
+
+// The ladder measured as a 50 Ω analyser measures it, both ways, and the
+// file converted to the design's terminations: found as at the
+// terminations. The measured crystals' ladder ends in a load unlike its
+// source, so that each port has its own reference.
+class DiagnosisThroughA50OhmAnalyser : public testing::TestWithParam<Case> {};
+
+TEST_P(DiagnosisThroughA50OhmAnalyser, FindsThePartsAsAtTheTerminations)
+{
+    const Case& c = GetParam();
+    const synthesis::SynthesizedFilter& design = Design(c.crystals);
+    ASSERT_GT(design.circuit.elements.front().value, 100.0);
+    const double centreHz = design.achieved.centreHz;
+    const DiagnosisResult result = alignment::Diagnose(
+        design.circuit, test::AnalyserSweep(Built(design.circuit, c.faults), centreHz - 1.5 * kBandwidthHz,
+                                            centreHz + 1.5 * kBandwidthHz, 801, c.seed, 50));
+    EXPECT_EQ(result.referral.referral, alignment::Referral::Renormalised);
+    EXPECT_EQ(result.referral.sourceOhm, design.circuit.elements.front().value);
+    EXPECT_EQ(result.referral.loadOhm, design.circuit.elements.back().value);
+    ExpectFound(c, result);  // with no faults: nothing significant
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Diagnosis, DiagnosisThroughA50OhmAnalyser,
+    testing::Values(Case{"six_C2_10pct_high", 6, {{"C2", 1.10}}, 41},
+                    Case{"six_measured_crystals_C3_9pct_high", -6, {{"C3", 1.09}}, 42},
+                    Case{"six_built_exactly", 6, {}, 43},
+                    Case{"six_measured_crystals_built_exactly", -6, {}, 44}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.label; });
 
 class DiagnosisOfExactBuild : public testing::TestWithParam<int> {};

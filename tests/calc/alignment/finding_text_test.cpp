@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,43 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"crystals_of_half_the_q", Make("Q", DiagnosedQuantity::Q, 120000, 60000, true, Remedy::None),
              {"Q krystalů: 60000 místo 120000 (-50 %)", "nenapraví"}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.label; });
+
+// What was done to a sweep referred to another resistance, with the
+// resistances to four digits and nothing said when nothing was done.
+TEST(DiagnosisReferralText, TellsWhatWasDoneWithTheResistances)
+{
+    using alignment::Referral;
+    using alignment::SweepReferral;
+    const struct {
+        SweepReferral referral;
+        std::string says;  // empty: no notice
+    } cases[] = {
+        {{Referral::AsDesigned, 952, 952, 952, false}, ""},
+        {{Referral::Renormalised, 50, 952, 952, false},
+         "Měření vztažené k 50 Ω bylo přepočteno na zakončovací odpory návrhu (952 Ω / 952 Ω)."},
+        {{Referral::Renormalised, 50, 951.738462, 1237.26, false},
+         "Měření vztažené k 50 Ω bylo přepočteno na zakončovací odpory návrhu (951.7 Ω / 1237 Ω)."},
+        {{Referral::Renormalised, 12.5, 395, 395, true},
+         "Odraz vztažený k 12.5 Ω byl přepočten na zakončovací odpor vstupu návrhu (395 Ω)."},
+        {{Referral::NotConvertible, 50, 952, 1200, false},
+         "Referenční odpor souboru (50 Ω) se liší od zakončovacích odporů návrhu (952 Ω / 1200 Ω) a soubor "
+         "neobsahuje S12 a S22"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> notice = alignment::ReferralNotice(c.referral);
+        if (c.says.empty()) {
+            EXPECT_FALSE(notice) << *notice;
+            continue;
+        }
+        ASSERT_TRUE(notice) << c.says;
+        EXPECT_EQ(notice->substr(0, c.says.size()), c.says);
+    }
+    const std::optional<std::string> notConvertible =
+        alignment::ReferralNotice({Referral::NotConvertible, 50, 952, 952, false});
+    ASSERT_TRUE(notConvertible);
+    EXPECT_NE(notConvertible->find("nejsou s návrhem srovnatelné"), std::string::npos) << *notConvertible;
+    EXPECT_NE(notConvertible->find("uložte všechny čtyři S-parametry"), std::string::npos) << *notConvertible;
+}
 
 }  // namespace
 }  // namespace rx57::finding_text_tests

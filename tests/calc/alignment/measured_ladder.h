@@ -5,6 +5,7 @@
 #pragma once
 
 #include <complex>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -19,7 +20,12 @@ struct TwoPortAt {
     std::complex<double> s21, s11;
 };
 
-inline TwoPortAt LadderAt(const Ladder& ladder, double hz)
+struct LadderChain {
+    std::complex<double> a, b, c, d;
+};
+
+// The ABCD matrix of the ladder between its terminations.
+inline LadderChain LadderChainAt(const Ladder& ladder, double hz)
 {
     using Complex = std::complex<double>;
     const Complex j(0, 1);
@@ -55,12 +61,53 @@ inline TwoPortAt LadderAt(const Ladder& ladder, double hz)
             break;
         }
     }
+    return {a, b, c, d};
+}
+
+inline TwoPortAt LadderAt(const Ladder& ladder, double hz)
+{
+    const auto [a, b, c, d] = LadderChainAt(ladder, hz);
     const double rs = ladder.sourceOhm, rl = ladder.loadOhm;
-    const Complex sum = a * rl + b + c * rs * rl + d * rs;
+    const std::complex<double> sum = a * rl + b + c * rs * rl + d * rs;
     return {2 * std::sqrt(rs * rl) / sum, (a * rl + b - c * rs * rl - d * rs) / sum};
 }
 
+// All four S-parameters of the ladder between its terminations, with both
+// ports referred to referenceOhm as an analyser refers them: the ladder's
+// own terminations are left out.
+inline vna::SweepPoint LadderAtAnalyser(const Ladder& ladder, double hz, double referenceOhm)
+{
+    const auto [a, b, c, d] = LadderChainAt(ladder, hz);
+    const double z = referenceOhm;
+    const std::complex<double> sum = a * z + b + c * z * z + d * z;
+    return {hz, (a * z + b - c * z * z - d * z) / sum, 2 * z / sum, 2 * z * (a * d - b * c) / sum,
+            (-a * z + b - c * z * z + d * z) / sum};
+}
+
+// As a two-port analyser measures the ladder in both directions, its ports
+// referred to referenceOhm, with each of the four readings noisy.
+inline vna::TwoPortSweep AnalyserSweep(const circuit::Circuit& built, double loHz, double hiHz, int points,
+                                       unsigned seed, double referenceOhm, double noise = 1e-3)
+{
+    const std::optional<Ladder> ladder = ParseLadderCsv(circuit::LadderCsv(built));
+    vna::TwoPortSweep sweep;
+    sweep.referenceOhm = referenceOhm;
+    if (!ladder)
+        return sweep;
+    std::mt19937 random(seed);
+    std::normal_distribution<double> gauss(0, noise / std::sqrt(2.0));
+    for (int i = 0; i < points; ++i) {
+        vna::SweepPoint p = LadderAtAnalyser(*ladder, loHz + (hiHz - loHz) * i / (points - 1), referenceOhm);
+        for (std::complex<double>* s : {&p.s11, &p.s21, &p.s12, &p.s22})
+            *s *= 1.0 + std::complex<double>(gauss(random), gauss(random));
+        sweep.points.push_back(p);
+    }
+    return sweep;
+}
+
 // `points` frequencies from loHz to hiHz; noise 0 for the exact response.
+// Referred to the terminations, S12 and S22 copied from S21 and S11: a
+// file's, where the load is the source.
 inline vna::TwoPortSweep MeasuredSweep(const circuit::Circuit& built, double loHz, double hiHz, int points,
                                        unsigned seed, double noise = 1e-3)
 {
