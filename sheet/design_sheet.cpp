@@ -12,6 +12,7 @@
 
 namespace rx57::sheet {
 
+namespace design_sheet {
 namespace {
 
 constexpr int kPdfResolution = 600;
@@ -90,18 +91,28 @@ QString Number(double value, double step)
     return QString::number(value, 'f', decimals);
 }
 
-// A curve in its frame with a grid and numbered axes; the curve is clipped
+using Points = std::vector<std::pair<double, double>>;
+
+// One curve of a plot; a name puts it in the plot's legend.
+struct Trace {
+    const Points& points;
+    QPen pen;
+    QString name;
+};
+
+// Curves in one frame with a grid and numbered axes; the curves are clipped
 // to the frame, as on the screen.
-void Plot(QPainter& painter, const Page& page, QRectF mm, const SheetCurve& curve, double yLo, double yHi)
+void Plot(QPainter& painter, const Page& page, QRectF mm, const QString& title, const QString& xTitle,
+          const std::vector<Trace>& traces, std::pair<double, double> xRange, std::pair<double, double> yRange)
 {
-    const double xLo = curve.points.front().first;
-    const double xHi = curve.points.back().first;
+    const auto [xLo, xHi] = xRange;
+    const auto [yLo, yHi] = yRange;
     const QRectF frame = page.Rect(mm.x() + 14, mm.y() + 6, mm.width() - 16, mm.height() - 14);
     const auto at = [&](double x, double y) {
         return QPointF(frame.left() + (x - xLo) / (xHi - xLo) * frame.width(),
                        frame.bottom() - (y - yLo) / (yHi - yLo) * frame.height());
     };
-    Line(painter, page, mm.x(), mm.y(), mm.width(), curve.title, 9, true);
+    Line(painter, page, mm.x(), mm.y(), mm.width(), title, 9, true);
     painter.setFont(page.Font(7));
     const QPen grid(QColor(200, 200, 200), page.Dots(0.15));
     const double xStep = NiceStep(xHi - xLo, 8);
@@ -122,19 +133,37 @@ void Plot(QPainter& painter, const Page& page, QRectF mm, const SheetCurve& curv
         painter.drawText(QRectF(end.x() - page.Dots(13), end.y() - page.Dots(2), page.Dots(12), page.Dots(4)),
                          Qt::AlignRight | Qt::AlignVCenter, Number(y, yStep));
     }
-    Line(painter, page, mm.x() + 14, mm.bottom() - 4, mm.width() - 16, QStringLiteral("Odchylka od fs [kHz]"), 7,
-         false, Qt::AlignHCenter);
+    Line(painter, page, mm.x() + 14, mm.bottom() - 4, mm.width() - 16, xTitle, 7, false, Qt::AlignHCenter);
     painter.setPen(QPen(Qt::black, page.Dots(0.25)));
     painter.drawRect(frame);
-    QPainterPath path;
-    path.moveTo(at(curve.points.front().first, curve.points.front().second));
-    for (const auto& [x, y] : curve.points)
-        path.lineTo(at(x, y));
     painter.save();
     painter.setClipRect(frame);
-    painter.setPen(QPen(QColor(0, 70, 170), page.Dots(0.3)));
-    painter.drawPath(path);
+    for (const Trace& trace : traces) {
+        if (trace.points.empty())
+            continue;
+        QPainterPath path;
+        path.moveTo(at(trace.points.front().first, trace.points.front().second));
+        for (const auto& [x, y] : trace.points)
+            path.lineTo(at(x, y));
+        painter.setPen(trace.pen);
+        painter.drawPath(path);
+    }
     painter.restore();
+    // The legend right-aligned on the title's line, a short stroke of each pen before its name.
+    double right = mm.right();
+    for (auto trace = traces.rbegin(); trace != traces.rend(); ++trace) {
+        if (trace->name.isEmpty())
+            continue;
+        painter.setFont(page.Font(8));
+        const double nameMm = page.Millimetres(painter.fontMetrics().horizontalAdvance(trace->name));
+        Line(painter, page, right - nameMm, mm.y() + 0.5, nameMm, trace->name, 8);
+        painter.setPen(trace->pen);
+        const double strokeY = page.Dots(mm.y() + 2.4);
+        painter.drawLine(QPointF(page.Dots(right - nameMm - 9), strokeY),
+                         QPointF(page.Dots(right - nameMm - 1), strokeY));
+        painter.setPen(Qt::black);
+        right -= nameMm + 13;
+    }
 }
 
 // Rows of at most kCrystalsPerRow crystals, as even as they come; a row
@@ -162,13 +191,27 @@ std::vector<std::vector<pictures::LabelledElement>> SchematicRows(const std::vec
     return rows;
 }
 
-std::pair<double, double> Range(const SheetCurve& curve, double floor)
+// The span of the curves' x; that of their y rounded out to the grid's
+// steps, nothing below `floor`.
+std::pair<double, double> XRange(const std::vector<const Points*>& curves)
 {
     double lo = INFINITY, hi = -INFINITY;
-    for (const auto& point : curve.points) {
-        lo = std::min(lo, point.second);
-        hi = std::max(hi, point.second);
-    }
+    for (const Points* points : curves)
+        if (!points->empty()) {
+            lo = std::min(lo, points->front().first);
+            hi = std::max(hi, points->back().first);
+        }
+    return {lo, hi};
+}
+
+std::pair<double, double> Range(const std::vector<const Points*>& curves, double floor)
+{
+    double lo = INFINITY, hi = -INFINITY;
+    for (const Points* points : curves)
+        for (const auto& point : *points) {
+            lo = std::min(lo, point.second);
+            hi = std::max(hi, point.second);
+        }
     lo = std::max(lo, floor);
     if (!(hi > lo))
         hi = lo + 1;
@@ -176,10 +219,148 @@ std::pair<double, double> Range(const SheetCurve& curve, double floor)
     return {std::floor(lo / step) * step, std::ceil(hi / step) * step};
 }
 
+QPen DesignCurvePen(const Page& page) { return QPen(QColor(0, 70, 170), page.Dots(0.3)); }
+
+// A column of a table: its width, how its cells align, and whether its
+// text wraps within the width rather than runs on in one line.
+struct Column {
+    QString header;
+    double widthMm;
+    Qt::Alignment align = Qt::AlignLeft;
+    bool wraps = false;
+};
+
+double CellHeight(QPainter& painter, const Page& page, const Column& column, const QString& text, double points)
+{
+    if (!column.wraps)
+        return points * 0.45;
+    painter.setFont(page.Font(points));
+    const QRectF used = painter.boundingRect(page.Rect(0, 0, column.widthMm - 1, 297),
+                                             Qt::AlignTop | Qt::TextWordWrap | column.align, text);
+    return std::max(points * 0.45, page.Millimetres(used.height()));
+}
+
+// A table of a header row in bold and rows of text, a hairline under the
+// header; the rows that do not fit above `bottom` are left out. Returns the
+// height used and how many rows were drawn.
+std::pair<double, std::size_t> Table(QPainter& painter, const Page& page, double x, double y, double bottom,
+                                     const std::vector<Column>& columns, const std::vector<std::vector<QString>>& rows,
+                                     double points)
+{
+    const double gap = 0.05 * points;
+    const double top = y;
+    double cx = x;
+    for (const Column& column : columns) {
+        Line(painter, page, cx, y, column.widthMm - 1, column.header, points, true, column.align);
+        cx += column.widthMm;
+    }
+    y += points * 0.45 + 0.6;
+    painter.setPen(QPen(Qt::black, page.Dots(0.15)));
+    painter.drawLine(QPointF(page.Dots(x), page.Dots(y - 0.3)), QPointF(page.Dots(cx), page.Dots(y - 0.3)));
+    std::size_t drawn = 0;
+    for (const std::vector<QString>& row : rows) {
+        double height = 0;
+        for (std::size_t c = 0; c < columns.size() && c < row.size(); ++c)
+            height = std::max(height, CellHeight(painter, page, columns[c], row[c], points));
+        if (y + height > bottom)
+            break;
+        cx = x;
+        for (std::size_t c = 0; c < columns.size() && c < row.size(); ++c) {
+            if (columns[c].wraps) {
+                painter.setFont(page.Font(points));
+                painter.drawText(page.Rect(cx, y, columns[c].widthMm - 1, height),
+                                 Qt::AlignTop | Qt::TextWordWrap | columns[c].align, row[c]);
+            } else {
+                Line(painter, page, cx, y, columns[c].widthMm - 1, row[c], points, false, columns[c].align);
+            }
+            cx += columns[c].widthMm;
+        }
+        y += height + gap;
+        ++drawn;
+    }
+    return {y - top, drawn};
+}
+
+// Text wrapped to the width; returns the height used, in mm.
+double Paragraph(QPainter& painter, const Page& page, double x, double y, double width, const QString& text,
+                 double points)
+{
+    painter.setFont(page.Font(points));
+    const QRectF box = page.Rect(x, y, width, 297);
+    const QRectF used = painter.boundingRect(box, Qt::AlignTop | Qt::TextWordWrap, text);
+    painter.drawText(box, Qt::AlignTop | Qt::TextWordWrap, text);
+    return page.Millimetres(used.height());
+}
+
+void PaintMeasuredPage(QPainter& painter, const Page& page, const MeasuredPage& measured, QDate date)
+{
+    const double width = 210 - 2 * kMarginMm;
+    const double bottom = 297 - kMarginMm;
+    double y = kMarginMm;
+    Line(painter, page, kMarginMm, y, width, QStringLiteral("Změřený filtr proti návrhu"), 16, true);
+    Line(painter, page, kMarginMm, y, width, date.toString(QStringLiteral("d. M. yyyy")), 10, false, Qt::AlignRight);
+    y += 8;
+    y += Line(painter, page, kMarginMm, y, width, measured.sweep, 11) + 0.5;
+    y += Line(painter, page, kMarginMm, y, width, measured.design, 11) + 3;
+
+    if (!measured.designedS21.empty() || !measured.measuredS21.empty()) {
+        const std::vector<const Points*> curves{&measured.designedS21, &measured.measuredS21};
+        const QPen designed(QColor(120, 120, 120), page.Dots(0.3), Qt::DashLine);
+        const std::vector<Trace> traces{{measured.designedS21, designed, QStringLiteral("návrh")},
+                                        {measured.measuredS21, QPen(QColor(30, 90, 180), page.Dots(0.3)),
+                                         QStringLiteral("měření")}};
+        constexpr double kPlotMm = 88;
+        Plot(painter, page, QRectF(kMarginMm, y, width, kPlotMm), QStringLiteral("Přenos S21 [dB]"),
+             QStringLiteral("Odchylka od středu návrhu [kHz]"), traces, XRange(curves), Range(curves, -100));
+        y += kPlotMm + 3;
+    }
+
+    // The figures on the left, what to know of them beside them.
+    y += Line(painter, page, kMarginMm, y, width, QStringLiteral("Vlastnosti"), 11, true) + 1;
+    std::vector<std::vector<QString>> figures;
+    for (const MeasuredPage::Figure& figure : measured.figures)
+        figures.push_back({figure.name, figure.designed, figure.measured});
+    const std::vector<Column> figureColumns{{QString(), 46},
+                                            {QStringLiteral("návrh"), 28, Qt::AlignRight},
+                                            {QStringLiteral("měření"), 28, Qt::AlignRight}};
+    const double tableMm = Table(painter, page, kMarginMm, y, bottom, figureColumns, figures, 9).first;
+    constexpr double kNoticesFromMm = 110;
+    double noticesMm = 0;
+    for (const QString& notice : measured.notices)
+        noticesMm += Paragraph(painter, page, kMarginMm + kNoticesFromMm, y + noticesMm, width - kNoticesFromMm,
+                               notice, 9) + 1.5;
+    y += std::max(tableMm, noticesMm) + 4;
+
+    y += Line(painter, page, kMarginMm, y, width, QStringLiteral("Diagnóza"), 11, true) + 1;
+    if (!measured.findings) {
+        Line(painter, page, kMarginMm, y, width, QStringLiteral("Diagnostika nebyla spuštěna."), 9);
+        return;
+    }
+    std::vector<std::vector<QString>> findings;
+    for (const SheetFinding& finding : *measured.findings)
+        findings.push_back({finding.name, finding.quantity, finding.designed, finding.estimated, finding.changePct,
+                            finding.significant ? QStringLiteral("ano") : QStringLiteral("ne"), finding.remedy});
+    // A line kept free below the table for what did not fit.
+    const double noteMm = 8 * 0.45 + 1;
+    const std::vector<Column> columns{{QStringLiteral("část"), 13},
+                                      {QStringLiteral("veličina"), 16},
+                                      {QStringLiteral("návrh"), 19, Qt::AlignRight},
+                                      {QStringLiteral("odhad"), 19, Qt::AlignRight},
+                                      {QStringLiteral("změna"), 15, Qt::AlignRight},
+                                      {QStringLiteral("významná"), 17, Qt::AlignHCenter},
+                                      {QStringLiteral("co udělat"), width - 99, Qt::AlignLeft, true}};
+    const auto [used, drawn] = Table(painter, page, kMarginMm, y, bottom - noteMm, columns, findings, 8);
+    if (drawn < findings.size())
+        Line(painter, page, kMarginMm, y + used, width,
+             QStringLiteral("… a další, méně významné části (%1)").arg(findings.size() - drawn), 8);
+}
+
 }  // namespace
+}  // namespace design_sheet
 
 void PaintDesignSheet(QPagedPaintDevice& device, const DesignSheet& sheet)
 {
+    using namespace design_sheet;
     QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
     const Page page(device);
@@ -231,18 +412,28 @@ void PaintDesignSheet(QPagedPaintDevice& device, const DesignSheet& sheet)
     // The two curves share the rest of the page, one above the other.
     const double left = 297 - kMarginMm - y;
     const double plotHeight = std::max(40.0, left / 2);
+    const QString xTitle = QStringLiteral("Odchylka od fs [kHz]");
     if (!sheet.s21.points.empty()) {
-        const auto [lo, hi] = Range(sheet.s21, -100);
-        Plot(painter, page, QRectF(kMarginMm, y, width, plotHeight), sheet.s21, lo, hi);
+        const std::vector<const Points*> curves{&sheet.s21.points};
+        Plot(painter, page, QRectF(kMarginMm, y, width, plotHeight), sheet.s21.title, xTitle,
+             {{sheet.s21.points, DesignCurvePen(page), QString()}}, XRange(curves), Range(curves, -100));
     }
     if (!sheet.delay.points.empty()) {
-        const auto [lo, hi] = Range(sheet.delay, 0);
-        Plot(painter, page, QRectF(kMarginMm, y + plotHeight, width, plotHeight), sheet.delay, std::min(lo, 0.0), hi);
+        const std::vector<const Points*> curves{&sheet.delay.points};
+        const auto [lo, hi] = Range(curves, 0);
+        Plot(painter, page, QRectF(kMarginMm, y + plotHeight, width, plotHeight), sheet.delay.title, xTitle,
+             {{sheet.delay.points, DesignCurvePen(page), QString()}}, XRange(curves), {std::min(lo, 0.0), hi});
+    }
+
+    if (sheet.measured) {
+        device.newPage();
+        PaintMeasuredPage(painter, page, *sheet.measured, sheet.date);
     }
 }
 
 std::optional<QString> SaveDesignSheetPdf(const QString& path, const DesignSheet& sheet)
 {
+    using namespace design_sheet;
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);

@@ -3,7 +3,8 @@
 // terminations and the matching, the figures, and the S21 and group-delay
 // curves. Painted on any paged device: Qt's PDF writer for "Uložit PDF…"
 // and rx57-report --sheet, a printer for "Tisk…" (app/workbench/print_design_sheet.h).
-// Its text is real text, its fonts embedded.
+// Its text is real text, its fonts embedded. A second page, of the filter
+// as built, follows when a measurement of it is at hand.
 #pragma once
 
 #include <QDate>
@@ -24,6 +25,33 @@ struct SheetCurve {
     std::vector<std::pair<double, double>> points;  // x in kHz from fs, y in the title's unit
 };
 
+// A diagnosed part as the "Měření" tab lists it, its numbers already written.
+struct SheetFinding {
+    QString name;       // "CP2", "Q"
+    QString quantity;   // "C (pF)"
+    QString designed, estimated, changePct;
+    bool significant = false;
+    QString remedy;     // what to do, in Czech; empty for a part within the measurement's accuracy
+};
+
+// The filter as built against its design, on a page of its own after the
+// design's: what was measured against what, both S21 curves on one axis of
+// the offset from the design's centre, their figures side by side, and the
+// diagnosis when one was made.
+struct MeasuredPage {
+    QString sweep;   // "Měření: filtr.s2p"
+    QString design;  // "Návrh: navrh.csv"
+    std::vector<std::pair<double, double>> designedS21, measuredS21;  // kHz from the centre, dB
+    struct Figure {
+        QString name, designed, measured;
+    };
+    std::vector<Figure> figures;
+    // Why the sweep is not of the design, what to know of the measurement.
+    std::vector<QString> notices;
+    // Most significant first; nothing when no diagnosis was made.
+    std::optional<std::vector<SheetFinding>> findings;
+};
+
 struct DesignSheet {
     QString title;
     QString subtitle;  // what the design is: type, size, bandwidth
@@ -34,6 +62,7 @@ struct DesignSheet {
     std::vector<std::pair<QString, QString>> figures;  // terminations, matching, bandwidths, delay…
     SheetCurve s21;
     SheetCurve delay;
+    std::optional<MeasuredPage> measured;
 };
 
 void PaintDesignSheet(QPagedPaintDevice& device, const DesignSheet& sheet);

@@ -43,8 +43,8 @@ const QString kComputedValuesTitle = QStringLiteral("Simulace návrhu (vypočten
 
 }  // namespace
 
-DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* parent)
-    : QWidget(parent), boxes_(boxes), memory_(memory)
+DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, MeasuredPageSource measuredPage, QWidget* parent)
+    : QWidget(parent), boxes_(boxes), memory_(memory), measuredPage_(std::move(measuredPage))
 {
     inputs = new DesignInputs;
     if (memory)
@@ -100,7 +100,7 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* pare
     });
     connect(btnPrintSheet, &QPushButton::clicked, this, [this] {
         if (study_.HasDesign())
-            PrintDesignSheet(this, sheet::SheetOfStudy(study_.sheet, QDate::currentDate()));
+            PrintDesignSheet(this, Sheet());
     });
     btnShowDelay = new QPushButton(QStringLiteral("Zobrazit zpoždění"));
     btnShowDelay->setCheckable(true);
@@ -305,7 +305,15 @@ std::optional<QString> DesignTab::SaveSheet(const QString& path) const
 {
     if (!study_.HasDesign() || study_.sweep.empty())
         return NoFilter(path);
-    return sheet::SaveDesignSheetPdf(path, sheet::SheetOfStudy(study_.sheet, QDate::currentDate()));
+    return sheet::SaveDesignSheetPdf(path, Sheet());
+}
+
+sheet::DesignSheet DesignTab::Sheet() const
+{
+    sheet::DesignSheet designed = sheet::SheetOfStudy(study_.sheet, QDate::currentDate());
+    if (measuredPage_)
+        designed.measured = measuredPage_();
+    return designed;
 }
 
 void DesignTab::SaveLadderAsked()

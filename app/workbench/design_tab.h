@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "calc/response/filter_response.h"
 #include "calc/study/design_study.h"
 #include "calc/synthesis/synthesis.h"
+#include "sheet/design_sheet.h"
 #include "workbench_tab.h"
 
 class QGroupBox;
@@ -38,10 +40,15 @@ class WorkbenchMemory;
 
 class DesignTab : public QWidget, public WorkbenchTab {
 public:
+    // The page of the filter as built that the sheet gains, when "Měření"
+    // has a measurement of this tab's design; nothing otherwise.
+    using MeasuredPageSource = std::function<std::optional<sheet::MeasuredPage>()>;
+
     // With a memory, the inputs the main window does not give start as the
     // user last left them and every change of them is stored, and the save
     // dialog opens in the folder last saved to.
-    explicit DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory = nullptr, QWidget* parent = nullptr);
+    explicit DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory = nullptr, MeasuredPageSource measuredPage = {},
+                       QWidget* parent = nullptr);
     ~DesignTab() override;
 
     // Takes the crystal and the bandwidth as the defaults of the inputs and
@@ -55,7 +62,7 @@ public:
     std::optional<QString> SaveLadder(const QString& path) const;
     // The netlist `ngspice -b` runs over the plotted sweep.
     std::optional<QString> SaveSpice(const QString& path) const;
-    // The one-page design sheet as a PDF.
+    // The design sheet as a PDF: one page, and the measured filter's after it.
     std::optional<QString> SaveSheet(const QString& path) const;
 
     // What the tab shows now, for tests.
@@ -106,10 +113,12 @@ private:
     void ShowFilter();
     void ShowProblem();
     void SaveLadderAsked();
+    sheet::DesignSheet Sheet() const;
     std::vector<QPushButton*> SaveButtons() const;
 
     MessageBoxes& boxes_;
     WorkbenchMemory* memory_;
+    MeasuredPageSource measuredPage_;
     std::optional<DesignValues> design_;
     WorkingValues values_;
     // What the tab shows: one study per change of an input or of the design.

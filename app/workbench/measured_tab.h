@@ -13,6 +13,7 @@
 #include "calc/alignment/diagnosis.h"
 #include "calc/circuit/circuit.h"
 #include "calc/vna/two_port_sweep.h"
+#include "sheet/design_sheet.h"
 
 class QComboBox;
 class QLabel;
@@ -53,6 +54,12 @@ public:
     // What the tab shows, for tests.
     const std::optional<alignment::Comparison>& Comparison() const { return comparison_; }
     const std::optional<alignment::DiagnosisResult>& Diagnosis() const { return diagnosis_; }
+    // The design sheet's page of what the tab shows; nothing while it
+    // compares nothing (measured_sheet_page.cpp).
+    std::optional<sheet::MeasuredPage> SheetPage() const;
+    // It compares with the design offered now: no file of one opened, and
+    // "Návrh" has not changed its design since the tab last looked.
+    bool FollowsOfferedDesign() const;
 
     QPushButton* btnOpenSweep;
     QPushButton* btnOpenDesign;

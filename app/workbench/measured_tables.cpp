@@ -7,30 +7,11 @@
 #include <optional>
 
 #include "czech_text.h"
+#include "measured_texts.h"
 
 namespace rx57::app {
 
 namespace {
-
-enum MeasuredFigureRow { kRowCentre, kRowWidth3, kRowWidth6, kRowWidth60, kRowRipple, kRowLoss, kRowShape,
-                         kRowReturnLoss, kMeasuredFigureRows };
-
-const std::array<QString, kMeasuredFigureRows> kMeasuredFigureNames = {
-    QStringLiteral("Střed"),         QStringLiteral("Šířka -3 dB"),   QStringLiteral("Šířka -6 dB"),
-    QStringLiteral("Šířka -60 dB"),  QStringLiteral("Zvlnění"),       QStringLiteral("Vložný útlum"),
-    QStringLiteral("Činitel tvaru"), QStringLiteral("Nejhorší útlum odrazu")};
-
-std::array<QString, kMeasuredFigureRows> MeasuredFigureTexts(const alignment::FilterFigures& figures)
-{
-    return {Kilohertz(figures.centreHz),
-            Kilohertz(figures.bandwidth3Hz),
-            Kilohertz(figures.bandwidth6Hz),
-            Kilohertz(figures.bandwidth60Hz),
-            Decibels(figures.rippleDb),
-            Decibels(figures.insertionLossDb),
-            figures.shapeFactor ? Decimal(*figures.shapeFactor, 2) : QStringLiteral("—"),
-            Decibels(figures.worstReturnLossDb)};
-}
 
 QTableWidgetItem* ReadOnlyItem(const QString& text, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
 {
@@ -38,47 +19,6 @@ QTableWidgetItem* ReadOnlyItem(const QString& text, Qt::Alignment alignment = Qt
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     item->setTextAlignment(alignment);
     return item;
-}
-
-QString QuantityShown(alignment::DiagnosedQuantity quantity)
-{
-    switch (quantity) {
-    case alignment::DiagnosedQuantity::CapacitancePf:
-        return QStringLiteral("C (pF)");
-    case alignment::DiagnosedQuantity::FsHz:
-        return QStringLiteral("fs (Hz)");
-    case alignment::DiagnosedQuantity::Q:
-        return QStringLiteral("Q");
-    }
-    return {};
-}
-
-// A capacitor to the hundredth of a pF a builder can buy, fs to the tenth
-// of a hertz a counter reads, Q whole.
-int DecimalsOf(alignment::DiagnosedQuantity quantity)
-{
-    switch (quantity) {
-    case alignment::DiagnosedQuantity::CapacitancePf:
-        return 2;
-    case alignment::DiagnosedQuantity::FsHz:
-        return 1;
-    case alignment::DiagnosedQuantity::Q:
-        return 0;
-    }
-    return 2;
-}
-
-// A crystal's shift in hertz, as its trim is reckoned: 300 Hz of 9 MHz is
-// a fault that reads as 0.0 %. The rest in per cent, signed, as they grew
-// or shrank. A change that rounds to nothing is shown without the sign of
-// the noise.
-QString ChangeShown(const alignment::Finding& finding)
-{
-    const bool hertz = finding.quantity == alignment::DiagnosedQuantity::FsHz;
-    const double change = hertz ? finding.estimated - finding.designed : finding.changePct;
-    const double shown = std::abs(change) < 0.05 ? 0.0 : change;
-    const QString sign = shown > 0 ? QStringLiteral("+") : QString();
-    return sign + Decimal(shown, 1) + (hertz ? QStringLiteral(" Hz") : QStringLiteral(" %"));
 }
 
 }  // namespace

@@ -36,7 +36,16 @@ Workbench::Workbench(MessageBoxes& boxes, QWidget* parent, std::optional<std::fi
     setWindowTitle(kTitle);
     tabs = new QTabWidget;
     responseTab = AddTab(new ResponseTab(boxes, memory_.get()), QStringLiteral("Průběh"));
-    designTab = AddTab(new DesignTab(boxes, memory_.get()), QStringLiteral("Návrh"));
+    // Its sheet gains the page of the filter as built while "Měření" compares
+    // a measurement with the design it shows. "Průběh"'s is of the main
+    // window's design, which "Měření" does not compare with.
+    designTab = AddTab(new DesignTab(boxes, memory_.get(),
+                                     [this]() -> std::optional<sheet::MeasuredPage> {
+                                         if (!measuredTab->FollowsOfferedDesign())
+                                             return std::nullopt;
+                                         return measuredTab->SheetPage();
+                                     }),
+                       QStringLiteral("Návrh"));
     // Its own batch, not the main window's design: it is told nothing of it.
     batchTab = new BatchTab(boxes, memory_.get(), std::move(batchPath));
     tabs->addTab(batchTab, QStringLiteral("Krystaly"));

@@ -1,7 +1,8 @@
 // The printable design sheet as a PDF: one A4 page, its text real text a
 // reader can select and search (checked with poppler's pdftotext), its
 // fonts embedded (pdffonts), for the longest ladder the workbench designs
-// as for a short one.
+// as for a short one; a second page when a measurement of the filter is
+// at hand.
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -44,6 +45,30 @@ QString Run(const QString& program, const QStringList& arguments)
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The page "Měření" would give of the design's own curve and a copy of it
+// 2 dB lower, with `findings` diagnosed parts (-1: no diagnosis), the
+// first one significant.
+sheet::MeasuredPage MeasuredPageOf(const sheet::SheetCurve& s21, int findings)
+{
+    sheet::MeasuredPage page;
+    page.sweep = QStringLiteral("Měření: filtr.s2p");
+    page.design = QStringLiteral("Návrh: z karty „Návrh“");
+    page.designedS21 = s21.points;
+    for (const auto& [khz, db] : s21.points)
+        page.measuredS21.emplace_back(khz, db - 2);
+    page.figures = {{QStringLiteral("Šířka -6 dB"), QStringLiteral("2.400 kHz"), QStringLiteral("2.317 kHz")},
+                    {QStringLiteral("Vložný útlum"), QStringLiteral("1.21 dB"), QStringLiteral("3.21 dB")}};
+    page.notices = {QStringLiteral("Měření nemá odraz S11: změřte i S11.")};
+    if (findings >= 0) {
+        page.findings.emplace();
+        for (int i = 1; i <= findings; ++i)
+            page.findings->push_back({QStringLiteral("CP%1").arg(i), QStringLiteral("C (pF)"), QStringLiteral("22.00"),
+                                      QStringLiteral("24.20"), QStringLiteral("10.0"), i == 1,
+                                      i == 1 ? QStringLiteral("Vyměňte za 22 pF.") : QString()});
+    }
+    return page;
 }
 
 }  // namespace
@@ -98,6 +123,61 @@ private slots:
             const QStringList columns = fonts[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
             QVERIFY2(columns.size() >= 5 && columns[columns.size() - 5] == QStringLiteral("yes"), qPrintable(fonts[i]));
         }
+    }
+
+    // The filter as built on a second page, after the design's, whose text
+    // is unchanged; as many diagnosed parts as fit, the rest counted.
+    void aMeasurementAddsItsPage_data()
+    {
+        QTest::addColumn<int>("findings");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("absent");
+        const QStringList always{QStringLiteral("Změřený filtr proti návrhu"), QStringLiteral("filtr.s2p"),
+                                 QStringLiteral("z karty „Návrh“"), QStringLiteral("Šířka -6 dB"),
+                                 QStringLiteral("2.317 kHz"), QStringLiteral("3.21 dB"), QStringLiteral("odraz S11"),
+                                 QStringLiteral("Přenos S21")};
+        QTest::newRow("not diagnosed") << -1 << always + QStringList{QStringLiteral("nebyla spuštěna")}
+                                       << QStringList{QStringLiteral("CP1"), QStringLiteral("další")};
+        QTest::newRow("three parts diagnosed")
+            << 3
+            << always + QStringList{QStringLiteral("CP1"), QStringLiteral("CP3"), QStringLiteral("24.20"),
+                                    QStringLiteral("Vyměňte za 22 pF.")}
+            << QStringList{QStringLiteral("nebyla spuštěna"), QStringLiteral("další")};
+        QTest::newRow("more parts than the page holds")
+            << 80
+            << always + QStringList{QStringLiteral("CP1"), QStringLiteral("méně významné části (")}
+            << QStringList{QStringLiteral("CP80")};
+    }
+    void aMeasurementAddsItsPage()
+    {
+        QFETCH(int, findings);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, absent);
+        const std::optional<study::DesignStudy> designed = Synthesized(8, false);
+        QVERIFY(designed);
+        sheet::DesignSheet sheet = sheet::SheetOfStudy(designed->sheet, QDate(2026, 12, 16));
+        QTemporaryDir folder;
+        const QString alone = folder.filePath(QStringLiteral("samotny.pdf"));
+        QCOMPARE(sheet::SaveDesignSheetPdf(alone, sheet), std::nullopt);
+        sheet.measured = MeasuredPageOf(sheet.s21, findings);
+        const QString path = folder.filePath(QStringLiteral("s_merenim.pdf"));
+        QCOMPARE(sheet::SaveDesignSheetPdf(path, sheet), std::nullopt);
+
+        const QString info = Run(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+        const auto pageText = [](const QString& file, int page) {
+            const QString number = QString::number(page);
+            return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+                                                     QStringLiteral("-l"), number, file, QStringLiteral("-")});
+        };
+        const QString first = pageText(alone, 1);
+        QVERIFY(first.contains(QStringLiteral("Přenos S21")));
+        QCOMPARE(pageText(path, 1), first);
+        const QString second = pageText(path, 2);
+        for (const QString& text : expected)
+            QVERIFY2(second.contains(text), qPrintable(text + QStringLiteral(" missing in:\n") + second));
+        for (const QString& text : absent)
+            QVERIFY2(!second.contains(text), qPrintable(text + QStringLiteral(" unexpected in:\n") + second));
     }
 
     void aFolderThatIsGoneIsToldInCzech()

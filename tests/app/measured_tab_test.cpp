@@ -5,7 +5,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +20,7 @@
 #include <random>
 #include <string>
 
+#include "app/workbench/design_inputs.h"
 #include "app/workbench/measured_plot.h"
 #include "app/workbench/measured_tab.h"
 #include "app/workbench/measured_tables.h"
@@ -31,6 +36,7 @@
 #include "settle.h"
 #include "tests/calc/alignment/diagnosed_designs.h"
 #include "tests/calc/alignment/measured_ladder.h"
+#include "type_into.h"
 
 using rx57::app::MeasuredTab;
 using rx57::app::RecordingBoxes;
@@ -47,7 +53,8 @@ constexpr int kFigureWidth6 = 2;  // the row of the -6 dB width
 // as an analyser of that resistance measures them.
 QByteArray SweepFileOf(const test::Ladder& built, bool withS11 = true, double analyserOhm = 0)
 {
-    const double fs = built.path[1].kind == test::LadderElementKind::Crystal ? built.path[1].fsHz : built.path[0].fsHz;
+    const auto crystal = std::ranges::find(built.path, test::LadderElementKind::Crystal, &test::LadderElement::kind);
+    const double fs = crystal != built.path.end() ? crystal->fsHz : 0;
     const double referenceOhm = analyserOhm > 0 ? analyserOhm : built.sourceOhm;
     std::string text = "! the test's own simulation\n# Hz S RI R " + std::to_string(referenceOhm) + "\n";
     std::mt19937 random(57);
@@ -71,6 +78,28 @@ QByteArray SweepFileOf(const test::Ladder& built, bool withS11 = true, double an
         text += row;
     }
     return QByteArray::fromStdString(text);
+}
+
+// pdfinfo's count, or 0.
+int PagesOf(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return 0;
+    const QString info = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
+QString SecondPageOf(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("2"),
+                                                QStringLiteral("-l"), QStringLiteral("2"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 double KilohertzIn(const QTableWidgetItem* item)
@@ -208,6 +237,75 @@ private slots:
         // A 4.43 MHz design is not what the 9 MHz sweep was built to: said, and nothing diagnosed.
         QVERIFY(!window.measuredTab->lbProblem->isHidden());
         QVERIFY(!window.measuredTab->btnDiagnose->isEnabled());
+    }
+
+    // "Návrh"'s sheet gains the page of the filter as built while "Měření"
+    // compares a sweep with the very design it shows, and loses it when
+    // either of them turns to another design.
+    void theDesignSheetCarriesTheMeasurementOfItsDesign()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("poppler-utils is not installed; tools/install-deps installs it");
+        rx57::app::Workbench window(boxes_);
+        rx57::WorkingValues values;
+        const rx57::RunOutcome run = rx57::Calculate(
+            {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
+            [] { return 8; }, values);
+        QVERIFY(run.design);
+        window.ShowDesign(*run.design, run.values);
+        rx57::app::DesignTab& design = *window.designTab;
+        rx57::app::SettleWhile([&] { return design.SynthesisPending(); });
+        const std::optional<rx57::circuit::Circuit> offered = design.SimulatedCircuit();
+        QVERIFY(offered);
+        const QString pdf = dir_->filePath(QStringLiteral("navrh.pdf"));
+        QCOMPARE(design.SaveSheet(pdf), std::nullopt);
+        QCOMPARE(PagesOf(pdf), 1);
+
+        const std::optional<test::Ladder> built = test::ParseLadderCsv(rx57::circuit::LadderCsv(*offered));
+        QVERIFY(built);
+        MeasuredTab& measured = *window.measuredTab;
+        measured.OpenSweep(Write(QStringLiteral("postaveny.s2p"), SweepFileOf(*built)));
+        QVERIFY(measured.Comparison());
+        QVERIFY2(measured.lbProblem->isHidden(), qPrintable(measured.lbProblem->text()));
+        QCOMPARE(design.SaveSheet(pdf), std::nullopt);
+        QCOMPARE(PagesOf(pdf), 2);
+        const QString second = SecondPageOf(pdf);
+        QVERIFY(second.contains(QStringLiteral("postaveny.s2p")));
+        QVERIFY2(second.contains(QStringLiteral("Diagnostika nebyla spuštěna")), qPrintable(second));
+        for (int row = 0; row < measured.tbFigures->rowCount(); ++row) {
+            QVERIFY(second.contains(measured.tbFigures->verticalHeaderItem(row)->text()));
+            for (int column = 0; column < 2; ++column) {
+                const QString shown = measured.tbFigures->item(row, column)->text();
+                QVERIFY2(second.contains(shown), qPrintable(shown + QStringLiteral(" missing in:\n") + second));
+            }
+        }
+
+        // The diagnosis, once made, in the place of the word that there is none.
+        QTest::mouseClick(measured.btnDiagnose, Qt::LeftButton);
+        rx57::app::SettleWhile([&] { return measured.DiagnosisPending(); });
+        QVERIFY(measured.Diagnosis() && !measured.Diagnosis()->parts.empty());
+        QCOMPARE(design.SaveSheet(pdf), std::nullopt);
+        const QString diagnosed = SecondPageOf(pdf);
+        QVERIFY2(diagnosed.contains(QString::fromStdString(measured.Diagnosis()->parts.front().name)) &&
+                     !diagnosed.contains(QStringLiteral("Diagnostika nebyla spuštěna")),
+                 qPrintable(diagnosed));
+
+        // A design changed in "Návrh" is not what was measured until "Měření" compares again.
+        rx57::test::Type(design.inputs->sbCrystals, QString::number(design.inputs->sbCrystals->value() + 2));
+        rx57::app::SettleWhile([&] { return design.SynthesisPending(); });
+        QVERIFY(rx57::circuit::LadderCsv(*design.SimulatedCircuit()) != rx57::circuit::LadderCsv(*offered));
+        QCOMPARE(design.SaveSheet(pdf), std::nullopt);
+        QCOMPARE(PagesOf(pdf), 1);
+
+        // Compared again, with the design "Návrh" shows now; then with one
+        // opened from a file instead.
+        measured.OpenSweep(dir_->filePath(QStringLiteral("postaveny.s2p")));
+        QCOMPARE(design.SaveSheet(pdf), std::nullopt);
+        QCOMPARE(PagesOf(pdf), 2);
+        measured.OpenDesign(designPath_);
+        QVERIFY(measured.Comparison());
+        QCOMPARE(design.SaveSheet(pdf), std::nullopt);
+        QCOMPARE(PagesOf(pdf), 1);
     }
 
     void aBadSweepFileIsRefusedWithItsLineAndChangesNothing()
