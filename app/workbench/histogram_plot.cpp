@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "round_axis.h"
+#include "s21_plot_frame.h"
 
 namespace rx57::app {
 
@@ -34,16 +35,7 @@ HistogramPlot::HistogramPlot(const QString& title, const QString& axisTitle, QWi
     axisY_ = new QValueAxis;
     axisY_->setTitleText(QStringLiteral("počet"));
     axisY_->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(axisX_, Qt::AlignBottom);
-    chart->addAxis(axisY_, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(axisX_);
-        series->attachAxis(axisY_);
-    }
-    QChart* const placeholder = this->chart();
-    setChart(chart);
-    delete placeholder;
-    setRenderHint(QPainter::Antialiasing);
+    AdoptXyChart(chart, axisX_, axisY_, *this);
     setMinimumSize(220, 190);
 }
 

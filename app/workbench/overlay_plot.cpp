@@ -10,6 +10,7 @@
 #include "calc/units.h"
 #include "measured_curves.h"
 #include "round_axis.h"
+#include "s21_plot_frame.h"
 
 namespace rx57::app {
 
@@ -67,16 +68,7 @@ OverlayPlot::OverlayPlot(const OverlayLook& look, QWidget* parent) : QChartView(
         axisY_->setLabelFormat(QStringLiteral("%d"));
     }
     axisY_->setReverse(look.reversed);
-    chart->addAxis(axisX_, Qt::AlignBottom);
-    chart->addAxis(axisY_, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(axisX_);
-        series->attachAxis(axisY_);
-    }
-    QChart* const placeholder = this->chart();
-    setChart(chart);
-    delete placeholder;
-    setRenderHint(QPainter::Antialiasing);
+    AdoptXyChart(chart, axisX_, axisY_, *this);
     setMinimumSize(290, 270);
     Clear();
 }

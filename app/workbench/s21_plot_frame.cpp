@@ -14,16 +14,8 @@ namespace rx57::app {
 // axis rather than leaving the plot.
 QPointF S21Point(double offsetHz, double db) { return QPointF(KhzOfHz(offsetHz), std::max(db, kS21FloorDb - 10)); }
 
-QValueAxis* FrameS21Plot(QChart* chart, QChartView& view)
+void AdoptXyChart(QChart* chart, QValueAxis* axisX, QValueAxis* axisY, QChartView& view)
 {
-    auto* axisX = new QValueAxis;
-    axisX->setTitleText(QStringLiteral("Odchylka od fs [kHz]"));
-    axisX->setLabelFormat(QStringLiteral("%.1f"));
-    auto* axisY = new QValueAxis;
-    axisY->setTitleText(QStringLiteral("S21 [dB]"));
-    axisY->setRange(kS21FloorDb, 0);
-    axisY->setTickCount(10);
-    axisY->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {
@@ -35,6 +27,19 @@ QValueAxis* FrameS21Plot(QChart* chart, QChartView& view)
     view.setChart(chart);
     delete placeholder;
     view.setRenderHint(QPainter::Antialiasing);
+}
+
+QValueAxis* FrameS21Plot(QChart* chart, QChartView& view)
+{
+    auto* axisX = new QValueAxis;
+    axisX->setTitleText(QStringLiteral("Odchylka od fs [kHz]"));
+    axisX->setLabelFormat(QStringLiteral("%.1f"));
+    auto* axisY = new QValueAxis;
+    axisY->setTitleText(QStringLiteral("S21 [dB]"));
+    axisY->setRange(kS21FloorDb, 0);
+    axisY->setTickCount(10);
+    axisY->setLabelFormat(QStringLiteral("%d"));
+    AdoptXyChart(chart, axisX, axisY, view);
     return axisX;
 }
 

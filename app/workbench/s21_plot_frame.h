@@ -16,6 +16,10 @@ inline constexpr double kS21FloorDb = -90;
 // An offset in Hz and S21 in dB as a point of the plot.
 QPointF S21Point(double offsetHz, double db);
 
+// Adds the axes to `chart` at the bottom and the left, attaches every series
+// it holds to both and hands the chart to `view`, antialiased.
+void AdoptXyChart(QChart* chart, QValueAxis* axisX, QValueAxis* axisY, QChartView& view);
+
 // Adds both axes to `chart`, attaches every series it holds to them, hands
 // the chart to `view` and returns the offset axis, whose range follows the curves.
 QValueAxis* FrameS21Plot(QChart* chart, QChartView& view);

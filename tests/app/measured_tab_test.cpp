@@ -102,6 +102,20 @@ QString SecondPageOf(const QString& pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The main window's default inputs, 8 crystals, in the workbench, and
+// "Návrh"'s synthesis of them done.
+bool ShowDefaultDesign(rx57::app::Workbench& window)
+{
+    rx57::WorkingValues values;
+    const rx57::RunOutcome run = rx57::Calculate(
+        {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
+        [] { return 8; }, values);
+    if (!run.design)
+        return false;
+    window.ShowDesign(*run.design, run.values);
+    return true;
+}
+
 double KilohertzIn(const QTableWidgetItem* item)
 {
     QString text = item ? item->text() : QString();
@@ -215,12 +229,7 @@ private slots:
     void theWorkbenchOffersTheDesignOfItsDesignTab()
     {
         rx57::app::Workbench window(boxes_);
-        rx57::WorkingValues values;
-        const rx57::RunOutcome run = rx57::Calculate(
-            {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
-            [] { return 8; }, values);
-        QVERIFY(run.design);
-        window.ShowDesign(*run.design, run.values);
+        QVERIFY(ShowDefaultDesign(window));
         rx57::app::SettleWhile([&] { return window.designTab->SynthesisPending(); });
         const std::optional<rx57::circuit::Circuit> offered = window.designTab->SimulatedCircuit();
         QVERIFY(offered);
@@ -247,12 +256,7 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             QSKIP("poppler-utils is not installed; tools/install-deps installs it");
         rx57::app::Workbench window(boxes_);
-        rx57::WorkingValues values;
-        const rx57::RunOutcome run = rx57::Calculate(
-            {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
-            [] { return 8; }, values);
-        QVERIFY(run.design);
-        window.ShowDesign(*run.design, run.values);
+        QVERIFY(ShowDefaultDesign(window));
         rx57::app::DesignTab& design = *window.designTab;
         rx57::app::SettleWhile([&] { return design.SynthesisPending(); });
         const std::optional<rx57::circuit::Circuit> offered = design.SimulatedCircuit();
