@@ -105,8 +105,9 @@ struct Trace {
 void Plot(QPainter& painter, const Page& page, QRectF mm, const QString& title, const QString& xTitle,
           const std::vector<Trace>& traces, std::pair<double, double> xRange, std::pair<double, double> yRange)
 {
-    const auto [xLo, xHi] = xRange;
-    const auto [yLo, yHi] = yRange;
+    // Plain names, not a structured binding: the lambda below captures them.
+    const double xLo = xRange.first, xHi = xRange.second;
+    const double yLo = yRange.first, yHi = yRange.second;
     const QRectF frame = page.Rect(mm.x() + 14, mm.y() + 6, mm.width() - 16, mm.height() - 14);
     const auto at = [&](double x, double y) {
         return QPointF(frame.left() + (x - xLo) / (xHi - xLo) * frame.width(),
