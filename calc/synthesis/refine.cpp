@@ -199,7 +199,9 @@ void SolveDesignRipple(ShapeSearch& search, const Scored& start)
     }
     if ((errorLo > 0) == (errorHi > 0))
         return;
-    for (int i = 0; i < 14; ++i) {
+    // Down to a fifth of a percent of the design ripple: a bracket still
+    // not met there holds a step of the ripple, which halving only narrows.
+    for (int i = 0; i < 14 && hi - lo > 2e-3; ++i) {
         const double mid = (lo + hi) / 2;
         const std::optional<Scored> s = search.At(&Knobs::ripple, mid, from);
         if (!s || std::abs(s->error) < kRippleToleranceDb)
@@ -277,7 +279,7 @@ void SolveBothKnobs(ShapeSearch& search, const Knobs& from)
                        nlopt_set_stopval(optimiser, kRippleToleranceDb) == NLOPT_SUCCESS &&
                        nlopt_set_ftol_abs(optimiser, kRippleToleranceDb / 10) == NLOPT_SUCCESS &&
                        nlopt_set_xtol_abs1(optimiser, 1e-3) == NLOPT_SUCCESS &&
-                       nlopt_set_maxeval(optimiser, 60) == NLOPT_SUCCESS;
+                       nlopt_set_maxeval(optimiser, 30) == NLOPT_SUCCESS;
     double best = 0;
     // Whatever NLopt answers, the search has kept the best design it saw;
     // a failure to start only leaves the searches before as they were.
