@@ -174,7 +174,7 @@ std::vector<Case> MakeGrid()
     return grid;
 }
 
-void SynthesisGrid(benchmark::State& state)
+void GridSynthesis(benchmark::State& state)
 {
     static std::vector<Case> grid = MakeGrid();
     for (auto _ : state) {
@@ -202,7 +202,7 @@ void SynthesisGrid(benchmark::State& state)
         }
     state.SetLabel(label);
 }
-BENCHMARK(SynthesisGrid)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(GridSynthesis)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace synthesis_grid
 
