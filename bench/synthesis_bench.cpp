@@ -4,6 +4,13 @@
 // `rx57-report --synthesize` wait for.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "calc/calculation.h"
+#include "calc/captions.h"
 #include "calc/synthesis/synthesis.h"
 
 namespace {
@@ -61,5 +68,142 @@ void TooWide(benchmark::State& state)
     }
 }
 BENCHMARK(TooWide)->ArgName("crystals")->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// Every response type across the sizes, bandwidths, holder capacitances and
+// ripples the design tab offers, for two crystals: the 4.43 MHz one above
+// and a 9 MHz one of a lower Lm (fs 9000, 9001.2 and 9000.9 kHz with 10 pF,
+// as rx57-report reads them). A bandwidth beyond what the crystal gives
+// with that type is replaced by the widest one it gives, found once before
+// the timing, and a repeated one or one refused for its loss is left out. One iteration synthesizes
+// the whole grid; the counters say the slowest case of up to 10 crystals
+// and of more (the goals are 10 and 50 ms), the label which one.
+namespace synthesis_grid {
+
+struct Case {
+    rx57::synthesis::SynthesisInputs inputs;
+    double seconds = 0;
+};
+
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+double LmOfReadings(const char* fsKhz, const char* f20Khz, const char* f30Khz)
+{
+    const rx57::RunInput input{fsKhz, f20Khz, f30Khz, "0.5", "10", rx57::kCaptionSeries, rx57::kCaption20p,
+                               rx57::kCaption30p};
+    rx57::WorkingValues values;
+    rx57::Calculate(input, [] { return 8; }, values);
+    return values.Lm;
+}
+
+const char* TypeName(ResponseType type)
+{
+    switch (type) {
+    case ResponseType::Butterworth:
+        return "Butterworth";
+    case ResponseType::Chebyshev:
+        return "Chebyshev";
+    case ResponseType::Bessel:
+        return "Bessel";
+    case ResponseType::Tables:
+        return "Tables";
+    }
+    return "?";
+}
+
+std::string Describe(const Case& c)
+{
+    const auto& in = c.inputs;
+    char ripple[40] = "";
+    if (in.type == ResponseType::Chebyshev)
+        std::snprintf(ripple, sizeof ripple, " %g dB", in.rippleDb);
+    char text[200];
+    std::snprintf(text, sizeof text, "%s%s, N %d, B %.0f Hz, C0 %.0f pF, fs %.2f MHz: %.1f ms", TypeName(in.type),
+                  ripple, in.crystals, in.bandwidthHz, in.c0Pf, in.fsHz / 1e6, 1e3 * c.seconds);
+    return text;
+}
+
+std::vector<Case> MakeGrid()
+{
+    const struct {
+        double fsHz, lmH;
+    } crystals[] = {{4432190, 0.10212}, {9000000, LmOfReadings("9000", "9001.2", "9000.9")}};
+    struct Shape {
+        ResponseType type;
+        double rippleDb;
+    };
+    std::vector<Shape> shapes{{ResponseType::Butterworth, 0}, {ResponseType::Bessel, 0}, {ResponseType::Tables, 0}};
+    for (double ripple : {0.01, 0.1, 0.5, 1.0, 3.0})
+        shapes.push_back({ResponseType::Chebyshev, ripple});
+    std::vector<Case> grid;
+    for (const auto& crystal : crystals)
+        for (const Shape& shape : shapes)
+            for (int n : {2, 4, 6, 8, 10, 14, 20})
+                for (double c0 : {0.0, 4.0, 8.0}) {
+                    double previous = 0;
+                    for (double bandwidth : {500.0, 2400.0, 3600.0}) {
+                        rx57::synthesis::SynthesisInputs in;
+                        in.fsHz = crystal.fsHz;
+                        in.lmH = crystal.lmH;
+                        in.c0Pf = c0;
+                        in.q = 100000;
+                        in.crystals = n;
+                        in.type = shape.type;
+                        in.rippleDb = shape.rippleDb;
+                        in.bandwidthHz = bandwidth;
+                        in.edgeDb = 6;
+                        const auto outcome = rx57::synthesis::Synthesize(in);
+                        if (!outcome.filter) {
+                            if (outcome.problem != rx57::synthesis::SynthesisProblem::TooWide || !outcome.widestHz)
+                                continue;
+                            // The widest bandwidth may still be refused for its loss.
+                            in.bandwidthHz = *outcome.widestHz;
+                            if (!rx57::synthesis::Synthesize(in).filter)
+                                continue;
+                        }
+                        if (in.bandwidthHz == previous)
+                            continue;
+                        previous = in.bandwidthHz;
+                        grid.push_back({in, 0});
+                    }
+                }
+    return grid;
+}
+
+void GridSynthesis(benchmark::State& state)
+{
+    static std::vector<Case> grid = MakeGrid();
+    for (auto _ : state) {
+        for (Case& c : grid) {
+            const double start = CpuSeconds();
+            auto outcome = rx57::synthesis::Synthesize(c.inputs);
+            c.seconds = CpuSeconds() - start;
+            if (!outcome.filter)
+                state.SkipWithError(("no filter for " + Describe(c)).c_str());
+            benchmark::DoNotOptimize(outcome);
+        }
+    }
+    const Case* slowest[2] = {nullptr, nullptr};
+    for (const Case& c : grid) {
+        const Case*& worst = slowest[c.inputs.crystals > 10];
+        if (!worst || c.seconds > worst->seconds)
+            worst = &c;
+    }
+    state.counters["cases"] = static_cast<double>(grid.size());
+    std::string label;
+    for (int large = 0; large < 2; ++large)
+        if (slowest[large]) {
+            state.counters[large ? "slowest_over10_ms" : "slowest_to10_ms"] = 1e3 * slowest[large]->seconds;
+            label += (large ? "; " : "") + Describe(*slowest[large]);
+        }
+    state.SetLabel(label);
+}
+BENCHMARK(GridSynthesis)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace synthesis_grid
 
 }  // namespace

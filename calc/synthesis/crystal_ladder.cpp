@@ -47,21 +47,44 @@ struct Crystal {
 
     // Where the crystal's reactance is `ohms` (> 0): between fs and the
     // parallel resonance, where it rises monotonically from 0 to infinity.
+    // Every pass of the ladder's design asks for it, so it is Newton's
+    // method on X = ohms written without the pole, xm·(1 + ωC0·ohms) = ohms,
+    // in the offset from fs, kept inside its bracket by bisection.
     double FrequencyOfReactance(double ohms) const
     {
-        double lo = fsHz;
-        double hi = ParallelHz();
-        if (!std::isfinite(hi)) {
-            // Without C0 the motional arm alone: ωL − 1/(ωC) = X.
-            const double cm = 1 / (std::pow(kTwoPi * fsHz, 2) * lmH);
-            const double omega = (ohms + std::sqrt(ohms * ohms + 4 * lmH / cm)) / (2 * lmH);
+        const double cm = 1 / (std::pow(kTwoPi * fsHz, 2) * lmH);
+        // Without C0 the motional arm alone, ωL − 1/(ωC) = X; the holder
+        // capacitance only adds reactance, so this bounds the offset.
+        const double omega = (ohms + std::sqrt(ohms * ohms + 4 * lmH / cm)) / (2 * lmH);
+        if (c0F <= 0)
             return omega / kTwoPi;
+        double lo = 0;
+        double hi = std::min(omega / kTwoPi, ParallelHz()) - fsHz;
+        const double k = kTwoPi * c0F * ohms;
+        const auto excess = [&](double offset) {
+            const double f = fsHz + offset;
+            return kTwoPi * lmH * offset * (2 * fsHz + offset) * (1 / f + k) - ohms;
+        };
+        const auto excessSlope = [&](double offset) {
+            const double f = fsHz + offset;
+            return kTwoPi * lmH * (2 * f * (1 / f + k) - offset * (2 * fsHz + offset) / (f * f));
+        };
+        const double tolerance = 1e-12 * fsHz;
+        double offset = hi;
+        for (int i = 0; i < 200 && hi - lo > tolerance; ++i) {
+            const double value = excess(offset);
+            if (value == 0)
+                return fsHz + offset;
+            (value < 0 ? lo : hi) = offset;
+            const double step = value / excessSlope(offset);
+            double next = offset - step;
+            if (!(next > lo && next < hi))
+                next = (lo + hi) / 2;
+            if (std::abs(next - offset) < tolerance / 4)
+                return fsHz + next;
+            offset = next;
         }
-        for (int i = 0; i < 200 && hi - lo > 1e-12 * fsHz; ++i) {
-            const double mid = (lo + hi) / 2;
-            (Reactance(mid) < ohms ? lo : hi) = mid;
-        }
-        return (lo + hi) / 2;
+        return fsHz + (lo + hi) / 2;
     }
 };
 
@@ -79,8 +102,13 @@ std::optional<LadderValues> DesignCrystalLadder(const Coupling& coupling, const 
     double highest = 0;
     bool settled = false;
     double lastStepHz = 0;
+    double previousStepHz = 0;
     // The slope depends on the mesh frequency, the mesh frequency on the
     // capacitors and they on the slope: a few passes settle all three.
+    // Close to the crystal's limit each pass moves the mesh frequency
+    // nearly as far as the one before; where the steps shrink steadily,
+    // their sum is taken at once (Aitken), by at most ten steps so that a
+    // ratio misjudged cannot throw the frequency towards parallel resonance.
     for (int pass = 0; pass < 200 && !settled; ++pass) {
         slope = crystal.Slope(meshHz);
         const double fraction = inputs.bandwidthHz / meshHz;
@@ -94,9 +122,17 @@ std::optional<LadderValues> DesignCrystalLadder(const Coupling& coupling, const 
         const double next = crystal.FrequencyOfReactance(highest);
         if (!PositiveFinite(next))
             return std::nullopt;
-        lastStepHz = std::abs(next - meshHz);
+        const double stepHz = next - meshHz;
+        lastStepHz = std::abs(stepHz);
         settled = lastStepHz < 1e-10 * inputs.fsHz;
         meshHz = next;
+        const double ratio = previousStepHz != 0 ? stepHz / previousStepHz : 0;
+        if (!settled && ratio > 0.5 && ratio < 1) {
+            meshHz += stepHz * std::min(ratio / (1 - ratio), 10.0);
+            previousStepHz = 0;
+        } else {
+            previousStepHz = stepHz;
+        }
     }
     // Close to the crystal's limit the passes converge slowly; a mesh
     // frequency still moving by a thousandth of the bandwidth is as good,

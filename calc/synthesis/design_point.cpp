@@ -85,8 +85,11 @@ DesignSpace::Shape DesignSpace::ShapeFor(double rippleDb) const
 {
     if (fixed_)
         return *fixed_;
-    const std::vector<double> g = ChebyshevPrototype(inputs_.crystals, rippleDb);
-    return {CouplingFromPrototype(g), EdgeOmegaOf(g, inputs_.edgeDb)};
+    if (!lastShape_ || lastShape_->rippleDb != rippleDb) {
+        const std::vector<double> g = ChebyshevPrototype(inputs_.crystals, rippleDb);
+        lastShape_ = LastShape{rippleDb, {CouplingFromPrototype(g), EdgeOmegaOf(g, inputs_.edgeDb)}};
+    }
+    return lastShape_->shape;
 }
 
 // The crystal's loss in units of half the design bandwidth is Rm over its
@@ -110,7 +113,7 @@ std::optional<LadderValues> DesignSpace::Predistorted(const LadderValues& plain,
     return values;
 }
 
-std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss) const
+std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss, Figures figures) const
 {
     const bool chebyshev = !fixed_;
     if (!(knobs.stretch > 0) || !(knobs.termination > 0) || !std::isfinite(knobs.stretch) ||
@@ -132,11 +135,21 @@ std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss) const
     const circuit::CrystalParameters crystal{inputs_.fsHz, inputs_.lmH, design.c0F, rmOhm};
     DesignPoint point{*values, ToCircuit(*values, crystal), {}};
     const std::optional<Measured> measured = MeasureLadder(point.ladder, inputs_.fsHz, values->meshHz - inputs_.fsHz,
-                                                           inputs_.bandwidthHz, inputs_.crystals);
+                                                           inputs_.bandwidthHz, inputs_.crystals, figures);
     if (!measured)
         return std::nullopt;
     point.measured = *measured;
     return point;
+}
+
+bool DesignSpace::MeasureAll(DesignPoint& point) const
+{
+    const std::optional<Measured> measured = MeasureLadder(point.ladder, inputs_.fsHz, point.values.meshHz - inputs_.fsHz,
+                                                           inputs_.bandwidthHz, inputs_.crystals, Figures::All);
+    if (!measured)
+        return false;
+    point.measured = *measured;
+    return true;
 }
 
 }  // namespace rx57::synthesis

@@ -39,7 +39,10 @@ public:
     static std::optional<DesignSpace> For(const SynthesisInputs& inputs);
 
     Knobs Nominal() const;
-    std::optional<DesignPoint> At(Knobs knobs, Loss loss = Loss::Given) const;
+    std::optional<DesignPoint> At(Knobs knobs, Loss loss = Loss::Given, Figures figures = Figures::All) const;
+    // The figures of a point found with fewer of them, as At would have
+    // found them all; false where the passband is lost.
+    bool MeasureAll(DesignPoint& point) const;
     const SynthesisInputs& Inputs() const { return inputs_; }
 
 private:
@@ -57,6 +60,13 @@ private:
 
     SynthesisInputs inputs_;
     std::optional<Shape> fixed_;  // Butterworth, Bessel, Tables: one shape
+    // Chebyshev: the shape of the design ripple asked for last, since the
+    // search for a stretch asks for the same one again and again.
+    struct LastShape {
+        double rippleDb;
+        Shape shape;
+    };
+    mutable std::optional<LastShape> lastShape_;
     // The refinement asks for designs close to each other: each
     // predistortion starts from the one before with the same share, so that
     // what one share gives does not depend on the shares tried before it.

@@ -203,7 +203,7 @@ std::optional<Sample> RefineBest(const Response& s21, const std::vector<Sample>&
 }  // namespace
 
 std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsHz, double centreOffsetHz,
-                                      double widthHz, int resonators)
+                                      double widthHz, int resonators, Figures figures)
 {
     const Response s21(ladder, fsHz);
     const int coarsePoints = std::max(200, 20 * resonators);
@@ -242,6 +242,9 @@ std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsH
         measured.high3Hz = edges3->high;
         measured.low6Hz = edges6->low;
         measured.high6Hz = edges6->high;
+        measured.lossDb = -s21(measured.CentreOffsetHz());
+        if (figures == Figures::Edges)
+            return measured;
         const LocalExtrema inside = FindLocalExtrema(passband, edges3->low, edges3->high);
         std::optional<Sample> deepest = RefineBest(s21, passband, inside.minima, false);
         const double firstHumpHz = inside.maxima.empty() ? edges3->low : passband[inside.maxima.front()].hz;
@@ -253,7 +256,6 @@ std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsH
                 deepest = outer;
         if (deepest)
             measured.rippleDb = std::max(0.0, measured.peakDb - deepest->db);
-        measured.lossDb = -s21(measured.CentreOffsetHz());
         return measured;
     }
     return std::nullopt;

@@ -24,12 +24,18 @@ struct Measured {
     double CentreOffsetHz() const { return (low6Hz + high6Hz) / 2; }
 };
 
+// How much of `Measured` to find: the search for the stretch that gives
+// the bandwidth looks at the edges only, and the valleys cost more than
+// they do.
+enum class Figures { Edges, All };
+
 // `centreOffsetHz` and `widthHz` say roughly where the passband is; the
 // search widens from there. Nothing when no passband with both -6 dB
-// edges is found.
+// edges is found. With Figures::Edges the ripple is left 0; everything
+// else is as with Figures::All.
 // Offsets are from the crystals' fs (`fsHz`).
 std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsHz, double centreOffsetHz,
-                                      double widthHz, int resonators);
+                                      double widthHz, int resonators, Figures figures = Figures::All);
 
 // The ripple again on a fine even grid across the -3 dB band: the last
 // valley before an edge can shrink to a shoulder a hertz wide that the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <nlopt.h>
 
@@ -10,6 +11,7 @@ namespace rx57::synthesis {
 namespace {
 
 constexpr double kBandwidthTolerance = 2e-5;  // relative, far inside the goal of 1 %
+constexpr double kSearchBandwidthTolerance = 1e-3;
 // The ripple moves in small jumps as valleys enter and leave the -3 dB band
 // of a response the holder capacitance tilts, so it is met to this, well
 // inside the goal of ±0.1 dB, rather than exactly.
@@ -39,34 +41,46 @@ double BandwidthError(const DesignSpace& space, const DesignPoint& point)
 }
 
 // A start that has no design (the crystal's limit lies below it) moves
-// towards narrower designs until one exists.
+// towards narrower designs until one exists. The steps towards the
+// bandwidth look at its edges only.
 std::optional<Attempt> FirstDesign(const DesignSpace& space, Knobs start, Loss loss)
 {
     for (int i = 0; i < 20; ++i, start.stretch *= 0.85)
-        if (std::optional<DesignPoint> point = space.At(start, loss))
+        if (std::optional<DesignPoint> point = space.At(start, loss, Figures::Edges))
             return Attempt{start, std::move(*point)};
     return std::nullopt;
 }
 
-// The stretch that puts the simulated bandwidth on B, by the secant method
-// on logarithms, where the bandwidth is close to proportional to the
-// stretch; a step past the crystal's limit is halved back.
-std::optional<Attempt> SolveStretch(const DesignSpace& space, Knobs start, Loss loss)
+// The design that meets the bandwidth, with the rest of its figures.
+std::optional<Attempt> Solved(const DesignSpace& space, Attempt attempt)
+{
+    if (!space.MeasureAll(attempt.point))
+        return std::nullopt;
+    return attempt;
+}
+
+// The stretch that puts the simulated bandwidth on B to `tolerance`, by the
+// secant method on logarithms, where the bandwidth is close to proportional
+// to the stretch; a step past the crystal's limit is halved back. `slope`
+// is the last search's slope, to start from and to be updated: close to
+// the crystal's limit it is far from 1, and the first step with it lands
+// close.
+std::optional<Attempt> SolveStretch(const DesignSpace& space, Knobs start, Loss loss, double tolerance, double& slope)
 {
     std::optional<Attempt> a = FirstDesign(space, start, loss);
     if (!a)
         return std::nullopt;
     double ea = BandwidthError(space, a->point);
-    if (std::abs(ea) < kBandwidthTolerance)
-        return a;
-    double slope = 1;
+    if (std::abs(ea) < tolerance)
+        return Solved(space, std::move(*a));
+    double stepSlope = slope > 0.05 ? slope : 1;
     Knobs next = a->knobs;
-    next.stretch = a->knobs.stretch * std::exp(-ea / slope);
+    next.stretch = a->knobs.stretch * std::exp(-ea / stepSlope);
     // Steps past the limit are halved back a few times only: a bandwidth
     // that needs the design this close to the limit is not one to build.
     int pastLimit = 0;
     for (int i = 0; i < 40; ++i) {
-        std::optional<DesignPoint> point = space.At(next, loss);
+        std::optional<DesignPoint> point = space.At(next, loss, Figures::Edges);
         if (!point) {
             if (++pastLimit > 12)
                 return std::nullopt;
@@ -75,15 +89,19 @@ std::optional<Attempt> SolveStretch(const DesignSpace& space, Knobs start, Loss 
         }
         Attempt b{next, std::move(*point)};
         const double eb = BandwidthError(space, b.point);
-        if (std::abs(eb) < kBandwidthTolerance)
-            return b;
-        slope = (eb - ea) / (std::log(b.knobs.stretch) - std::log(a->knobs.stretch));
+        stepSlope = (eb - ea) / (std::log(b.knobs.stretch) - std::log(a->knobs.stretch));
+        if (std::abs(eb) < tolerance) {
+            if (stepSlope > 0.05 && std::isfinite(stepSlope))
+                slope = stepSlope;
+            return Solved(space, std::move(b));
+        }
         // A flat or falling bandwidth: the crystal cannot go any wider.
-        if (!(slope > 0.05))
+        if (!(stepSlope > 0.05))
             return std::nullopt;
+        slope = stepSlope;
         a = std::move(b);
         ea = eb;
-        next.stretch = a->knobs.stretch * std::exp(-ea / slope);
+        next.stretch = a->knobs.stretch * std::exp(-ea / stepSlope);
     }
     return std::nullopt;
 }
@@ -93,6 +111,10 @@ struct Scored {
     double error;  // signed distance from the ripple aimed at
 };
 
+// The searches of the shape score their knobs on a bandwidth met to
+// kSearchBandwidthTolerance, which moves the ripple by far less than it is
+// aimed to, and costs a step or two of the stretch less each; the knobs
+// chosen are then solved to kBandwidthTolerance.
 class ShapeSearch {
 public:
     ShapeSearch(const DesignSpace& space, double targetDb, Loss loss) : space_(space), target_(targetDb), loss_(loss) {}
@@ -107,23 +129,54 @@ public:
 
     std::optional<Scored> At(const Knobs& knobs)
     {
-        std::optional<Attempt> attempt = SolveStretch(space_, knobs, loss_);
-        if (!attempt)
+        std::optional<Scored> scored = Score(knobs, kSearchBandwidthTolerance);
+        if (!scored)
             return std::nullopt;
-        Scored scored{std::move(*attempt), 0};
-        scored.error = scored.attempt.point.measured.rippleDb - target_;
-        if (!best_ || std::abs(scored.error) < std::abs(best_->error))
+        tried_.push_back({scored->attempt.knobs, std::abs(scored->error)});
+        if (!best_ || std::abs(scored->error) < std::abs(best_->error))
             best_ = scored;
         return scored;
     }
 
     const std::optional<Scored>& Best() const { return best_; }
 
+    // The best knobs with the bandwidth met to kBandwidthTolerance; should
+    // they lose their design on the way, the next best.
+    std::optional<Scored> Finished()
+    {
+        if (!best_)
+            return std::nullopt;
+        if (std::abs(BandwidthError(space_, best_->attempt.point)) < kBandwidthTolerance)
+            return best_;
+        std::ranges::stable_sort(tried_, {}, &Tried::error);
+        for (const Tried& t : tried_)
+            if (std::optional<Scored> scored = Score(t.knobs, kBandwidthTolerance))
+                return scored;
+        return std::nullopt;
+    }
+
 private:
+    std::optional<Scored> Score(const Knobs& knobs, double tolerance)
+    {
+        std::optional<Attempt> attempt = SolveStretch(space_, knobs, loss_, tolerance, slope_);
+        if (!attempt)
+            return std::nullopt;
+        Scored scored{std::move(*attempt), 0};
+        scored.error = scored.attempt.point.measured.rippleDb - target_;
+        return scored;
+    }
+
+    struct Tried {
+        Knobs knobs;
+        double error;
+    };
+
     const DesignSpace& space_;
     double target_;
     Loss loss_;
+    double slope_ = 1;
     std::optional<Scored> best_;
+    std::vector<Tried> tried_;
 };
 
 // Chebyshev: the design ripple that gives the simulated ripple asked for.
@@ -146,7 +199,9 @@ void SolveDesignRipple(ShapeSearch& search, const Scored& start)
     }
     if ((errorLo > 0) == (errorHi > 0))
         return;
-    for (int i = 0; i < 14; ++i) {
+    // Down to a fifth of a percent of the design ripple: a bracket still
+    // not met there holds a step of the ripple, which halving only narrows.
+    for (int i = 0; i < 14 && hi - lo > 2e-3; ++i) {
         const double mid = (lo + hi) / 2;
         const std::optional<Scored> s = search.At(&Knobs::ripple, mid, from);
         if (!s || std::abs(s->error) < kRippleToleranceDb)
@@ -222,7 +277,9 @@ void SolveBothKnobs(ShapeSearch& search, const Knobs& from)
                        nlopt_set_initial_step(optimiser, step) == NLOPT_SUCCESS &&
                        nlopt_set_min_objective(optimiser, score, &objective) == NLOPT_SUCCESS &&
                        nlopt_set_stopval(optimiser, kRippleToleranceDb) == NLOPT_SUCCESS &&
-                       nlopt_set_maxeval(optimiser, 60) == NLOPT_SUCCESS;
+                       nlopt_set_ftol_abs(optimiser, kRippleToleranceDb / 10) == NLOPT_SUCCESS &&
+                       nlopt_set_xtol_abs1(optimiser, 1e-3) == NLOPT_SUCCESS &&
+                       nlopt_set_maxeval(optimiser, 30) == NLOPT_SUCCESS;
     double best = 0;
     // Whatever NLopt answers, the search has kept the best design it saw;
     // a failure to start only leaves the searches before as they were.
@@ -248,7 +305,7 @@ std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss lo
         if (space.Inputs().type == ResponseType::Chebyshev && std::abs(search.Best()->error) >= kRippleToleranceDb)
             SolveBothKnobs(search, search.Best()->attempt.knobs);
     }
-    return search.Best();
+    return search.Finished();
 }
 
 // A Chebyshev shape the loss rounds beyond its ripple: the least share of
