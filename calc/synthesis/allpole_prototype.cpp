@@ -273,15 +273,17 @@ Poly RefineLadder(Poly g, const Poly& e)
 
 // Element values follow smooth trends in the order: a value's ratio to its
 // neighbour one order down repeats. The front of the ladder is aligned by
-// its first element, the back by its last.
-Poly ExtrapolatedLadder(const Poly& twoDown, const Poly& oneDown)
+// its first element, the back by its last. The two ladders are one order
+// apart, or two where the order between has no ladder.
+Poly ExtrapolatedLadder(const Poly& older, const Poly& old)
 {
-    const std::size_t n = oneDown.size() + 1;
+    const std::size_t n = 2 * old.size() - older.size();
     Poly g(n);
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t fromEnd = n - 1 - k;
-        g[k] = k < n / 2 ? oneDown[k] * oneDown[k] / twoDown[k]
-                         : oneDown[n - 2 - fromEnd] * oneDown[n - 2 - fromEnd] / twoDown[n - 3 - fromEnd];
+        g[k] = k < n / 2 ? old[k] * old[k] / older[k]
+                         : old[old.size() - 1 - fromEnd] * old[old.size() - 1 - fromEnd] /
+                               older[older.size() - 1 - fromEnd];
     }
     return g;
 }
@@ -298,24 +300,31 @@ Poly LadderOfOrder(int n, const DenominatorOfOrder& denominator)
             return {};
         return RefineLadder(DarlingtonLadder(e), e);
     }
-    Poly twoDown = LadderOfOrder(kLargestDarlingtonStart - 1, denominator);
-    Poly oneDown = LadderOfOrder(kLargestDarlingtonStart, denominator);
-    if (twoDown.empty())
-        return {};
-    for (int order = kLargestDarlingtonStart + 1; order <= n && !oneDown.empty(); ++order) {
+    // Ladders from order kLargestDarlingtonStart − 1 on; empty where an
+    // order has none, which the next but one steps over.
+    std::vector<Poly> ladders{LadderOfOrder(kLargestDarlingtonStart - 1, denominator),
+                              LadderOfOrder(kLargestDarlingtonStart, denominator)};
+    const auto below = [&](int order, int step) -> const Poly& {
+        return ladders[static_cast<std::size_t>(order - step - (kLargestDarlingtonStart - 1))];
+    };
+    for (int order = kLargestDarlingtonStart + 1; order <= n; ++order) {
         const Poly e = denominator(order);
-        if (e.empty())
-            return {};
-        Poly next = RefineLadder(ExtrapolatedLadder(twoDown, oneDown), e);
-        // A trend that turns (the equiripple types alternate with the
-        // order's parity) may lead elsewhere; the continued fraction, if
-        // still good enough, is the other start.
-        if (next.empty())
-            next = RefineLadder(DarlingtonLadder(e), e);
-        twoDown = std::move(oneDown);
-        oneDown = std::move(next);
+        Poly next;
+        if (!e.empty()) {
+            if (!below(order, 1).empty() && !below(order, 2).empty())
+                next = RefineLadder(ExtrapolatedLadder(below(order, 2), below(order, 1)), e);
+            else if (order - 4 >= kLargestDarlingtonStart - 1 && !below(order, 2).empty() &&
+                     !below(order, 4).empty())
+                next = RefineLadder(ExtrapolatedLadder(below(order, 4), below(order, 2)), e);
+            // A trend that turns (the equiripple types alternate with the
+            // order's parity) may lead elsewhere; the continued fraction, if
+            // still good enough, is the other start.
+            if (next.empty())
+                next = RefineLadder(DarlingtonLadder(e), e);
+        }
+        ladders.push_back(std::move(next));
     }
-    return oneDown;
+    return ladders.back();
 }
 
 }  // namespace allpole_prototype

@@ -200,7 +200,7 @@ std::optional<Equiripple> Exchange(std::vector<Real> omegas, Real epsilon)
             break;
     }
     Poly e = SolveForPoints(omegas, epsilon);
-    if (!Hurwitz(e) || !allpole::PassiveBetweenEqualTerminations(e))
+    if (!Hurwitz(e))
         return std::nullopt;
     for (const Real error : PhaseErrors(e, omegas))
         if (std::fabs(std::fabs(error) - epsilon) > epsilon * 1e-6L)
@@ -257,7 +257,10 @@ public:
                 return {};
             designs_.push_back(std::move(*design));
         }
-        return designs_[static_cast<std::size_t>(n - kFirstOrder)].e;
+        // A design that would pass more than all the power at some ω is
+        // kept as the next order's start all the same.
+        const Poly& e = designs_[static_cast<std::size_t>(n - kFirstOrder)].e;
+        return allpole::PassiveBetweenEqualTerminations(e) ? e : Poly{};
     }
 
 private:

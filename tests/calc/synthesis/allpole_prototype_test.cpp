@@ -169,9 +169,10 @@ std::optional<std::vector<double>> Designed(const Case& c)
     return std::nullopt;
 }
 
-// 0.5° asks for so much phase ripple that from n = 12 on |S21| would rise
-// above 1 just off ω = 0: no ladder between equal terminations has it.
-bool Realisable(const Case& c) { return !(c.type == Type::LinearPhase05 && c.n >= 12); }
+// 0.5° asks for so much phase ripple that from n = 12 on the even orders'
+// |S21| would rise above 1 just off ω = 0: no ladder between equal
+// terminations has it. The odd orders' stays below.
+bool Realisable(const Case& c) { return !(c.type == Type::LinearPhase05 && c.n >= 12 && c.n % 2 == 0); }
 
 class AllPolePrototype : public testing::TestWithParam<Case> {};
 
@@ -344,6 +345,9 @@ std::vector<Case> AllCases()
          {Type::Gaussian, Type::Transitional6, Type::Transitional12, Type::LinearPhase005, Type::LinearPhase05})
         for (const int n : {2, 3, 4, 6, 8, 10, 14, 20})
             cases.push_back({type, n});
+    // The odd orders that step over an even one without a ladder.
+    cases.push_back({Type::LinearPhase05, 13});
+    cases.push_back({Type::LinearPhase05, 19});
     return cases;
 }
 
