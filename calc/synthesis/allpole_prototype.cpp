@@ -74,15 +74,16 @@ ExtendedComplex EvaluateDerivative(const Poly& p, ExtendedComplex x)
 // Aberth iteration on a polynomial already scaled so its roots lie near the
 // unit circle, then Newton steps to polish each root on its own. Rounding
 // keeps the steps of a degree-20 polynomial's roots above 1e-18, and those
-// of one whose coefficients already cancelled higher still: where the
-// iteration has not settled in a hundred rounds, it stalled there.
-std::vector<ExtendedComplex> PolynomialRoots(const Poly& p, Real tolerance = 1e-18L, int iterations = 500)
+// of one whose coefficients already cancelled higher still; steps that
+// stop shrinking below `stallsBelow` are that rounding.
+std::vector<ExtendedComplex> PolynomialRoots(const Poly& p, Real tolerance = 1e-18L, Real stallsBelow = 0)
 {
     const std::size_t degree = p.size() - 1;
     std::vector<ExtendedComplex> roots(degree);
     for (std::size_t k = 0; k < degree; ++k)
         roots[k] = std::polar<Real>(1, (2 * std::numbers::pi_v<Real> * k + 0.4L) / degree);
-    for (int iteration = 0; iteration < iterations; ++iteration) {
+    Real previousStep = std::numeric_limits<Real>::infinity();
+    for (int iteration = 0; iteration < 500; ++iteration) {
         Real largestStep = 0;
         for (std::size_t k = 0; k < degree; ++k) {
             const ExtendedComplex ratio = Evaluate(p, roots[k]) / EvaluateDerivative(p, roots[k]);
@@ -94,8 +95,9 @@ std::vector<ExtendedComplex> PolynomialRoots(const Poly& p, Real tolerance = 1e-
             roots[k] -= step;
             largestStep = std::max(largestStep, std::abs(step) / std::max<Real>(1, std::abs(roots[k])));
         }
-        if (largestStep < tolerance)
+        if (largestStep < tolerance || (largestStep < stallsBelow && largestStep >= previousStep))
             break;
+        previousStep = largestStep;
     }
     for (ExtendedComplex& root : roots)
         for (int i = 0; i < 3; ++i) {
@@ -397,7 +399,7 @@ std::vector<ExtendedComplex> Roots(const Poly& p)
 {
     const std::size_t degree = p.size() - 1;
     const Real scale = std::pow(std::fabs(p.front() / p.back()), Real(1) / degree);
-    std::vector<ExtendedComplex> roots = allpole_prototype::PolynomialRoots(allpole_prototype::ScaleVariable(p, scale), 1e-15L, 100);
+    std::vector<ExtendedComplex> roots = allpole_prototype::PolynomialRoots(allpole_prototype::ScaleVariable(p, scale), 1e-15L, 1e-9L);
     for (ExtendedComplex& root : roots)
         root *= scale;
     return roots;

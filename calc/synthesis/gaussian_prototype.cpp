@@ -89,13 +89,15 @@ Poly GaussianDenominator(int n)
 // --- The transitional fit ---------------------------------------------------
 //
 // P of degree n, P(0) = 1, with the least largest relative error
-// |P(y)·e^−y − 1| on 0 ≤ y ≤ Y, exp(Y) being the edge level. The truncated
+// |P(y)·e^−y − 1| on 0 ≤ y ≤ Y, exp(Y) being the edge level, and through
+// the -3 dB point. The truncated
 // Chebyshev series of exp on [0, Y] comes first: from about n = 12 (6 dB)
 // or 15 (12 dB) on it is already within rounding of exp there, and a Remez
 // exchange could only add noise to the top coefficients, which steer the
 // skirt, so the series is kept. Below that the exchange finds the fit.
 
-// Modified Bessel function I_k(x) by its power series; x is at most a few.
+// Modified Bessel function I_k(x) by its power series; x, half the
+// interval in y, is at most 2.3 (20 dB).
 Real BesselI(int k, Real x)
 {
     Real term = 1;
@@ -151,17 +153,30 @@ Poly ChebyshevSeriesFit(int n, Real top)
 
 Real RelativeError(const Poly& p, Real y) { return EvaluateReal(p, y) * std::exp(-y) - 1; }
 
-// The alternating extrema of the relative error on (0, top], at most one
-// of each sign in a row (the larger kept); found on a grid dense near the
-// ends, where they crowd.
-std::vector<Real> AlternatingExtrema(const Poly& p, Real top)
+// The fit passes exactly through the -3 dB point, y = ln 2, when that lies
+// inside the interval: the prototype is scaled to it, and a fit that
+// missed it would be stretched there and miss the Gaussian by more at the
+// edge. The error then vanishes at the anchor and what alternates is its
+// product with the sign of y − ln 2.
+struct FitInterval {
+    Real top;
+    bool anchored;
+
+    Real SignAt(Real y) const { return anchored && y < kLn2 ? -1 : 1; }
+};
+
+// The error's alternating extrema on (0, top], at most one of each sign in
+// a row (the larger kept), found on a grid dense near the ends, where they
+// crowd; of more than wanted, the smallest go, in neighbouring pairs inside
+// (which keeps the alternation) or alone at an end.
+std::vector<Real> AlternatingExtrema(const Poly& p, const FitInterval& interval, std::size_t wanted)
 {
     const int points = 24 * static_cast<int>(p.size());
     std::vector<Real> ys, rs;
     for (int j = 0; j <= points; ++j) {
-        const Real y = top * (1 - std::cos(std::numbers::pi_v<Real> * j / points)) / 2;
+        const Real y = interval.top * (1 - std::cos(std::numbers::pi_v<Real> * j / points)) / 2;
         ys.push_back(y);
-        rs.push_back(RelativeError(p, y));
+        rs.push_back(RelativeError(p, y) * interval.SignAt(y));
     }
     std::vector<Real> at, value;
     for (std::size_t j = 1; j < ys.size(); ++j) {
@@ -179,58 +194,70 @@ std::vector<Real> AlternatingExtrema(const Poly& p, Real top)
         at.push_back(ys[j]);
         value.push_back(rs[j]);
     }
-    // More than wanted: the smaller end goes first, keeping the alternation.
-    const std::size_t wanted = p.size();  // n + 1
     while (at.size() > wanted) {
-        const bool dropFront = std::fabs(value.front()) < std::fabs(value.back());
-        at.erase(dropFront ? at.begin() : at.end() - 1);
-        value.erase(dropFront ? value.begin() : value.end() - 1);
+        std::size_t smallest = 0;
+        for (std::size_t i = 1; i < value.size(); ++i)
+            if (std::fabs(value[i]) < std::fabs(value[smallest]))
+                smallest = i;
+        if (at.size() - wanted == 1 || smallest == 0 || smallest + 1 == at.size()) {
+            const bool front = std::fabs(value.front()) < std::fabs(value.back());
+            at.erase(front ? at.begin() : at.end() - 1);
+            value.erase(front ? value.begin() : value.end() - 1);
+            continue;
+        }
+        const std::size_t partner =
+            std::fabs(value[smallest - 1]) < std::fabs(value[smallest + 1]) ? smallest - 1 : smallest + 1;
+        const std::size_t first = std::min(smallest, partner);
+        at.erase(at.begin() + static_cast<std::ptrdiff_t>(first), at.begin() + static_cast<std::ptrdiff_t>(first) + 2);
+        value.erase(value.begin() + static_cast<std::ptrdiff_t>(first),
+                    value.begin() + static_cast<std::ptrdiff_t>(first) + 2);
     }
     return at;
 }
 
-Real LargestRelativeError(const Poly& p, Real top)
+Real LargestRelativeError(const Poly& p, const FitInterval& interval, std::size_t wanted)
 {
     Real largest = 0;
-    for (const Real y : AlternatingExtrema(p, top))
+    for (const Real y : AlternatingExtrema(p, interval, wanted))
         largest = std::max(largest, std::fabs(RelativeError(p, y)));
     return largest;
 }
 
-// One Remez solve: P with P(0) = 1 and error ±h alternating at the points,
-// in the Chebyshev basis of [0, top], where the system is well conditioned.
-Poly RemezStep(const std::vector<Real>& at, Real top)
+// One Remez solve: P with P(0) = 1 (and P(ln 2) = 2 if anchored) and the
+// signed error ±h alternating at the points, in the Chebyshev basis of
+// [0, top], where the system is well conditioned.
+Poly RemezStep(const std::vector<Real>& at, const FitInterval& interval, int n)
 {
-    const std::size_t size = at.size() + 1;  // c0 … cn and h
-    const std::size_t n = at.size() - 1;
-    const Real m = top / 2;
+    const std::size_t degree = static_cast<std::size_t>(n);
+    const std::size_t size = degree + 2;  // c0 … cn and h
+    const Real m = interval.top / 2;
     std::vector<Poly> rows;
     Poly rhs;
-    const auto chebyshev = [&](Real t) {
-        Poly values(n + 1);
+    const auto chebyshev = [&](Real y) {
+        const Real t = y / m - 1;
+        Poly values(size, 0);
         values[0] = 1;
-        if (n >= 1)
-            values[1] = t;
-        for (std::size_t k = 2; k <= n; ++k)
+        values[1] = t;
+        for (std::size_t k = 2; k <= degree; ++k)
             values[k] = 2 * t * values[k - 1] - values[k - 2];
+        values[degree + 1] = 0;  // the level h
         return values;
     };
     for (std::size_t i = 0; i < at.size(); ++i) {
-        const Poly t = chebyshev(at[i] / m - 1);
-        Poly row(size);
+        Poly row = chebyshev(at[i]);
         const Real weight = std::exp(-at[i]);
-        for (std::size_t k = 0; k <= n; ++k)
-            row[k] = t[k] * weight;
-        row[n + 1] = i % 2 == 0 ? -1 : 1;
+        for (std::size_t k = 0; k <= degree; ++k)
+            row[k] *= weight;
+        row[degree + 1] = (i % 2 == 0 ? -1 : 1) * interval.SignAt(at[i]);
         rows.push_back(std::move(row));
         rhs.push_back(1);
     }
-    Poly constraint(size, 0);
-    const Poly t = chebyshev(-1);
-    for (std::size_t k = 0; k <= n; ++k)
-        constraint[k] = t[k];
-    rows.push_back(std::move(constraint));
+    rows.push_back(chebyshev(0));
     rhs.push_back(1);
+    if (interval.anchored) {
+        rows.push_back(chebyshev(kLn2));
+        rhs.push_back(2);
+    }
     Poly c = allpole::SolveLinear(std::move(rows), std::move(rhs));
     c.pop_back();
     Poly p = ChebyshevToPowers(c, m);
@@ -240,22 +267,29 @@ Poly RemezStep(const std::vector<Real>& at, Real top)
 
 constexpr Real kSeriesGoodEnough = 1e-13L;
 
+// Beyond this the low orders' fits are too poor, some not realisable.
+constexpr double kHighestEdgeDb = 20;
+
 Poly TransitionalFit(int n, Real top)
 {
+    const std::size_t degree = static_cast<std::size_t>(n);
     Poly series = ChebyshevSeriesFit(n, top);
-    if (LargestRelativeError(series, top) < kSeriesGoodEnough)
+    if (LargestRelativeError(series, {top, false}, degree + 1) < kSeriesGoodEnough)
         return series;
+    // Anchored only where the -3 dB point is well inside: at the edge the
+    // anchor and an extremum would fall together.
+    const FitInterval interval{top, top > 1.1L * kLn2};
     // The series fits the absolute error, which the top end of a wide
     // interval dominates, so the exchange starts from the points where a
     // relative error would peak had exp no slope: Chebyshev's extrema.
-    const std::size_t count = static_cast<std::size_t>(n) + 1;
+    const std::size_t count = interval.anchored ? degree : degree + 1;
     std::vector<Real> at(count);
     for (std::size_t i = 0; i < count; ++i)
         at[i] = top * (1 - std::cos(std::numbers::pi_v<Real> * (i + 1) / count)) / 2;
     Poly p;
     for (int iteration = 0; iteration < 40; ++iteration) {
-        const Poly next = RemezStep(at, top);
-        const std::vector<Real> extrema = AlternatingExtrema(next, top);
+        const Poly next = RemezStep(at, interval, n);
+        const std::vector<Real> extrema = AlternatingExtrema(next, interval, count);
         if (extrema.size() != count)
             break;  // the last iterate is the best there is
         p = next;
@@ -296,7 +330,7 @@ std::optional<std::vector<double>> ComputeGaussian(int n)
 
 std::optional<std::vector<double>> ComputeTransitionalGaussian(int n, double edgeDb)
 {
-    if (!(edgeDb > 0 && edgeDb <= 60))
+    if (!(edgeDb > 0 && edgeDb <= gaussian_prototype::kHighestEdgeDb))
         return std::nullopt;
     return gaussian_prototype::Realised(LadderPrototype(
         n, [edgeDb](int order) { return gaussian_prototype::TransitionalDenominator(order, edgeDb); }));

@@ -26,14 +26,18 @@ std::vector<double> BesselPrototype(int n);
 std::optional<std::vector<double>> GaussianPrototype(int n);
 
 // Transitional Gaussian: attenuation proportional to ω², as the Gaussian's,
-// down to edgeDb (6 or 12 usually), then falling faster than the Gaussian
-// of the same order. |S21|⁻² is the polynomial in ω² of degree n, 1 at
-// ω = 0, nearest exp(a ω²) in relative error up to that level.
+// down to edgeDb (6 or 12 usually; up to 20), then falling faster than the
+// Gaussian of the same order. |S21|⁻² is the polynomial in ω² of degree n,
+// 1 at ω = 0 and 2 at ω = 1, with the least largest relative departure
+// from exp(ln 2 · ω²) up to that level (where that departure is below
+// 1e-13, the Chebyshev series of the exponential there, as close as
+// rounding can tell).
 std::optional<std::vector<double>> TransitionalGaussianPrototype(int n, double edgeDb);
 
 // Linear phase with equiripple error: the phase of S21 within
-// ±errorDegrees (0.05 or 0.5 usually) of a straight line over the widest
-// band the order allows.
+// ±errorDegrees (0.05 or 0.5 usually; below 10) of a straight line over the
+// widest band the order allows, touching the limits alternately n times.
+// 0.5° has no ladder at the even orders from 12 on: |S21| would exceed 1.
 std::optional<std::vector<double>> LinearPhasePrototype(int n, double errorDegrees);
 
 // |S21|² of the prototype ladder between its terminations at the

@@ -206,15 +206,14 @@ void ExpectGaussian(const Case& c, const std::vector<double>& g)
 // --- Transitional Gaussian ---------------------------------------------------
 
 // The loss follows 3.01 dB·ω² to the edge level within this (dB): what a
-// polynomial of degree n can do, with room; a quarter dB or less from n = 3
-// on, and rounding only from n = 6 on.
+// polynomial of degree n can do, with room. The fit's error shrinks about
+// tenfold per order at 6 dB (0.097 dB at n = 2) and fivefold at 12 dB
+// (0.58 dB at n = 2), down to the rounding of this evaluation.
 double FitToleranceDb(int n, double edgeDb)
 {
-    if (n >= 6)
-        return 1e-3;
-    const double sixDb[] = {0.2, 0.02, 0.002, 0.002};     // n = 2 … 5
-    const double twelveDb[] = {1.0, 0.3, 0.07, 0.01};     // n = 2 … 5
-    return (edgeDb < 9 ? sixDb : twelveDb)[n - 2];
+    const double first = edgeDb < 9 ? 0.12 : 0.7;
+    const double ratio = edgeDb < 9 ? 0.1 : 0.2;
+    return std::max(1e-6, first * std::pow(ratio, n - 2));
 }
 
 void ExpectTransitional(const Case& c, const std::vector<double>& g, double edgeDb)
@@ -235,11 +234,13 @@ void ExpectTransitional(const Case& c, const std::vector<double>& g, double edge
         previous = loss;
     }
 
-    // Beyond the edge, at least the Gaussian of the same order's loss;
-    // the two meet as the order grows and both near exp(a ω²).
+    // Beyond the edge, at least the Gaussian of the same order's loss, and
+    // more at three times the edge; the two meet as the order grows and
+    // both near exp(a ω²), to 0.03 dB there at n = 20 and 6 dB.
     for (const double factor : {1.1, 1.5, 2.0, 3.0})
         EXPECT_GE(LossDb(g, edge * factor), GaussianLossDb(c.n, edge * factor) - 1e-6)
             << "at " << factor << " times the edge";
+    EXPECT_GT(LossDb(g, 3 * edge), GaussianLossDb(c.n, 3 * edge) + 0.01);
 }
 
 // --- Linear phase with equiripple error --------------------------------------
