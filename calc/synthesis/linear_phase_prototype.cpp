@@ -129,30 +129,32 @@ std::vector<Real> ErrorExtrema(const Poly& e, std::size_t wanted, Real limit)
     return found;
 }
 
-// Routh's test: every first-column entry positive.
+// Routh's test: all n + 1 first-column entries positive. A row that
+// vanishes early, for roots on the jω axis, leaves fewer.
 bool Hurwitz(const Poly& e)
 {
     std::vector<Real> upper, lower;
     for (std::size_t k = e.size(); k-- > 0;)
         ((e.size() - 1 - k) % 2 == 0 ? upper : lower).push_back(e[k]);
+    std::size_t positive = 0;
     while (!upper.empty()) {
         if (!(upper.front() > 0))
             return false;
+        ++positive;
         if (lower.empty())
-            return true;
+            break;
         std::vector<Real> next;
-        for (std::size_t k = 0; k < upper.size(); ++k) {
+        for (std::size_t k = 0; k + 1 < std::max(upper.size(), lower.size()); ++k) {
             const Real a = k + 1 < upper.size() ? upper[k + 1] : 0;
             const Real b = k + 1 < lower.size() ? lower[k + 1] : 0;
-            if (k + 1 < upper.size() || k + 1 < lower.size())
-                next.push_back(a - upper.front() / lower.front() * b);
+            next.push_back(a - upper.front() / lower.front() * b);
         }
         while (!next.empty() && next.back() == 0)
             next.pop_back();
         upper = std::move(lower);
         lower = std::move(next);
     }
-    return true;
+    return positive == e.size();
 }
 
 // The unwrapped phase error arg E(jω) − ω at each of the ascending

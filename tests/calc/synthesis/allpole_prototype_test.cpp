@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "calc/synthesis/prototype.h"
@@ -354,6 +355,28 @@ std::vector<Case> AllCases()
 
 INSTANTIATE_TEST_SUITE_P(Prototype, AllPolePrototype, testing::ValuesIn(AllCases()),
                          [](const auto& info) { return Name(info.param); });
+
+// The workbench designs on worker threads: several asking at once for a
+// design not yet in the cache (a type, order and parameter no other case
+// asks for) all get it, the same.
+TEST(AllPolePrototype, ThreadsAskingAtOnceGetTheSameValues)
+{
+    constexpr int kThreads = 4;
+    std::vector<std::optional<std::vector<double>>> transitional(kThreads), linear(kThreads);
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kThreads; ++i)
+            threads.emplace_back([&, i] {
+                transitional[static_cast<std::size_t>(i)] = TransitionalGaussianPrototype(7, 9);
+                linear[static_cast<std::size_t>(i)] = LinearPhasePrototype(7, 0.2);
+            });
+    }
+    for (int i = 0; i < kThreads; ++i) {
+        ASSERT_TRUE(transitional[static_cast<std::size_t>(i)] && linear[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(*transitional[static_cast<std::size_t>(i)], *transitional[0]);
+        EXPECT_EQ(*linear[static_cast<std::size_t>(i)], *linear[0]);
+    }
+}
 
 TEST(AllPolePrototype, OrdersOutsideTheRangeGiveNone)
 {
