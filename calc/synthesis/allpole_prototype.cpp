@@ -399,7 +399,8 @@ std::vector<ExtendedComplex> Roots(const Poly& p)
 {
     const std::size_t degree = p.size() - 1;
     const Real scale = std::pow(std::fabs(p.front() / p.back()), Real(1) / degree);
-    std::vector<ExtendedComplex> roots = allpole_prototype::PolynomialRoots(allpole_prototype::ScaleVariable(p, scale), 1e-15L, 1e-9L);
+    std::vector<ExtendedComplex> roots =
+        allpole_prototype::PolynomialRoots(allpole_prototype::ScaleVariable(p, scale), 1e-15L, 1e-9L);
     for (ExtendedComplex& root : roots)
         root *= scale;
     return roots;
