@@ -270,6 +270,9 @@ constexpr Real kSeriesGoodEnough = 1e-13L;
 // Beyond this the low orders' fits are too poor, some not realisable.
 constexpr double kHighestEdgeDb = 20;
 
+// Also keeps NaN out of the cache's ordered keys.
+bool EdgeAccepted(double edgeDb) { return edgeDb > 0 && edgeDb <= kHighestEdgeDb; }
+
 Poly TransitionalFit(int n, Real top)
 {
     const std::size_t degree = static_cast<std::size_t>(n);
@@ -330,7 +333,7 @@ std::optional<std::vector<double>> ComputeGaussian(int n)
 
 std::optional<std::vector<double>> ComputeTransitionalGaussian(int n, double edgeDb)
 {
-    if (!(edgeDb > 0 && edgeDb <= gaussian_prototype::kHighestEdgeDb))
+    if (!gaussian_prototype::EdgeAccepted(edgeDb))
         return std::nullopt;
     return gaussian_prototype::Realised(LadderPrototype(
         n, [edgeDb](int order) { return gaussian_prototype::TransitionalDenominator(order, edgeDb); }));
@@ -345,6 +348,8 @@ std::optional<std::vector<double>> GaussianPrototype(int n)
 
 std::optional<std::vector<double>> TransitionalGaussianPrototype(int n, double edgeDb)
 {
+    if (!gaussian_prototype::EdgeAccepted(edgeDb))
+        return std::nullopt;
     return allpole::Cached(gaussian_prototype::kTransitionalCacheType, n, edgeDb,
                            [n, edgeDb] { return allpole::ComputeTransitionalGaussian(n, edgeDb); });
 }

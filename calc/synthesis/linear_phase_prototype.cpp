@@ -27,6 +27,9 @@ using allpole::Real;
 
 constexpr int kCacheType = 3;
 
+// Also keeps NaN out of the cache's ordered keys.
+bool ErrorAccepted(double errorDegrees) { return errorDegrees > 0 && errorDegrees < 10; }
+
 // Horner's rule with s = jω written out in reals: the exchange evaluates
 // E and E' at tens of thousands of points per order.
 ExtendedComplex AtFrequency(const Poly& e, Real omega)
@@ -278,7 +281,7 @@ namespace allpole {
 
 std::optional<std::vector<double>> ComputeLinearPhase(int n, double errorDegrees)
 {
-    if (!(errorDegrees > 0 && errorDegrees < 10))
+    if (!linear_phase_prototype::ErrorAccepted(errorDegrees))
         return std::nullopt;
     const Real epsilon = errorDegrees * std::numbers::pi_v<Real> / 180;
     auto orders = std::make_shared<linear_phase_prototype::EquirippleOrders>(epsilon);
@@ -292,6 +295,8 @@ std::optional<std::vector<double>> ComputeLinearPhase(int n, double errorDegrees
 
 std::optional<std::vector<double>> LinearPhasePrototype(int n, double errorDegrees)
 {
+    if (!linear_phase_prototype::ErrorAccepted(errorDegrees))
+        return std::nullopt;
     return allpole::Cached(linear_phase_prototype::kCacheType, n, errorDegrees,
                            [n, errorDegrees] { return allpole::ComputeLinearPhase(n, errorDegrees); });
 }

@@ -378,13 +378,17 @@ TEST(AllPolePrototype, ThreadsAskingAtOnceGetTheSameValues)
     }
 }
 
-TEST(AllPolePrototype, OrdersOutsideTheRangeGiveNone)
+TEST(AllPolePrototype, OrdersAndParametersOutsideTheRangeGiveNone)
 {
     for (const int n : {1, 21}) {
         EXPECT_FALSE(GaussianPrototype(n)) << n;
         EXPECT_FALSE(TransitionalGaussianPrototype(n, 6)) << n;
         EXPECT_FALSE(LinearPhasePrototype(n, 0.05)) << n;
     }
+    for (const double bad : {0.0, -1.0, 21.0, std::nan("")})
+        EXPECT_FALSE(TransitionalGaussianPrototype(6, bad)) << bad;
+    for (const double bad : {0.0, -0.5, 10.0, std::nan("")})
+        EXPECT_FALSE(LinearPhasePrototype(6, bad)) << bad;
 }
 
 }  // namespace allpole_prototype_test
