@@ -27,8 +27,9 @@ using allpole::Real;
 
 constexpr int kCacheType = 3;
 
-// Also keeps NaN out of the cache's ordered keys.
-bool ErrorAccepted(double errorDegrees) { return errorDegrees > 0 && errorDegrees < 10; }
+// From 2° on no even order has a ladder (|S21| would exceed 1); the check
+// also keeps NaN out of the cache's keys.
+bool ErrorAccepted(double errorDegrees) { return errorDegrees > 0 && errorDegrees <= 1; }
 
 // Horner's rule with s = jω written out in reals: the exchange evaluates
 // E and E' at tens of thousands of points per order.

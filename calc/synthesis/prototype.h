@@ -35,9 +35,10 @@ std::optional<std::vector<double>> GaussianPrototype(int n);
 std::optional<std::vector<double>> TransitionalGaussianPrototype(int n, double edgeDb);
 
 // Linear phase with equiripple error: the phase of S21 within
-// ±errorDegrees (0.05 or 0.5 usually; below 10) of a straight line over the
+// ±errorDegrees (0.05 or 0.5 usually; up to 1) of a straight line over the
 // widest band the order allows, touching the limits alternately n times.
-// 0.5° has no ladder at the even orders from 12 on: |S21| would exceed 1.
+// 0.5° has no ladder at the even orders from 12 on, 1° from 6 on: |S21|
+// would exceed 1.
 std::optional<std::vector<double>> LinearPhasePrototype(int n, double errorDegrees);
 
 // |S21|² of the prototype ladder between its terminations at the

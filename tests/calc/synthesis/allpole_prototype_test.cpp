@@ -387,7 +387,7 @@ TEST(AllPolePrototype, OrdersAndParametersOutsideTheRangeGiveNone)
     }
     for (const double bad : {0.0, -1.0, 21.0, std::nan("")})
         EXPECT_FALSE(TransitionalGaussianPrototype(6, bad)) << bad;
-    for (const double bad : {0.0, -0.5, 10.0, std::nan("")})
+    for (const double bad : {0.0, -0.5, 1.5, std::nan("")})
         EXPECT_FALSE(LinearPhasePrototype(6, bad)) << bad;
 }
 
