@@ -1,33 +1,20 @@
-// Bessel prototype by Darlington synthesis: transfer function → reflection
-// numerator → input impedance → Cauer ladder, then refined on the ladder's
-// own transfer function.
-//
-// The route through F's roots and the continued fraction loses about seven
-// bits per order (E(s)E(−s) − 1 alone cancels to a few digits at n = 20), so
-// even long double only carries it to n ≈ 10. Above that the ladder of the
-// order below, extrapolated, is the start for the refinement instead.
-#include "prototype.h"
-
-#include <algorithm>
-#include <cmath>
-#include <complex>
+// Bessel prototype: the reverse Bessel polynomial through the shared
+// all-pole Darlington route.
 #include <cstddef>
-#include <numbers>
-#include <utility>
+
+#include "allpole_prototype.h"
+#include "prototype.h"
 
 namespace rx57::synthesis {
 namespace {
+namespace bessel_prototype {
 
-using Real = long double;
-using ExtendedComplex = std::complex<Real>;
-using Poly = std::vector<Real>;  // ascending powers
-
-constexpr int kFewestElements = 2;
-constexpr int kMostElements = 20;
-constexpr std::size_t kNoElement = static_cast<std::size_t>(-1);
+using allpole::Poly;
+using allpole::Real;
 
 // θn(s)/θn(0): coefficients (2n−k)! / (2^(n−k) k! (n−k)!) divided by the
-// constant one; built by ratio so nothing overflows.
+// constant one; built by ratio so nothing overflows. A group delay of 1 at
+// ω = 0 for every order keeps neighbouring orders' ladders alike.
 Poly BesselDenominator(int n)
 {
     Poly e(static_cast<std::size_t>(n) + 1, 1);
@@ -37,312 +24,18 @@ Poly BesselDenominator(int n)
     return e;
 }
 
-Real PowerAttenuation(const Poly& e, Real omega)
-{
-    ExtendedComplex sum = 0;
-    for (std::size_t k = e.size(); k-- > 0;)
-        sum = sum * ExtendedComplex(0, omega) + e[k];
-    return std::norm(sum);
-}
+constexpr int kCacheType = 0;
 
-// |E(jω)|² rises monotonically from 1, so bisection on the crossing of 2 is safe.
-Real HalfPowerFrequency(const Poly& e)
-{
-    Real lo = 0;
-    Real hi = 1;
-    while (PowerAttenuation(e, hi) < 2)
-        hi *= 2;
-    for (int i = 0; i < 200 && hi - lo > hi * 1e-19L; ++i) {
-        const Real mid = (lo + hi) / 2;
-        (PowerAttenuation(e, mid) < 2 ? lo : hi) = mid;
-    }
-    return (lo + hi) / 2;
-}
-
-Poly ScaleVariable(Poly p, Real factor)
-{
-    Real power = 1;
-    for (Real& c : p) {
-        c *= power;
-        power *= factor;
-    }
-    return p;
-}
-
-// E(s)E(−s) − 1 is even with no constant term; returned divided by u = s²,
-// as a polynomial in u of degree n − 1.
-Poly ReflectionPowerOverU(const Poly& e)
-{
-    const std::size_t n = e.size() - 1;
-    Poly q(n, 0);
-    for (std::size_t i = 0; i <= n; ++i)
-        for (std::size_t j = 0; j <= n; ++j)
-            if ((i + j) % 2 == 0 && i + j >= 2)
-                q[(i + j) / 2 - 1] += e[i] * e[j] * (j % 2 == 0 ? 1 : -1);
-    return q;
-}
-
-ExtendedComplex Evaluate(const Poly& p, ExtendedComplex x)
-{
-    ExtendedComplex sum = 0;
-    for (std::size_t k = p.size(); k-- > 0;)
-        sum = sum * x + p[k];
-    return sum;
-}
-
-ExtendedComplex EvaluateDerivative(const Poly& p, ExtendedComplex x)
-{
-    ExtendedComplex sum = 0;
-    for (std::size_t k = p.size(); k-- > 1;)
-        sum = sum * x + p[k] * static_cast<Real>(k);
-    return sum;
-}
-
-// Aberth iteration on a polynomial already scaled so its roots lie near the
-// unit circle, then Newton steps to polish each root on its own.
-std::vector<ExtendedComplex> PolynomialRoots(const Poly& p)
-{
-    const std::size_t degree = p.size() - 1;
-    std::vector<ExtendedComplex> roots(degree);
-    for (std::size_t k = 0; k < degree; ++k)
-        roots[k] = std::polar<Real>(1, (2 * std::numbers::pi_v<Real> * k + 0.4L) / degree);
-    for (int iteration = 0; iteration < 500; ++iteration) {
-        Real largestStep = 0;
-        for (std::size_t k = 0; k < degree; ++k) {
-            const ExtendedComplex ratio = Evaluate(p, roots[k]) / EvaluateDerivative(p, roots[k]);
-            ExtendedComplex repulsion = 0;
-            for (std::size_t j = 0; j < degree; ++j)
-                if (j != k)
-                    repulsion += Real(1) / (roots[k] - roots[j]);
-            const ExtendedComplex step = ratio / (Real(1) - ratio * repulsion);
-            roots[k] -= step;
-            largestStep = std::max(largestStep, std::abs(step) / std::max<Real>(1, std::abs(roots[k])));
-        }
-        if (largestStep < 1e-18L)
-            break;
-    }
-    for (ExtendedComplex& root : roots)
-        for (int i = 0; i < 3; ++i) {
-            const ExtendedComplex slope = EvaluateDerivative(p, root);
-            if (slope != ExtendedComplex(0))
-                root -= Evaluate(p, root) / slope;
-        }
-    return roots;
-}
-
-// F with F(s)F(−s) = E(s)E(−s) − 1: the root at s = 0 and, of each pair
-// ±√u, the one in the left half-plane. Its leading coefficient equals E's,
-// so that E − F loses a degree and the ladder starts with a series inductor.
-Poly ReflectionNumerator(const Poly& e)
-{
-    Poly q = ReflectionPowerOverU(e);
-    const std::size_t degree = q.size() - 1;
-    // u = scale·v balances the first and last coefficients for the root finder.
-    const Real scale = std::pow(std::fabs(q.front() / q.back()), Real(1) / degree);
-    const std::vector<ExtendedComplex> vRoots = PolynomialRoots(ScaleVariable(q, scale));
-
-    std::vector<ExtendedComplex> f{0, 1};  // s
-    for (const ExtendedComplex& v : vRoots) {
-        const ExtendedComplex root = -std::sqrt(v * scale);
-        f.push_back(0);
-        for (std::size_t k = f.size() - 1; k > 0; --k)
-            f[k] = f[k - 1] - root * f[k];
-        f[0] *= -root;
-    }
-    Poly real(f.size());
-    for (std::size_t k = 0; k < f.size(); ++k)
-        real[k] = f[k].real() * e.back();
-    return real;
-}
-
-// Zin = numerator/denominator, expanded at infinity: each step removes one
-// pole at infinity, alternately of the impedance and of the admittance.
-Poly CauerExpansion(Poly numerator, Poly denominator, std::size_t elements)
-{
-    Poly g;
-    for (std::size_t step = 0; step < elements; ++step) {
-        const std::size_t top = numerator.size() - 1;
-        const Real value = numerator[top] / denominator[top - 1];
-        for (std::size_t k = 1; k <= top; ++k)
-            numerator[k] -= value * denominator[k - 1];
-        // Both leading terms vanish for a ladder with all its zeros at
-        // infinity; what remains of them is rounding.
-        numerator.resize(top - 1);
-        g.push_back(value);
-        std::swap(numerator, denominator);
-    }
-    return g;
-}
-
-// g1 … gn of the ladder with Zin = (E + F)/(E − F).
-Poly DarlingtonLadder(const Poly& e)
-{
-    const Poly f = ReflectionNumerator(e);
-    Poly sum(e.size());
-    Poly difference(e.size() - 1);
-    for (std::size_t k = 0; k < e.size(); ++k)
-        sum[k] = e[k] + f[k];
-    for (std::size_t k = 0; k + 1 < e.size(); ++k)
-        difference[k] = e[k] - f[k];
-    return CauerExpansion(sum, difference, e.size() - 1);
-}
-
-// E of the ladder g1 … gn between unit terminations, (A + B + C + D)/2 of
-// its chain matrix. E is linear in each g, so with `differentiated` set the
-// same product gives ∂E/∂g of that element.
-Poly LadderDenominator(const Poly& g, std::size_t differentiated = kNoElement)
-{
-    const std::size_t size = g.size() + 1;
-    Poly a(size, 0), b(size, 0), c(size, 0), d(size, 0);
-    a[0] = d[0] = 1;
-    const auto timesS = [](const Poly& p, Real factor, Poly& into) {
-        for (std::size_t k = p.size() - 1; k > 0; --k)
-            into[k] += p[k - 1] * factor;
-    };
-    for (std::size_t k = 0; k < g.size(); ++k) {
-        const bool series = k % 2 == 0;
-        if (k == differentiated) {
-            Poly na(size, 0), nb(size, 0), nc(size, 0), nd(size, 0);
-            if (series) {
-                timesS(a, 1, nb);
-                timesS(c, 1, nd);
-            } else {
-                timesS(b, 1, na);
-                timesS(d, 1, nc);
-            }
-            a = std::move(na);
-            b = std::move(nb);
-            c = std::move(nc);
-            d = std::move(nd);
-        } else if (series) {
-            timesS(a, g[k], b);
-            timesS(c, g[k], d);
-        } else {
-            timesS(b, g[k], a);
-            timesS(d, g[k], c);
-        }
-    }
-    Poly e(size);
-    for (std::size_t k = 0; k < size; ++k)
-        e[k] = (a[k] + b[k] + c[k] + d[k]) / 2;
-    return e;
-}
-
-// Solves m·x = rhs by elimination with partial pivoting; m is row-major n×n.
-Poly SolveLinear(std::vector<Poly> m, Poly rhs)
-{
-    const std::size_t n = rhs.size();
-    for (std::size_t col = 0; col < n; ++col) {
-        std::size_t pivot = col;
-        for (std::size_t row = col + 1; row < n; ++row)
-            if (std::fabs(m[row][col]) > std::fabs(m[pivot][col]))
-                pivot = row;
-        std::swap(m[col], m[pivot]);
-        std::swap(rhs[col], rhs[pivot]);
-        for (std::size_t row = col + 1; row < n; ++row) {
-            const Real factor = m[row][col] / m[col][col];
-            for (std::size_t k = col; k < n; ++k)
-                m[row][k] -= factor * m[col][k];
-            rhs[row] -= factor * rhs[col];
-        }
-    }
-    Poly x(n);
-    for (std::size_t row = n; row-- > 0;) {
-        Real sum = rhs[row];
-        for (std::size_t k = row + 1; k < n; ++k)
-            sum -= m[row][k] * x[k];
-        x[row] = sum / m[row][row];
-    }
-    return x;
-}
-
-// Newton's method on ln g until the ladder's own E equals the wanted one,
-// each coefficient to its relative precision. The ladder's polynomial has
-// only positive terms, so this is well conditioned where the route through
-// F's roots and the continued fraction is not. Empty if it does not settle.
-Poly RefineLadder(Poly g, const Poly& e)
-{
-    const std::size_t n = g.size();
-    for (int iteration = 0; iteration < 100; ++iteration) {
-        const Poly current = LadderDenominator(g);
-        Poly residual(n);
-        std::vector<Poly> jacobian(n, Poly(n));
-        for (std::size_t k = 0; k < n; ++k)
-            residual[k] = (e[k + 1] - current[k + 1]) / e[k + 1];
-        for (std::size_t j = 0; j < n; ++j) {
-            const Poly slope = LadderDenominator(g, j);
-            for (std::size_t k = 0; k < n; ++k)
-                jacobian[k][j] = slope[k + 1] * g[j] / e[k + 1];
-        }
-        const Poly step = SolveLinear(jacobian, residual);
-        Real largest = 0;
-        for (std::size_t j = 0; j < n; ++j) {
-            // A limited step keeps a poor start from jumping to another ladder.
-            g[j] *= std::exp(std::clamp<Real>(step[j], -0.5L, 0.5L));
-            largest = std::max(largest, std::fabs(step[j]));
-        }
-        if (!std::isfinite(largest))
-            return {};
-        if (largest < 1e-16L)
-            return g;
-    }
-    return {};
-}
-
-// Element values follow smooth trends in the order: a value's ratio to its
-// neighbour one order down repeats. The front of the ladder is aligned by
-// its first element, the back by its last.
-Poly ExtrapolatedLadder(const Poly& twoDown, const Poly& oneDown)
-{
-    const std::size_t n = oneDown.size() + 1;
-    Poly g(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t fromEnd = n - 1 - k;
-        g[k] = k < n / 2 ? oneDown[k] * oneDown[k] / twoDown[k]
-                         : oneDown[n - 2 - fromEnd] * oneDown[n - 2 - fromEnd] / twoDown[n - 3 - fromEnd];
-    }
-    return g;
-}
-
-// The continued fraction in long double is trustworthy up to about this
-// order; higher orders start from the trend of the refined lower ones.
-constexpr int kLargestDarlingtonStart = 9;
-
-// Element values for a group delay of 1 at ω = 0.
-Poly UnitDelayLadder(int n)
-{
-    if (n <= kLargestDarlingtonStart) {
-        const Poly e = BesselDenominator(n);
-        return RefineLadder(DarlingtonLadder(e), e);
-    }
-    Poly twoDown = UnitDelayLadder(kLargestDarlingtonStart - 1);
-    Poly oneDown = UnitDelayLadder(kLargestDarlingtonStart);
-    if (twoDown.empty())
-        return {};
-    for (int order = kLargestDarlingtonStart + 1; order <= n && !oneDown.empty(); ++order) {
-        Poly next = RefineLadder(ExtrapolatedLadder(twoDown, oneDown), BesselDenominator(order));
-        twoDown = std::move(oneDown);
-        oneDown = std::move(next);
-    }
-    return oneDown;
-}
-
+}  // namespace bessel_prototype
 }  // namespace
+
+std::vector<double> allpole::ComputeBessel(int n) { return LadderPrototype(n, bessel_prototype::BesselDenominator); }
 
 std::vector<double> BesselPrototype(int n)
 {
-    if (n < kFewestElements || n > kMostElements)
-        return {};
-    const Poly ladder = UnitDelayLadder(n);
-    if (ladder.empty())
-        return {};
-    // Larger elements by the factor move the -3 dB point down to ω = 1.
-    const Real halfPower = HalfPowerFrequency(BesselDenominator(n));
-    std::vector<double> g{1};
-    for (const Real value : ladder)
-        g.push_back(static_cast<double>(value * halfPower));
-    g.push_back(1);
-    return g;
+    return allpole::Cached(bessel_prototype::kCacheType, n, 0, [n] {
+               return std::optional(allpole::ComputeBessel(n));
+           }).value_or(std::vector<double>{});
 }
 
 }  // namespace rx57::synthesis
