@@ -11,6 +11,7 @@
 
 #include "calc/calculation.h"
 #include "calc/captions.h"
+#include "calc/synthesis/response_types.h"
 #include "calc/synthesis/synthesis.h"
 
 namespace {
@@ -100,21 +101,6 @@ double LmOfReadings(const char* fsKhz, const char* f20Khz, const char* f30Khz)
     return values.Lm;
 }
 
-const char* TypeName(ResponseType type)
-{
-    switch (type) {
-    case ResponseType::Butterworth:
-        return "Butterworth";
-    case ResponseType::Chebyshev:
-        return "Chebyshev";
-    case ResponseType::Bessel:
-        return "Bessel";
-    case ResponseType::Tables:
-        return "Tables";
-    }
-    return "?";
-}
-
 std::string Describe(const Case& c)
 {
     const auto& in = c.inputs;
@@ -122,7 +108,7 @@ std::string Describe(const Case& c)
     if (in.type == ResponseType::Chebyshev)
         std::snprintf(ripple, sizeof ripple, " %g dB", in.rippleDb);
     char text[200];
-    std::snprintf(text, sizeof text, "%s%s, N %d, B %.0f Hz, C0 %.0f pF, fs %.2f MHz: %.1f ms", TypeName(in.type),
+    std::snprintf(text, sizeof text, "%s%s, N %d, B %.0f Hz, C0 %.0f pF, fs %.2f MHz: %.1f ms", std::string(rx57::synthesis::InfoOf(in.type).name).c_str(),
                   ripple, in.crystals, in.bandwidthHz, in.c0Pf, in.fsHz / 1e6, 1e3 * c.seconds);
     return text;
 }
@@ -136,7 +122,10 @@ std::vector<Case> MakeGrid()
         ResponseType type;
         double rippleDb;
     };
-    std::vector<Shape> shapes{{ResponseType::Butterworth, 0}, {ResponseType::Bessel, 0}, {ResponseType::Tables, 0}};
+    std::vector<Shape> shapes;
+    for (const rx57::synthesis::ResponseTypeInfo& info : rx57::synthesis::ResponseTypes())
+        if (info.type != ResponseType::Chebyshev)
+            shapes.push_back({info.type, 0});
     for (double ripple : {0.01, 0.1, 0.5, 1.0, 3.0})
         shapes.push_back({ResponseType::Chebyshev, ripple});
     std::vector<Case> grid;

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "calc/designs.h"
+#include "calc/synthesis/response_types.h"
 #include "option_values.h"
 
 namespace rx57::cli {
@@ -12,18 +14,14 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kSynthesisNames{"--type", "--ripple", "--edge"};
 
-std::optional<synthesis::ResponseType> TypeNamed(std::string_view text)
+// "butterworth, chebyshev, … or linear-phase-0.5", as --help lists them.
+std::string TypeNames()
 {
-    using enum synthesis::ResponseType;
-    if (text == "butterworth")
-        return Butterworth;
-    if (text == "chebyshev")
-        return Chebyshev;
-    if (text == "bessel")
-        return Bessel;
-    if (text == "tables")
-        return Tables;
-    return std::nullopt;
+    std::string names;
+    const auto types = synthesis::ResponseTypes();
+    for (std::size_t i = 0; i < types.size(); ++i)
+        names += std::string(i == 0 ? "" : i + 1 == types.size() ? " or " : ", ") + std::string(types[i].name);
+    return names;
 }
 
 }  // namespace
@@ -39,9 +37,9 @@ bool IsSynthesisOption(std::string_view name)
 std::string ReadSynthesisOption(std::string_view name, std::string_view value, SynthesisOptions& options)
 {
     if (name == "--type") {
-        const std::optional<synthesis::ResponseType> type = TypeNamed(value);
+        const std::optional<synthesis::ResponseType> type = synthesis::ResponseTypeNamed(value);
         if (!type)
-            return "--type must be butterworth, chebyshev, bessel or tables";
+            return "--type must be " + TypeNames();
         options.type = *type;
     } else if (name == "--ripple") {
         const std::optional<double> ripple = OptionNumber(value);

@@ -4,11 +4,14 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QSpinBox>
+#include <algorithm>
 #include <optional>
 
 #include "capacitor_table.h"
 #include "decimal_point.h"
+#include "response_type_box.h"
 #include "calc/study/figure_rows.h"
+#include "calc/synthesis/response_types.h"
 #include "calc/units.h"
 #include "czech_text.h"
 #include "side_column.h"
@@ -23,8 +26,13 @@ using synthesis::ResponseType;
 // First the main window's own table design, as rx57-report --batch takes
 // it without --type, so that the two agree as they start; then the
 // syntheses of the "Návrh" tab.
-constexpr std::optional<ResponseType> kBatchTypes[] = {std::nullopt, ResponseType::Chebyshev, ResponseType::Butterworth,
-                                                  ResponseType::Bessel, ResponseType::Tables};
+std::optional<ResponseType> BatchTypeAt(int index)
+{
+    const auto types = synthesis::ResponseTypes();
+    if (index <= 0 || index > int(types.size()))
+        return std::nullopt;
+    return types[std::size_t(index - 1)].type;
+}
 constexpr int kEdgesDb[] = {6, 3};
 
 }  // namespace
@@ -35,9 +43,10 @@ BatchInputs::BatchInputs(QWidget* parent) : QWidget(parent)
     UseDecimalPoint(*sbCrystals);
     sbCrystals->setRange(synthesis::kFewestCrystals, synthesis::kMostCrystals);
     sbCrystals->setValue(5);
-    cbType = new QComboBox;
-    for (const std::optional<ResponseType> type : kBatchTypes)
-        cbType->addItem(type ? FromUtf8(study::ResponseTypeLabel(*type)) : QStringLiteral("jako hlavní okno"));
+    cbType = NewResponseTypeBox();
+    cbType->insertItem(0, QStringLiteral("jako hlavní okno"));
+    cbType->setItemData(0, QStringLiteral("návrh z tabulek hlavního okna"), Qt::ToolTipRole);
+    cbType->setCurrentIndex(0);
     edRipple = NewNumberBox(synthesis::kLeastRippleDb, synthesis::kMostRippleDb, 2, 0.05, 0.1, " dB");
     edB = NewNumberBox(0.01, 100'000, 3, 0.1, 2.4, " kHz");
     cbLevel = new QComboBox;
@@ -77,7 +86,7 @@ BatchInputs::BatchInputs(QWidget* parent) : QWidget(parent)
 // The table designs have no ripple of their own and are given at -6 dB.
 void BatchInputs::TypeChanged()
 {
-    const std::optional<ResponseType> type = kBatchTypes[cbType->currentIndex()];
+    const std::optional<ResponseType> type = BatchTypeAt(cbType->currentIndex());
     edRipple->setEnabled(type == ResponseType::Chebyshev);
     cbLevel->setEnabled(type && *type != ResponseType::Tables);
 }
@@ -90,7 +99,7 @@ batch::BatchRequest BatchInputs::Request(std::vector<batch::MeasuredCrystal> cry
     request.crystals = std::size_t(sbCrystals->value());
     request.bandwidthHz = HzOfKhz(edB->value());
     request.values = ChosenValues(*cbValues);
-    if (const std::optional<ResponseType> type = kBatchTypes[cbType->currentIndex()]) {
+    if (const std::optional<ResponseType> type = BatchTypeAt(cbType->currentIndex())) {
         synthesis::SynthesisInputs in;
         in.c0Pf = edC0->value();
         in.q = edQ->value();

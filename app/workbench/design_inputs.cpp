@@ -4,11 +4,14 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "capacitor_table.h"
 #include "czech_text.h"
 #include "decimal_point.h"
+#include "response_type_box.h"
 #include "calc/study/figure_rows.h"
+#include "calc/synthesis/response_types.h"
 #include "calc/units.h"
 #include "side_column.h"
 #include "workbench_memory.h"
@@ -20,8 +23,11 @@ namespace {
 using synthesis::ResponseType;
 
 // The response types in the order of the combo box; only Chebyshev has a ripple.
-constexpr ResponseType kDesignTypes[] = {ResponseType::Chebyshev, ResponseType::Butterworth, ResponseType::Bessel,
-                                   ResponseType::Tables};
+ResponseType DesignTypeAt(int index)
+{
+    const auto types = synthesis::ResponseTypes();
+    return types[std::size_t(std::clamp(index, 0, int(types.size()) - 1))].type;
+}
 
 const struct {
     const char* label;
@@ -43,9 +49,7 @@ DesignInputs::DesignInputs(QWidget* parent) : QWidget(parent)
     UseDecimalPoint(*sbCrystals);
     sbCrystals->setRange(synthesis::kFewestCrystals, synthesis::kMostCrystals);
     sbCrystals->setValue(5);
-    cbType = new QComboBox;
-    for (const ResponseType type : kDesignTypes)
-        cbType->addItem(FromUtf8(study::ResponseTypeLabel(type)));
+    cbType = NewResponseTypeBox();
     edRipple = NewNumberBox(synthesis::kLeastRippleDb, synthesis::kMostRippleDb, 2, 0.05, 0.1, " dB");
     edB = NewNumberBox(0, 100'000, 3, 0.1, 0, " kHz");
     cbLevel = new QComboBox;
@@ -76,7 +80,7 @@ DesignInputs::DesignInputs(QWidget* parent) : QWidget(parent)
     for (QComboBox* box : {cbLevel, cbValues})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
     connect(cbType, &QComboBox::currentIndexChanged, this, [this, changed] {
-        edRipple->setEnabled(kDesignTypes[cbType->currentIndex()] == ResponseType::Chebyshev);
+        edRipple->setEnabled(DesignTypeAt(cbType->currentIndex()) == ResponseType::Chebyshev);
         changed();
     });
 }
@@ -96,7 +100,7 @@ synthesis::SynthesisInputs DesignInputs::Inputs() const
     inputs.c0Pf = edC0->value();
     inputs.q = edQ->value();
     inputs.crystals = sbCrystals->value();
-    inputs.type = kDesignTypes[cbType->currentIndex()];
+    inputs.type = DesignTypeAt(cbType->currentIndex());
     inputs.rippleDb = edRipple->value();
     inputs.bandwidthHz = HzOfKhz(edB->value());
     inputs.edgeDb = kLevels[cbLevel->currentIndex()].edgeDb;

@@ -1,5 +1,6 @@
 #include "figure_rows.h"
 
+#include "calc/synthesis/response_types.h"
 #include "figure_text.h"
 
 namespace rx57::study {
@@ -63,15 +64,6 @@ FigureRows PassbandFigureRows(const std::optional<circuit::PassbandFigures>& fig
     };
 }
 
-std::string ResponseTypeLabel(synthesis::ResponseType type)
-{
-    switch (type) {
-    case synthesis::ResponseType::Chebyshev: return "Čebyšev";
-    case synthesis::ResponseType::Butterworth: return "Butterworth";
-    case synthesis::ResponseType::Bessel: return "Bessel";
-    case synthesis::ResponseType::Tables: return "tabulky RX57";
-    }
-    return {};
-}
+std::string ResponseTypeLabel(synthesis::ResponseType type) { return std::string(synthesis::InfoOf(type).label); }
 
 }  // namespace rx57::study

@@ -1,5 +1,6 @@
 #include "design_point.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -45,22 +46,41 @@ double EdgeOmegaOf(const std::vector<double>& g, double levelDb)
 
 }  // namespace
 
+std::optional<std::vector<double>> DesignSpace::FixedPrototype(const SynthesisInputs& inputs)
+{
+    const int n = inputs.crystals;
+    switch (inputs.type) {
+    case ResponseType::Butterworth:
+        return ButterworthPrototype(n);
+    case ResponseType::Bessel: {
+        std::vector<double> g = BesselPrototype(n);
+        return g.empty() ? std::nullopt : std::optional(std::move(g));
+    }
+    case ResponseType::Cohn:
+        return CohnPrototype(n);
+    case ResponseType::Gaussian:
+        return GaussianPrototype(n);
+    case ResponseType::Gaussian6:
+        return TransitionalGaussianPrototype(n, 6);
+    case ResponseType::Gaussian12:
+        return TransitionalGaussianPrototype(n, 12);
+    case ResponseType::LinearPhase005:
+        return LinearPhasePrototype(n, 0.05);
+    case ResponseType::LinearPhase05:
+        return LinearPhasePrototype(n, 0.5);
+    case ResponseType::Chebyshev:
+    case ResponseType::Tables:
+        break;
+    }
+    return std::nullopt;
+}
+
 std::optional<DesignSpace> DesignSpace::For(const SynthesisInputs& inputs)
 {
     DesignSpace space(inputs);
     switch (inputs.type) {
-    case ResponseType::Butterworth: {
-        const std::vector<double> g = ButterworthPrototype(inputs.crystals);
-        space.fixed_ = Shape{CouplingFromPrototype(g), EdgeOmegaOf(g, inputs.edgeDb)};
+    case ResponseType::Chebyshev:
         break;
-    }
-    case ResponseType::Bessel: {
-        const std::vector<double> g = BesselPrototype(inputs.crystals);
-        if (g.empty())
-            return std::nullopt;
-        space.fixed_ = Shape{CouplingFromPrototype(g), EdgeOmegaOf(g, inputs.edgeDb)};
-        break;
-    }
     case ResponseType::Tables: {
         std::optional<Coupling> coupling = TablesCoupling(inputs.crystals);
         if (!coupling)
@@ -70,8 +90,13 @@ std::optional<DesignSpace> DesignSpace::For(const SynthesisInputs& inputs)
         space.fixed_ = Shape{std::move(*coupling), 1};
         break;
     }
-    case ResponseType::Chebyshev:
+    default: {
+        const std::optional<std::vector<double>> g = FixedPrototype(inputs);
+        if (!g)
+            return std::nullopt;
+        space.fixed_ = Shape{CouplingFromPrototype(*g), EdgeOmegaOf(*g, inputs.edgeDb)};
         break;
+    }
     }
     return space;
 }
@@ -129,6 +154,11 @@ std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss, Figures figur
     std::optional<LadderValues> values = DesignCrystalLadder(shape.coupling, design);
     if (values && chebyshev && knobs.predistortion > 0 && loss == Loss::Given)
         values = Predistorted(*values, knobs, design);
+    // Cohn's ladder is built without series capacitors: its end meshes, with
+    // one coupling capacitor in their loop where the inner ones have two in
+    // series, resonate lower, and that detuning is its shape.
+    if (values && inputs_.type == ResponseType::Cohn)
+        std::fill(values->trimF.begin(), values->trimF.end(), 0.0);
     if (!values)
         return std::nullopt;
     const double rmOhm = loss == Loss::None ? 0 : MotionalResistance(inputs_);

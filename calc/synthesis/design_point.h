@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "crystal_ladder.h"
 #include "measure.h"
@@ -54,12 +55,15 @@ private:
     };
 
     explicit DesignSpace(const SynthesisInputs& inputs) : inputs_(inputs) {}
+    // The prototype of a type with one shape; nothing for Chebyshev and the
+    // tables, or where the type has no ladder of that order.
+    static std::optional<std::vector<double>> FixedPrototype(const SynthesisInputs& inputs);
     Shape ShapeFor(double rippleDb) const;
     std::optional<LadderValues> Predistorted(const LadderValues& plain, const Knobs& knobs,
                                              const LadderDesignInputs& design) const;
 
     SynthesisInputs inputs_;
-    std::optional<Shape> fixed_;  // Butterworth, Bessel, Tables: one shape
+    std::optional<Shape> fixed_;  // every type but Chebyshev: one shape
     // Chebyshev: the shape of the design ripple asked for last, since the
     // search for a stretch asks for the same one again and again.
     struct LastShape {

@@ -13,6 +13,8 @@ std::vector<double> ButterworthPrototype(int n)
     return g;
 }
 
+std::vector<double> CohnPrototype(int n) { return std::vector<double>(static_cast<std::size_t>(n) + 2, 1.0); }
+
 std::vector<double> ChebyshevPrototype(int n, double rippleDb)
 {
     const double pi = std::numbers::pi;

@@ -17,6 +17,10 @@ std::vector<double> ChebyshevPrototype(int n, double rippleDb);
 // from the Bessel polynomial; scaled so that the -3 dB point is at ω = 1.
 std::vector<double> BesselPrototype(int n);
 
+// Cohn's equal-element ladder: every g 1, so every coupling and both end
+// Qs are 1 and, around identical crystals, every capacitor is one value.
+std::vector<double> CohnPrototype(int n);
+
 // The prototypes below are all-pole ladders like Bessel's: equal
 // terminations g0 = g(n+1) = 1, the -3 dB point at ω = 1, n from 2 to 20.
 // Each is computed once per program and then copied from a cache. None

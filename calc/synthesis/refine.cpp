@@ -288,6 +288,10 @@ void SolveBothKnobs(ShapeSearch& search, const Knobs& from)
     nlopt_destroy(optimiser);
 }
 
+// Cohn's ladder is what its one construction gives, terminations and all:
+// choosing them for less ripple gives a rounder response, not Cohn's.
+bool ShapeIsItsOwn(ResponseType type) { return type == ResponseType::Cohn; }
+
 // The knobs that bring the ripple closest to its aim, with or without the
 // crystal's loss, from `nominal`.
 std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss loss, const Knobs& nominal)
@@ -297,7 +301,7 @@ std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss lo
     if (!start)
         return std::nullopt;
     const bool flatEnough = target == 0 && start->error <= kFlatRippleDb;
-    if (!flatEnough && std::abs(start->error) >= kRippleToleranceDb) {
+    if (!flatEnough && !ShapeIsItsOwn(space.Inputs().type) && std::abs(start->error) >= kRippleToleranceDb) {
         if (space.Inputs().type == ResponseType::Chebyshev)
             SolveDesignRipple(search, *start);
         if (std::abs(search.Best()->error) >= kRippleToleranceDb)
@@ -349,6 +353,12 @@ double TargetRippleDb(const DesignSpace& space)
     }
     case ResponseType::Butterworth:
     case ResponseType::Bessel:
+    case ResponseType::Cohn:
+    case ResponseType::Gaussian:
+    case ResponseType::Gaussian6:
+    case ResponseType::Gaussian12:
+    case ResponseType::LinearPhase005:
+    case ResponseType::LinearPhase05:
         break;
     }
     return 0;
@@ -362,8 +372,8 @@ std::optional<Refined> Refine(const DesignSpace& space)
         DesignPoint& point = scored.attempt.point;
         point.measured.rippleDb = FineRippleDb(point.ladder, space.Inputs().fsHz, point.measured);
         scored.error = point.measured.rippleDb - target;
-        return type == ResponseType::Tables || (type == ResponseType::Chebyshev ? std::abs(scored.error) <= kShapeLimitDb
-                                                                                : scored.error <= kFlatLimitDb);
+        return type == ResponseType::Tables || ShapeIsItsOwn(type) ||
+               (type == ResponseType::Chebyshev ? std::abs(scored.error) <= kShapeLimitDb : scored.error <= kFlatLimitDb);
     };
     std::optional<Scored> best = BestShape(space, target, Loss::Given, space.Nominal());
     if (!best)

@@ -18,6 +18,17 @@ enum class ResponseType {
     Chebyshev,
     Bessel,
     Tables,  // the main window's design of that size, corrected for C0 and Q
+    // Every capacitor one value and no series capacitor: one bag of parts;
+    // the end meshes' own detuning shapes it, and its ripple is what it is.
+    Cohn,
+    // Shapes that ring little, for CW and data: the Gaussian, the Gaussian
+    // down to 6 or 12 dB and steeper below, and linear phase with an
+    // equiripple phase error of 0.05° or 0.5°.
+    Gaussian,
+    Gaussian6,
+    Gaussian12,
+    LinearPhase005,
+    LinearPhase05,
 };
 
 inline constexpr int kFewestCrystals = 2;

@@ -5,6 +5,7 @@
 
 #include "calc/circuit/unit_scale.h"
 #include "calc/units.h"
+#include "response_types.h"
 
 namespace rx57::synthesis {
 
@@ -44,17 +45,8 @@ std::string Significant(double value, int digits)
 
 std::string TypeName(const SynthesisInputs& inputs)
 {
-    switch (inputs.type) {
-    case ResponseType::Butterworth:
-        return "Butterworth";
-    case ResponseType::Chebyshev:
-        return "Čebyšev " + Shortest(inputs.rippleDb) + " dB";
-    case ResponseType::Bessel:
-        return "Bessel";
-    case ResponseType::Tables:
-        return "tabulky RX57";
-    }
-    return {};
+    const std::string label(InfoOf(inputs.type).label);
+    return inputs.type == ResponseType::Chebyshev ? label + " " + Shortest(inputs.rippleDb) + " dB" : label;
 }
 
 std::string CrystalsText(int crystals)

@@ -49,6 +49,21 @@ std::string InputProblem(const SynthesisInputs& in)
     return {};
 }
 
+// Why a type has no ladder of the size asked for.
+std::string NoLadderOfThisSize(ResponseType type)
+{
+    switch (type) {
+    case ResponseType::Tables:
+        return "Tabulky RX57 mají filtry o 2, 3, 4, 5, 6, 7, 8 a 10 krystalech.";
+    case ResponseType::LinearPhase05:
+        // |S21| of that phase would exceed 1 somewhere: no passive ladder has it.
+        return "Lineární fáze 0.5° nemá žebříček se sudým počtem krystalů od 12 výše; zvolte lichý počet nebo "
+               "lineární fázi 0.05°.";
+    default:
+        return "Tento typ nemá žebříček o zadaném počtu krystalů.";
+    }
+}
+
 circuit::Circuit CircuitOf(const DesignPoint& point, bool equalEnds)
 {
     // Equal terminations are both R, as in the tables; unequal ones (Bessel)
@@ -94,9 +109,9 @@ SynthesisOutcome Synthesize(const SynthesisInputs& inputs)
         outcome.message = problem;
         return outcome;
     }
-    if (inputs.type == ResponseType::Tables && !DesignSpace::For(inputs)) {
+    if (!DesignSpace::For(inputs)) {
         outcome.problem = SynthesisProblem::BadInput;
-        outcome.message = "Tabulky RX57 mají filtry o 2, 3, 4, 5, 6, 7, 8 a 10 krystalech.";
+        outcome.message = NoLadderOfThisSize(inputs.type);
         return outcome;
     }
     outcome.filter = SynthesizeFilter(inputs);

@@ -1,0 +1,244 @@
+// The ladders builders make for one bag of capacitors and for little
+// ringing, each synthesized for a 9 MHz crystal with its holder capacitance
+// and loss, then read back from its ladder CSV and swept by the tests' own
+// ABCD product (tests/calc/alignment/measured_ladder.h), which shares
+// nothing with the synthesis: the bandwidth met, and each type's own
+// property — Cohn's one capacitor value, a passband without a dip, a group
+// delay flat across the -3 dB band, linear phase's skirts steeper than
+// Bessel's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/circuit/ladder_csv.h"
+#include "calc/synthesis/response_types.h"
+#include "calc/synthesis/synthesis.h"
+#include "tests/calc/alignment/measured_ladder.h"
+
+namespace rx57::shape_types_test {
+namespace {
+
+using synthesis::ResponseType;
+
+constexpr int kPoints = 6001;
+
+synthesis::SynthesisInputs CrystalOf(ResponseType type, int crystals, double bandwidthHz, double q)
+{
+    synthesis::SynthesisInputs in;
+    in.fsHz = 8999200;
+    in.lmH = 0.04925;
+    in.c0Pf = 3.5;
+    in.q = q;
+    in.crystals = crystals;
+    in.type = type;
+    in.bandwidthHz = bandwidthHz;
+    in.edgeDb = 6;
+    return in;
+}
+
+// The response on an even grid three bandwidths either side of where the
+// synthesis says the centre is, and what the tests read from it.
+struct Sweep {
+    std::vector<double> hz, db, delayS;
+    std::size_t peak = 0;
+
+    // The outermost crossings of `levelDb` below the peak, interpolated.
+    std::pair<double, double> Edges(double levelDb) const
+    {
+        const double level = db[peak] - levelDb;
+        std::size_t lo = peak, hi = peak;
+        while (lo > 0 && db[lo - 1] >= level)
+            --lo;
+        while (hi + 1 < db.size() && db[hi + 1] >= level)
+            ++hi;
+        const auto cross = [&](std::size_t inside, std::size_t outside) {
+            const double t = (db[inside] - level) / (db[inside] - db[outside]);
+            return hz[inside] + t * (hz[outside] - hz[inside]);
+        };
+        return {lo > 0 ? cross(lo, lo - 1) : hz.front(), hi + 1 < db.size() ? cross(hi, hi + 1) : hz.back()};
+    }
+
+    // The deepest fall below what the curve has already reached on its way
+    // from either -3 dB edge in to the peak: 0 for a passband without a dip.
+    double DipDb() const
+    {
+        const auto [lo, hi] = Edges(3);
+        double dip = 0, best = -1e9;
+        for (std::size_t i = 0; i <= peak; ++i)
+            if (hz[i] >= lo) {
+                best = std::max(best, db[i]);
+                dip = std::max(dip, best - db[i]);
+            }
+        best = -1e9;
+        for (std::size_t i = db.size(); i-- > peak;)
+            if (hz[i] <= hi) {
+                best = std::max(best, db[i]);
+                dip = std::max(dip, best - db[i]);
+            }
+        return dip;
+    }
+
+    // Largest less smallest delay inside the -3 dB edges, over the delay
+    // midway between them.
+    double DelaySpread() const
+    {
+        const auto [lo, hi] = Edges(3);
+        double least = 1e9, most = 0, centre = 0, nearest = 1e18;
+        for (std::size_t i = 0; i < hz.size(); ++i)
+            if (hz[i] >= lo && hz[i] <= hi) {
+                least = std::min(least, delayS[i]);
+                most = std::max(most, delayS[i]);
+                if (std::abs(hz[i] - (lo + hi) / 2) < nearest) {
+                    nearest = std::abs(hz[i] - (lo + hi) / 2);
+                    centre = delayS[i];
+                }
+            }
+        return (most - least) / centre;
+    }
+
+    // Peak to the deepest valley between two humps inside the -3 dB edges,
+    // as a builder reads the ripple off the screen.
+    double RippleDb() const
+    {
+        const auto [lo, hi] = Edges(3);
+        double deepest = db[peak];
+        for (std::size_t i = 1; i + 1 < db.size(); ++i)
+            if (hz[i] > lo && hz[i] < hi && db[i] <= db[i - 1] && db[i] <= db[i + 1])
+                deepest = std::min(deepest, db[i]);
+        return db[peak] - deepest;
+    }
+
+    // Below the peak, the mean of the two sides `offsetHz` from the -6 dB centre.
+    double AttenuationAt(double offsetHz) const
+    {
+        const auto [lo, hi] = Edges(6);
+        const auto at = [&](double f) {
+            const auto i = std::size_t(std::lower_bound(hz.begin(), hz.end(), f) - hz.begin());
+            return db[peak] - db[std::min(i, db.size() - 1)];
+        };
+        return (at((lo + hi) / 2 - offsetHz) + at((lo + hi) / 2 + offsetHz)) / 2;
+    }
+};
+
+Sweep SweepOf(const test::Ladder& ladder, double centreHz, double bandwidthHz)
+{
+    Sweep s;
+    const double step = 6 * bandwidthHz / (kPoints - 1);
+    std::vector<std::complex<double>> s21;
+    for (int i = 0; i < kPoints; ++i) {
+        s.hz.push_back(centreHz - 3 * bandwidthHz + step * i);
+        s21.push_back(test::LadderAt(ladder, s.hz.back()).s21);
+        s.db.push_back(20 * std::log10(std::abs(s21.back())));
+    }
+    for (int i = 0; i < kPoints; ++i) {
+        const int below = std::max(i - 1, 0), above = std::min(i + 1, kPoints - 1);
+        s.delayS.push_back(-std::arg(s21[std::size_t(above)] / s21[std::size_t(below)]) /
+                           (kTwoPi * (s.hz[std::size_t(above)] - s.hz[std::size_t(below)])));
+    }
+    s.peak = std::size_t(std::max_element(s.db.begin(), s.db.end()) - s.db.begin());
+    return s;
+}
+
+struct Built {
+    synthesis::SynthesizedFilter filter;
+    test::Ladder ladder;
+    Sweep sweep;
+};
+
+std::optional<Built> Build(ResponseType type, int crystals, double bandwidthHz, double q = 150000)
+{
+    const synthesis::SynthesisOutcome outcome = synthesis::Synthesize(CrystalOf(type, crystals, bandwidthHz, q));
+    if (!outcome.filter)
+        return std::nullopt;
+    std::optional<test::Ladder> ladder = test::ParseLadderCsv(circuit::LadderCsv(outcome.filter->circuit));
+    if (!ladder)
+        return std::nullopt;
+    Sweep sweep = SweepOf(*ladder, outcome.filter->achieved.centreHz, bandwidthHz);
+    return Built{*outcome.filter, std::move(*ladder), std::move(sweep)};
+}
+
+struct ShapeCase {
+    ResponseType type;
+    int crystals;
+    double bandwidthHz;
+};
+
+std::string CaseName(const testing::TestParamInfo<ShapeCase>& info)
+{
+    std::string name(synthesis::InfoOf(info.param.type).name);
+    std::replace_if(name.begin(), name.end(), [](char c) { return c == '-' || c == '.'; }, '_');
+    return name + "_" + std::to_string(info.param.crystals) + "_crystals";
+}
+
+class ShapeTypes : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ShapeTypes, MeetTheBandwidthAndTheirOwnShape)
+{
+    const ShapeCase& c = GetParam();
+    const std::optional<Built> built = Build(c.type, c.crystals, c.bandwidthHz);
+    ASSERT_TRUE(built);
+    const auto [lo, hi] = built->sweep.Edges(6);
+    EXPECT_NEAR((hi - lo) / c.bandwidthHz, 1, 0.01);
+    if (c.type == ResponseType::Cohn) {
+        std::vector<double> shunts;
+        for (const test::LadderElement& e : built->ladder.path) {
+            EXPECT_NE(e.kind, test::LadderElementKind::SeriesC) << "Cohn's ladder has no series capacitor";
+            if (e.kind == test::LadderElementKind::ShuntC)
+                shunts.push_back(e.cPf);
+        }
+        ASSERT_EQ(shunts.size(), std::size_t(c.crystals - 1));
+        for (double pf : shunts)
+            EXPECT_NEAR(pf / shunts.front(), 1, 1e-9);
+        return;
+    }
+    // No dip; the delay flat across the -3 dB band: linear phase nearly as
+    // flat as Bessel's, the Gaussians within a quarter.
+    EXPECT_LT(built->sweep.DipDb(), 0.05);
+    const bool linearPhase = c.type == ResponseType::LinearPhase005 || c.type == ResponseType::LinearPhase05;
+    EXPECT_LT(built->sweep.DelaySpread(), linearPhase ? 0.08 : 0.25);
+    if (!linearPhase)
+        return;
+    const std::optional<Built> bessel = Build(ResponseType::Bessel, c.crystals, c.bandwidthHz);
+    ASSERT_TRUE(bessel);
+    EXPECT_GT(built->sweep.AttenuationAt(1.5 * c.bandwidthHz), bessel->sweep.AttenuationAt(1.5 * c.bandwidthHz));
+}
+
+std::vector<ShapeCase> Cases()
+{
+    std::vector<ShapeCase> cases;
+    for (int n : {4, 6, 8}) {
+        cases.push_back({ResponseType::Cohn, n, 1000});
+        for (ResponseType type : {ResponseType::Gaussian, ResponseType::Gaussian6, ResponseType::Gaussian12,
+                                  ResponseType::LinearPhase005, ResponseType::LinearPhase05})
+            cases.push_back({type, n, 400});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Synthesis, ShapeTypes, testing::ValuesIn(Cases()), CaseName);
+
+// Cohn's ripple, with crystals good enough not to round it away, is the
+// equal-element ladder's own and grows with N; the report gives it as the
+// ladder has it.
+TEST(CohnRipple, IsWhatTheLadderGives)
+{
+    const struct {
+        int crystals;
+        double rippleDb;
+    } expected[] = {{4, 0.9}, {6, 1.6}, {8, 2.0}};
+    for (const auto& e : expected) {
+        const std::optional<Built> built = Build(ResponseType::Cohn, e.crystals, 1000, 1e6);
+        ASSERT_TRUE(built);
+        const double ripple = built->sweep.RippleDb();
+        EXPECT_NEAR(built->filter.achieved.rippleDb, ripple, 0.05) << e.crystals << " crystals";
+        EXPECT_NEAR(ripple, e.rippleDb, 0.15) << e.crystals << " crystals";
+    }
+}
+
+}  // namespace
+}  // namespace rx57::shape_types_test
