@@ -16,6 +16,7 @@
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "app/frm_filtr.h"
 #include "app/workbench/comparison_plot.h"
@@ -29,6 +30,7 @@
 #include "calc/circuit/chosen_values.h"
 #include "calc/circuit/circuit_response.h"
 #include "calc/circuit/ladder_csv.h"
+#include "calc/synthesis/response_types.h"
 #include "calc/response/design_circuit.h"
 #include "calc/synthesis/synthesis.h"
 #include "gui_test_main.h"
@@ -292,6 +294,42 @@ private slots:
         Settle(tab);
         QVERIFY(tab.Outcome().filter.has_value());
         QVERIFY(tab.btnSaveLadder->isEnabled());
+    }
+
+    // Every type is offered with a line on what it is for; Cohn's ladder,
+    // chosen there, is one capacitor value with no series capacitor, and
+    // linear phase 0.5° says why it has no ladder of twelve crystals.
+    void everyTypeIsOfferedWithWhatItIsFor()
+    {
+        DesignTab& tab = EightCrystalChebyshev();
+        QComboBox& types = *tab.inputs->cbType;
+        QCOMPARE(types.count(), int(synthesis::ResponseTypes().size()));
+        int cohn = -1, linearPhase = -1;
+        for (int i = 0; i < types.count(); ++i) {
+            const synthesis::ResponseTypeInfo& info = synthesis::ResponseTypes()[std::size_t(i)];
+            QCOMPARE(types.itemText(i), QString::fromUtf8(info.label.data(), qsizetype(info.label.size())));
+            QVERIFY(!types.itemData(i, Qt::ToolTipRole).toString().isEmpty());
+            cohn = info.type == synthesis::ResponseType::Cohn ? i : cohn;
+            linearPhase = info.type == synthesis::ResponseType::LinearPhase05 ? i : linearPhase;
+        }
+        types.setCurrentIndex(cohn);
+        Settle(tab);
+        QVERIFY(tab.Outcome().filter.has_value());
+        QVERIFY(!tab.inputs->edRipple->isEnabled());
+        std::vector<double> shunts;
+        for (const rx57::circuit::Element& e : tab.Outcome().filter->circuit.elements) {
+            QVERIFY(e.kind != rx57::circuit::ElementKind::SeriesC);
+            if (e.kind == rx57::circuit::ElementKind::ShuntC)
+                shunts.push_back(e.value);
+        }
+        QCOMPARE(int(shunts.size()), 7);
+        for (double farads : shunts)
+            QVERIFY(std::abs(farads / shunts.front() - 1) < 1e-9);
+        types.setCurrentIndex(linearPhase);
+        Type(tab.inputs->sbCrystals, QStringLiteral("12"));
+        Settle(tab);
+        QCOMPARE(tab.Outcome().problem, synthesis::SynthesisProblem::BadInput);
+        QVERIFY(tab.lbMessage->text().contains(QStringLiteral("0.5°")));
     }
 
     // The synthesis runs off the event loop: changes made while it runs,
