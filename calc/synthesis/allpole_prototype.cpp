@@ -32,16 +32,6 @@ Real PowerAttenuation(const Poly& e, Real omega)
     return std::norm(sum);
 }
 
-Poly ScaleVariable(Poly p, Real factor)
-{
-    Real power = 1;
-    for (Real& c : p) {
-        c *= power;
-        power *= factor;
-    }
-    return p;
-}
-
 // E(s)E(−s) − 1 is even with no constant term; returned divided by u = s²,
 // as a polynomial in u of degree n − 1.
 Poly ReflectionPowerOverU(const Poly& e)
@@ -395,12 +385,22 @@ Poly SolveLinear(std::vector<Poly> m, Poly rhs)
     return allpole_prototype::SolveLinear(std::move(m), std::move(rhs));
 }
 
+Poly ScaleVariable(Poly p, Real factor)
+{
+    Real power = 1;
+    for (Real& c : p) {
+        c *= power;
+        power *= factor;
+    }
+    return p;
+}
+
 std::vector<ExtendedComplex> Roots(const Poly& p)
 {
     const std::size_t degree = p.size() - 1;
     const Real scale = std::pow(std::fabs(p.front() / p.back()), Real(1) / degree);
     std::vector<ExtendedComplex> roots =
-        allpole_prototype::PolynomialRoots(allpole_prototype::ScaleVariable(p, scale), 1e-15L, 1e-9L);
+        allpole_prototype::PolynomialRoots(ScaleVariable(p, scale), 1e-15L, 1e-9L);
     for (ExtendedComplex& root : roots)
         root *= scale;
     return roots;

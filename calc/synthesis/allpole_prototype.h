@@ -30,6 +30,9 @@ std::vector<double> LadderPrototype(int n, const DenominatorOfOrder& denominator
 // The ω where |E(jω)|² = 2, for E whose |E(jω)|² rises monotonically from 1.
 Real HalfPowerFrequency(const Poly& e);
 
+// p(factor·x) as a polynomial in x.
+Poly ScaleVariable(Poly p, Real factor);
+
 // Roots of p (degree ≥ 1), found after scaling them to near the unit circle.
 std::vector<ExtendedComplex> Roots(const Poly& p);
 

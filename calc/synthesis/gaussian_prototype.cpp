@@ -33,15 +33,7 @@ Real EvaluateReal(const Poly& p, Real x)
 }
 
 // P(y) → P(ln 2 · ω²) as a polynomial in x = ω².
-Poly InOmegaSquared(Poly p)
-{
-    Real power = 1;
-    for (Real& c : p) {
-        c *= power;
-        power *= kLn2;
-    }
-    return p;
-}
+Poly InOmegaSquared(Poly p) { return allpole::ScaleVariable(std::move(p), kLn2); }
 
 // E(s) with E(s)E(−s) = P(−s²), P(0) = 1: each root x of P gives the pole
 // s = −√(−x) of the left half-plane. Empty if P has a root on x ≥ 0, where

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calc/synthesis/prototype.h"
+#include "tests/calc/synthesis/bessel_polynomial.h"
 
 namespace rx57::synthesis {
 namespace {
@@ -101,20 +102,11 @@ double GaussianLossDb(int n, double omega)
 // polynomial from the recurrence θn = (2n−1)θ(n−1) + s²θ(n−2).
 Complex BesselDenominator(int n, double omega)
 {
-    std::vector<double> older{1}, old{1, 1};
-    for (int m = 2; m <= n; ++m) {
-        std::vector<double> next(static_cast<std::size_t>(m) + 1, 0);
-        for (std::size_t k = 0; k < old.size(); ++k)
-            next[k] += (2 * m - 1) * old[k];
-        for (std::size_t k = 0; k < older.size(); ++k)
-            next[k + 2] += older[k];
-        older = old;
-        old = next;
-    }
+    const std::vector<double> e = test::BesselDenominatorByRecurrence(n);
     const auto at = [&](double w) {
         Complex sum = 0;
-        for (std::size_t k = old.size(); k-- > 0;)
-            sum = sum * Complex(0, w) + old[k] / old[0];
+        for (std::size_t k = e.size(); k-- > 0;)
+            sum = sum * Complex(0, w) + e[k];
         return sum;
     };
     double lo = 0, hi = 2 * n + 2;
