@@ -240,5 +240,22 @@ TEST(CohnRipple, IsWhatTheLadderGives)
     }
 }
 
+// A Chebyshev ladder whose crystals' loss would round its passband into a
+// hump: the loss designed in, it still shows the ripple asked for.
+TEST(LossyChebyshev, HoldsItsRipple)
+{
+    synthesis::SynthesisInputs in = CrystalOf(ResponseType::Chebyshev, 8, 1000, 100000);
+    in.rippleDb = 0.1;
+    const synthesis::SynthesisOutcome outcome = synthesis::Synthesize(in);
+    ASSERT_TRUE(outcome.filter) << outcome.message;
+    const std::optional<test::Ladder> ladder = test::ParseLadderCsv(circuit::LadderCsv(outcome.filter->circuit));
+    ASSERT_TRUE(ladder);
+    const Sweep sweep = SweepOf(*ladder, outcome.filter->achieved.centreHz, 1000);
+    EXPECT_GT(outcome.filter->achieved.insertionLossDb, 3);
+    EXPECT_NEAR(sweep.RippleDb(), 0.1, 0.05);
+    const auto [lo, hi] = sweep.Edges(6);
+    EXPECT_NEAR((hi - lo) / 1000, 1, 0.01);
+}
+
 }  // namespace
 }  // namespace rx57::shape_types_test
