@@ -91,25 +91,55 @@ Sample Extremum(const Response& s21, Sample a, Sample b, Sample c)
 // The deepest strict local minimum on an even grid from lo to hi. Between
 // the outermost hump and the edge the last valley of a lossy or tilted
 // response shrinks to a shoulder a hertz or two wide, which the passband
-// samples step over; these samples do not.
+// samples step over; these samples do not. It is the same minimum as if
+// every point were sampled, from every eighth first: a valley, or a
+// shoulder whose valley is narrower than their spacing, shows among those
+// as a turn of the slope or a slope flatter than on either side, and only
+// there are the points between sampled.
 std::optional<Sample> DeepestValleyOnGrid(const Response& s21, double lo, double hi, int points)
 {
     if (!(hi > lo))
         return std::nullopt;
+    constexpr int kStride = 8;
+    const auto hzAt = [&](int i) { return lo + (hi - lo) * i / (points - 1); };
+    std::vector<double> db(static_cast<std::size_t>(points), NAN);
+    const auto at = [&](int i) {
+        double& value = db[static_cast<std::size_t>(i)];
+        if (std::isnan(value))
+            value = s21(hzAt(i));
+        return value;
+    };
+    std::vector<int> coarse;
+    for (int i = 0; i < points - 1; i += kStride)
+        coarse.push_back(i);
+    coarse.push_back(points - 1);
+    std::vector<double> rise;
+    for (std::size_t k = 0; k + 1 < coarse.size(); ++k)
+        rise.push_back(at(coarse[k + 1]) - at(coarse[k]));
+    std::vector<bool> fine(static_cast<std::size_t>(points), false);
+    for (std::size_t k = 0; k < rise.size(); ++k) {
+        const double here = std::abs(rise[k]);
+        const bool flattest = (k == 0 || here <= std::abs(rise[k - 1])) &&
+                              (k + 1 == rise.size() || here <= std::abs(rise[k + 1]));
+        const bool turns = k > 0 && rise[k - 1] < 0 && rise[k] >= 0;
+        if (!flattest && !turns)
+            continue;
+        const int from = coarse[k > 0 ? k - 1 : 0];
+        const int to = coarse[std::min(k + 2, coarse.size() - 1)];
+        for (int i = from; i <= to; ++i)
+            fine[static_cast<std::size_t>(i)] = true;
+    }
     std::optional<Sample> deepest;
-    Sample before{lo, s21(lo)};
-    Sample here{lo + (hi - lo) / (points - 1), 0};
-    here.db = s21(here.hz);
-    for (int i = 2; i < points; ++i) {
-        const double hz = lo + (hi - lo) * i / (points - 1);
-        const Sample after{hz, s21(hz)};
+    for (int i = 1; i + 1 < points; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        if (!fine[u - 1] || !fine[u] || !fine[u + 1])
+            continue;
+        const Sample before{hzAt(i - 1), at(i - 1)}, here{hzAt(i), at(i)}, after{hzAt(i + 1), at(i + 1)};
         if (here.db < before.db && here.db <= after.db) {
             const Sample refined = Extremum(s21, before, here, after);
             if (!deepest || refined.db < deepest->db)
                 deepest = refined;
         }
-        before = here;
-        here = after;
     }
     return deepest;
 }
