@@ -289,17 +289,17 @@ void SolveBothKnobs(ShapeSearch& search, const Knobs& from)
 }
 
 // The knobs that bring the ripple closest to its aim, with or without the
-// crystal's loss, from `nominal`.
-std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss loss, const Knobs& nominal)
+// crystal's loss, from `start`.
+std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss loss, const Knobs& start)
 {
     ShapeSearch search(space, target, loss);
-    const std::optional<Scored> start = search.At(&Knobs::termination, 0, nominal);
-    if (!start)
+    const std::optional<Scored> first = search.At(start);
+    if (!first)
         return std::nullopt;
-    const bool flatEnough = target == 0 && start->error <= kFlatRippleDb;
-    if (!flatEnough && std::abs(start->error) >= kRippleToleranceDb) {
+    const bool flatEnough = target == 0 && first->error <= kFlatRippleDb;
+    if (!flatEnough && std::abs(first->error) >= kRippleToleranceDb) {
         if (space.Inputs().type == ResponseType::Chebyshev)
-            SolveDesignRipple(search, *start);
+            SolveDesignRipple(search, *first);
         if (std::abs(search.Best()->error) >= kRippleToleranceDb)
             SolveTermination(search, search.Best()->attempt.knobs);
         if (space.Inputs().type == ResponseType::Chebyshev && std::abs(search.Best()->error) >= kRippleToleranceDb)
@@ -311,22 +311,39 @@ std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss lo
 // A Chebyshev shape the loss rounds beyond its ripple: the least share of
 // the loss designed in that meets the ripple, since each share costs flat
 // loss; failing that, the share that comes closest while holding the shape.
+// Each share starts where the one before ended (the first where the design
+// without any did), which mostly lies close to its answer; once a share
+// comes no closer than the one before, more of the loss designed in only
+// rounds the shape further.
 template <typename Held>
-std::optional<Scored> PredistortedShape(const DesignSpace& space, double target, const Held& held)
+std::optional<Scored> PredistortedShape(const DesignSpace& space, double target, const Held& held, const Scored& plain)
 {
     if (space.Inputs().type != ResponseType::Chebyshev)
         return std::nullopt;
     std::optional<Scored> closest;
+    Knobs start = plain.attempt.knobs;
+    double before = std::abs(plain.error);
     for (double share : kPredistortionShares) {
-        Knobs start = space.Nominal();
         start.predistortion = share;
         std::optional<Scored> best = BestShape(space, target, Loss::Given, start);
-        if (!best || !held(*best))
+        // Knobs turned far for one share may have no design with the next.
+        if (!best) {
+            Knobs nominal = space.Nominal();
+            nominal.predistortion = share;
+            best = BestShape(space, target, Loss::Given, nominal);
+        }
+        if (!best)
             continue;
-        if (std::abs(best->error) < kRippleToleranceDb)
+        start = best->attempt.knobs;
+        const bool shapeHeld = held(*best);
+        const double distance = std::abs(best->error);
+        if (shapeHeld && distance < kRippleToleranceDb)
             return best;
-        if (!closest || std::abs(best->error) < std::abs(closest->error))
+        if (shapeHeld && (!closest || distance < std::abs(closest->error)))
             closest = std::move(best);
+        if (distance >= before)
+            break;
+        before = distance;
     }
     return closest;
 }
@@ -376,7 +393,7 @@ std::optional<Refined> Refine(const DesignSpace& space)
     if (!held(*best)) {
         if (best->attempt.point.measured.lossDb <= kLowLossDb)
             return std::nullopt;
-        if (std::optional<Scored> predistorted = PredistortedShape(space, target, held))
+        if (std::optional<Scored> predistorted = PredistortedShape(space, target, held, *best))
             return Refined{predistorted->attempt.knobs, std::move(predistorted->attempt.point)};
         std::optional<Scored> lossless = BestShape(space, target, Loss::None, space.Nominal());
         if (!lossless || !held(*lossless))
