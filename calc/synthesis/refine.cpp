@@ -218,27 +218,43 @@ void SolveTermination(ShapeSearch& search, const Knobs& from)
 {
     const double ratio = (std::sqrt(5.0) - 1) / 2;
     double lo = std::log(0.6), hi = std::log(1.6);
+    // The signed error of the last probe, to see whether the termination
+    // still moves the ripple.
+    double moved = INFINITY;
     const auto score = [&](double x) {
         const std::optional<Scored> s = search.At(&Knobs::termination, x, from);
-        return s ? std::abs(s->error) : INFINITY;
+        moved = s ? s->error : INFINITY;
+        return std::abs(moved);
     };
     double x1 = hi - ratio * (hi - lo), x2 = lo + ratio * (hi - lo);
-    double f1 = score(x1), f2 = score(x2);
+    double f1 = score(x1);
+    double e1 = moved;
+    double f2 = score(x2);
+    double e2 = moved;
     for (int i = 0; i < 10; ++i) {  // to a hundredth of the range: far finer than the ripple needs
         if (std::abs(search.Best()->error) < kRippleToleranceDb / 2)
+            return;
+        // Two probes on one side of the aim that hardly differ: the ripple
+        // barely answers the termination here, and the searches after this
+        // one turn it together with the design ripple.
+        if (std::isfinite(e1) && std::isfinite(e2) && (e1 > 0) == (e2 > 0) && std::abs(e1 - e2) < kRippleToleranceDb / 2)
             return;
         if (f1 < f2) {
             hi = x2;
             x2 = x1;
             f2 = f1;
+            e2 = e1;
             x1 = hi - ratio * (hi - lo);
             f1 = score(x1);
+            e1 = moved;
         } else {
             lo = x1;
             x1 = x2;
             f1 = f2;
+            e1 = e2;
             x2 = lo + ratio * (hi - lo);
             f2 = score(x2);
+            e2 = moved;
         }
     }
 }
