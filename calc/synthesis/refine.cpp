@@ -28,6 +28,12 @@ constexpr double kFlatLimitDb = 0.03;
 constexpr double kLowLossDb = 0.5;
 // Shares of the crystal's loss designed into a Chebyshev shape, tried in turn.
 constexpr double kPredistortionShares[] = {0.25, 0.5, 0.75, 1};
+// The scores of one synthesis's shape, without the check on the lossless
+// crystal. A lossy Chebyshev filter still finds a closer share of the
+// predistortion late in a long search, so this is a bound on the rare
+// search that wanders, well above what the designs of the benchmark's grid
+// use (up to 125).
+constexpr int kShapeScores = 200;
 
 struct Attempt {
     Knobs knobs;
@@ -111,13 +117,31 @@ struct Scored {
     double error;  // signed distance from the ripple aimed at
 };
 
+// The scores one synthesis spends on its shape, over all its searches: a
+// ripple the holder capacitance or the loss puts out of reach is otherwise
+// chased by every search and every share of the predistortion in turn.
+// What a search has seen before the budget ends it is kept, so the design
+// is still the best found.
+class ScoreBudget {
+public:
+    explicit ScoreBudget(int scores) : left_(scores) {}
+    bool Spend() { return left_-- > 0; }
+
+private:
+    int left_;
+};
+
 // The searches of the shape score their knobs on a bandwidth met to
 // kSearchBandwidthTolerance, which moves the ripple by far less than it is
 // aimed to, and costs a step or two of the stretch less each; the knobs
 // chosen are then solved to kBandwidthTolerance.
 class ShapeSearch {
 public:
-    ShapeSearch(const DesignSpace& space, double targetDb, Loss loss) : space_(space), target_(targetDb), loss_(loss) {}
+    // Without a budget, the search scores all it asks for.
+    ShapeSearch(const DesignSpace& space, double targetDb, Loss loss, ScoreBudget* budget)
+        : space_(space), target_(targetDb), loss_(loss), budget_(budget)
+    {
+    }
 
     // `knob` picks which of the knobs `logValue` sets.
     std::optional<Scored> At(double Knobs::*knob, double logValue, const Knobs& from)
@@ -129,6 +153,8 @@ public:
 
     std::optional<Scored> At(const Knobs& knobs)
     {
+        if (budget_ && !budget_->Spend())
+            return std::nullopt;
         std::optional<Scored> scored = Score(knobs, kSearchBandwidthTolerance);
         if (!scored)
             return std::nullopt;
@@ -174,6 +200,7 @@ private:
     const DesignSpace& space_;
     double target_;
     Loss loss_;
+    ScoreBudget* budget_;
     double slope_ = 1;
     std::optional<Scored> best_;
     std::vector<Tried> tried_;
@@ -306,9 +333,10 @@ void SolveBothKnobs(ShapeSearch& search, const Knobs& from)
 
 // The knobs that bring the ripple closest to its aim, with or without the
 // crystal's loss, from `start`.
-std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss loss, const Knobs& start)
+std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss loss, const Knobs& start,
+                                ScoreBudget* budget)
 {
-    ShapeSearch search(space, target, loss);
+    ShapeSearch search(space, target, loss, budget);
     const std::optional<Scored> first = search.At(start);
     if (!first)
         return std::nullopt;
@@ -332,7 +360,8 @@ std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss lo
 // comes no closer than the one before, more of the loss designed in only
 // rounds the shape further.
 template <typename Held>
-std::optional<Scored> PredistortedShape(const DesignSpace& space, double target, const Held& held, const Scored& plain)
+std::optional<Scored> PredistortedShape(const DesignSpace& space, double target, const Held& held, const Scored& plain,
+                                        ScoreBudget& budget)
 {
     if (space.Inputs().type != ResponseType::Chebyshev)
         return std::nullopt;
@@ -341,12 +370,12 @@ std::optional<Scored> PredistortedShape(const DesignSpace& space, double target,
     double before = std::abs(plain.error);
     for (double share : kPredistortionShares) {
         start.predistortion = share;
-        std::optional<Scored> best = BestShape(space, target, Loss::Given, start);
+        std::optional<Scored> best = BestShape(space, target, Loss::Given, start, &budget);
         // Knobs turned far for one share may have no design with the next.
         if (!best) {
             Knobs nominal = space.Nominal();
             nominal.predistortion = share;
-            best = BestShape(space, target, Loss::Given, nominal);
+            best = BestShape(space, target, Loss::Given, nominal, &budget);
         }
         if (!best)
             continue;
@@ -391,6 +420,7 @@ std::optional<Refined> Refine(const DesignSpace& space)
 {
     const double target = TargetRippleDb(space);
     const ResponseType type = space.Inputs().type;
+    ScoreBudget budget(kShapeScores);
     const auto held = [&](Scored& scored) {
         DesignPoint& point = scored.attempt.point;
         point.measured.rippleDb = FineRippleDb(point.ladder, space.Inputs().fsHz, point.measured);
@@ -398,7 +428,7 @@ std::optional<Refined> Refine(const DesignSpace& space)
         return type == ResponseType::Tables || (type == ResponseType::Chebyshev ? std::abs(scored.error) <= kShapeLimitDb
                                                                                 : scored.error <= kFlatLimitDb);
     };
-    std::optional<Scored> best = BestShape(space, target, Loss::Given, space.Nominal());
+    std::optional<Scored> best = BestShape(space, target, Loss::Given, space.Nominal(), &budget);
     if (!best)
         return std::nullopt;
     // A shape missed with the crystal's loss may still be the design's: the
@@ -409,9 +439,9 @@ std::optional<Refined> Refine(const DesignSpace& space)
     if (!held(*best)) {
         if (best->attempt.point.measured.lossDb <= kLowLossDb)
             return std::nullopt;
-        if (std::optional<Scored> predistorted = PredistortedShape(space, target, held, *best))
+        if (std::optional<Scored> predistorted = PredistortedShape(space, target, held, *best, budget))
             return Refined{predistorted->attempt.knobs, std::move(predistorted->attempt.point)};
-        std::optional<Scored> lossless = BestShape(space, target, Loss::None, space.Nominal());
+        std::optional<Scored> lossless = BestShape(space, target, Loss::None, space.Nominal(), nullptr);
         if (!lossless || !held(*lossless))
             return std::nullopt;
     }
