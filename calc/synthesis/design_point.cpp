@@ -133,9 +133,10 @@ std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss, Figures figur
         return std::nullopt;
     const double rmOhm = loss == Loss::None ? 0 : MotionalResistance(inputs_);
     const circuit::CrystalParameters crystal{inputs_.fsHz, inputs_.lmH, design.c0F, rmOhm};
-    DesignPoint point{*values, ToCircuit(*values, crystal), {}};
-    const std::optional<Measured> measured = MeasureLadder(point.ladder, inputs_.fsHz, values->meshHz - inputs_.fsHz,
-                                                           inputs_.bandwidthHz, inputs_.crystals, figures);
+    DesignPoint point{*values, ToCircuit(*values, crystal), {}, {}};
+    const std::optional<Measured> measured =
+        MeasureLadder(point.ladder, inputs_.fsHz, values->meshHz - inputs_.fsHz, inputs_.bandwidthHz,
+                      inputs_.crystals, figures, figures == Figures::Edges ? &point.passband : nullptr);
     if (!measured)
         return std::nullopt;
     point.measured = *measured;
@@ -144,6 +145,11 @@ std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss, Figures figur
 
 bool DesignSpace::MeasureAll(DesignPoint& point) const
 {
+    if (point.passband) {
+        point.measured = FinishMeasurement(point.ladder, inputs_.fsHz, point.measured, *point.passband);
+        point.passband.reset();
+        return true;
+    }
     const std::optional<Measured> measured = MeasureLadder(point.ladder, inputs_.fsHz, point.values.meshHz - inputs_.fsHz,
                                                            inputs_.bandwidthHz, inputs_.crystals, Figures::All);
     if (!measured)

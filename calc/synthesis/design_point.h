@@ -3,6 +3,7 @@
 // and measured by simulation.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "crystal_ladder.h"
@@ -27,6 +28,8 @@ struct DesignPoint {
     LadderValues values;
     circuit::Circuit ladder;  // the values between "R1" and "R2"
     Measured measured;
+    // Kept by a point found with Figures::Edges, for MeasureAll.
+    std::shared_ptr<const PassbandSamples> passband;
 };
 
 // The shape is refined on the lossless crystal, where a ripple is the

@@ -12,10 +12,7 @@ namespace rx57::synthesis {
 namespace {
 
 
-struct Sample {
-    double hz;
-    double db;
-};
+using Sample = MeasuredSample;
 
 class Response {
 public:
@@ -230,10 +227,28 @@ std::optional<Sample> RefineBest(const Response& s21, const std::vector<Sample>&
     return best;
 }
 
+// The deepest valley inside the -3 dB edges, from the passband samples and
+// the scans of the shoulders.
+void MeasureRipple(const Response& s21, const std::vector<Sample>& passband, Measured& measured)
+{
+    const LocalExtrema inside = FindLocalExtrema(passband, measured.low3Hz, measured.high3Hz);
+    std::optional<Sample> deepest = RefineBest(s21, passband, inside.minima, false);
+    const double firstHumpHz = inside.maxima.empty() ? measured.low3Hz : passband[inside.maxima.front()].hz;
+    const double lastHumpHz = inside.maxima.empty() ? measured.high3Hz : passband[inside.maxima.back()].hz;
+    constexpr int kShoulderPoints = 400;
+    for (const std::optional<Sample>& outer : {DeepestValleyOnGrid(s21, measured.low3Hz, firstHumpHz, kShoulderPoints),
+                                               DeepestValleyOnGrid(s21, lastHumpHz, measured.high3Hz, kShoulderPoints)})
+        if (outer && (!deepest || outer->db < deepest->db))
+            deepest = outer;
+    if (deepest)
+        measured.rippleDb = std::max(0.0, measured.peakDb - deepest->db);
+}
+
 }  // namespace
 
 std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsHz, double centreOffsetHz,
-                                      double widthHz, int resonators, Figures figures)
+                                      double widthHz, int resonators, Figures figures,
+                                      std::shared_ptr<const PassbandSamples>* kept)
 {
     const Response s21(ladder, fsHz);
     const int coarsePoints = std::max(200, 20 * resonators);
@@ -255,7 +270,7 @@ std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsH
         // A little past the rough edges: a valley just inside the true -3 dB
         // edge must not fall between the two.
         const double spacing = 2 * half / (coarsePoints - 1);
-        const std::vector<Sample> passband =
+        std::vector<Sample> passband =
             PassbandGrid(s21, rough3->low - 2 * spacing, rough3->high + 2 * spacing, passbandPoints);
         const LocalExtrema around =
             FindLocalExtrema(passband, rough3->low - 2 * spacing, rough3->high + 2 * spacing);
@@ -273,22 +288,22 @@ std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsH
         measured.low6Hz = edges6->low;
         measured.high6Hz = edges6->high;
         measured.lossDb = -s21(measured.CentreOffsetHz());
-        if (figures == Figures::Edges)
+        if (figures == Figures::Edges) {
+            if (kept)
+                *kept = std::make_shared<const PassbandSamples>(std::move(passband));
             return measured;
-        const LocalExtrema inside = FindLocalExtrema(passband, edges3->low, edges3->high);
-        std::optional<Sample> deepest = RefineBest(s21, passband, inside.minima, false);
-        const double firstHumpHz = inside.maxima.empty() ? edges3->low : passband[inside.maxima.front()].hz;
-        const double lastHumpHz = inside.maxima.empty() ? edges3->high : passband[inside.maxima.back()].hz;
-        constexpr int kShoulderPoints = 400;
-        for (const std::optional<Sample>& outer : {DeepestValleyOnGrid(s21, edges3->low, firstHumpHz, kShoulderPoints),
-                                                   DeepestValleyOnGrid(s21, lastHumpHz, edges3->high, kShoulderPoints)})
-            if (outer && (!deepest || outer->db < deepest->db))
-                deepest = outer;
-        if (deepest)
-            measured.rippleDb = std::max(0.0, measured.peakDb - deepest->db);
+        }
+        MeasureRipple(s21, passband, measured);
         return measured;
     }
     return std::nullopt;
+}
+
+Measured FinishMeasurement(const circuit::Circuit& ladder, double fsHz, Measured edges,
+                           const PassbandSamples& passband)
+{
+    MeasureRipple(Response(ladder, fsHz), passband, edges);
+    return edges;
 }
 
 double FineRippleDb(const circuit::Circuit& ladder, double fsHz, const Measured& measured)
