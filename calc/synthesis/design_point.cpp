@@ -113,8 +113,10 @@ std::optional<LadderValues> DesignSpace::Predistorted(const LadderValues& plain,
     return values;
 }
 
-std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss, Figures figures) const
+std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss, Figures figures, bool* unpredistortable) const
 {
+    if (unpredistortable)
+        *unpredistortable = false;
     const bool chebyshev = !fixed_;
     if (!(knobs.stretch > 0) || !(knobs.termination > 0) || !std::isfinite(knobs.stretch) ||
         !std::isfinite(knobs.termination) || (chebyshev && !(knobs.ripple > 0 && std::isfinite(knobs.ripple))))
@@ -127,8 +129,11 @@ std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss, Figures figur
     design.bandwidthHz = knobs.stretch * inputs_.bandwidthHz / shape.edgeOmega;
     design.terminationScale = knobs.termination;
     std::optional<LadderValues> values = DesignCrystalLadder(shape.coupling, design);
-    if (values && chebyshev && knobs.predistortion > 0 && loss == Loss::Given)
+    if (values && chebyshev && knobs.predistortion > 0 && loss == Loss::Given) {
         values = Predistorted(*values, knobs, design);
+        if (!values && unpredistortable)
+            *unpredistortable = true;
+    }
     if (!values)
         return std::nullopt;
     const double rmOhm = loss == Loss::None ? 0 : MotionalResistance(inputs_);

@@ -42,7 +42,10 @@ public:
     static std::optional<DesignSpace> For(const SynthesisInputs& inputs);
 
     Knobs Nominal() const;
-    std::optional<DesignPoint> At(Knobs knobs, Loss loss = Loss::Given, Figures figures = Figures::All) const;
+    // `unpredistortable` (if given) is set when the ladder exists but the
+    // share of the loss asked for cannot be designed into it.
+    std::optional<DesignPoint> At(Knobs knobs, Loss loss = Loss::Given, Figures figures = Figures::All,
+                                  bool* unpredistortable = nullptr) const;
     // The figures of a point found with fewer of them, as At would have
     // found them all; false where the passband is lost.
     bool MeasureAll(DesignPoint& point) const;

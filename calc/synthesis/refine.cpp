@@ -48,12 +48,17 @@ double BandwidthError(const DesignSpace& space, const DesignPoint& point)
 
 // A start that has no design (the crystal's limit lies below it) moves
 // towards narrower designs until one exists. The steps towards the
-// bandwidth look at its edges only.
+// bandwidth look at its edges only. A share of the loss that cannot be
+// designed in stays so: a narrower design only asks more of the shape.
 std::optional<Attempt> FirstDesign(const DesignSpace& space, Knobs start, Loss loss)
 {
-    for (int i = 0; i < 20; ++i, start.stretch *= 0.85)
-        if (std::optional<DesignPoint> point = space.At(start, loss, Figures::Edges))
+    for (int i = 0; i < 20; ++i, start.stretch *= 0.85) {
+        bool unpredistortable = false;
+        if (std::optional<DesignPoint> point = space.At(start, loss, Figures::Edges, &unpredistortable))
             return Attempt{start, std::move(*point)};
+        if (unpredistortable)
+            return std::nullopt;
+    }
     return std::nullopt;
 }
 
