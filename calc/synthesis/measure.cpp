@@ -141,22 +141,77 @@ std::optional<Sample> DeepestValleyOnGrid(const Response& s21, double lo, double
     return deepest;
 }
 
-std::vector<Sample> Grid(const Response& s21, double lo, double hi, int points)
-{
-    std::vector<Sample> grid(static_cast<std::size_t>(points));
-    for (int i = 0; i < points; ++i) {
-        const double hz = lo + (hi - lo) * i / (points - 1);
-        grid[static_cast<std::size_t>(i)] = {hz, s21(hz)};
+// The even sweep around the passband, sampled only where it is read. The
+// skirts fall away from the passband for good, so the highest sample is
+// found walking out from the middle until both sides lie well below it,
+// and the edges walking on from there: the same peak and edges as the
+// whole sweep gives, without sampling its far skirts.
+class LazySweep {
+public:
+    LazySweep(const Response& s21, double lo, double hi, int points)
+        : s21_(s21), lo_(lo), hi_(hi), samples_(static_cast<std::size_t>(points)),
+          known_(static_cast<std::size_t>(points), false)
+    {
     }
-    return grid;
-}
+
+    std::size_t size() const { return samples_.size(); }
+
+    const Sample& operator[](std::size_t i)
+    {
+        if (!known_[i]) {
+            const double hz = lo_ + (hi_ - lo_) * static_cast<double>(i) / static_cast<double>(samples_.size() - 1);
+            samples_[i] = {hz, s21_(hz)};
+            known_[i] = true;
+        }
+        return samples_[i];
+    }
+
+    // The first of the highest samples.
+    std::size_t Peak()
+    {
+        // Deeper than any dip a passband shows, and than the edges' levels.
+        constexpr double kSkirtDb = 20;
+        std::size_t low = (size() - 1) / 2, high = low, peak = low;
+        bool lowDone = false, highDone = false;
+        const auto settled = [&](std::size_t i) { return (*this)[i].db <= (*this)[peak].db - kSkirtDb; };
+        while (!lowDone || !highDone) {
+            if (!lowDone) {
+                if (low == 0) {
+                    lowDone = true;
+                } else {
+                    --low;
+                    if ((*this)[low].db >= (*this)[peak].db)  // the first of equals, as lower
+                        peak = low;
+                    lowDone = settled(low);
+                }
+            }
+            if (!highDone) {
+                if (high + 1 == size()) {
+                    highDone = true;
+                } else {
+                    ++high;
+                    if ((*this)[high].db > (*this)[peak].db)
+                        peak = high;
+                    highDone = settled(high);
+                }
+            }
+        }
+        return peak;
+    }
+
+private:
+    const Response& s21_;
+    double lo_, hi_;
+    std::vector<Sample> samples_;
+    std::vector<bool> known_;
+};
 
 struct Edges {
     double low, high;
 };
 
 // Outward from the peak sample to the first sample at or below the level.
-std::optional<Edges> EdgesOnGrid(const Response& s21, const std::vector<Sample>& grid, std::size_t peak,
+std::optional<Edges> EdgesOnGrid(const Response& s21, LazySweep& grid, std::size_t peak,
                                  double level, double toleranceHz)
 {
     std::optional<double> low, high;
@@ -255,9 +310,9 @@ std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsH
     const int passbandPoints = std::max(200, 24 * resonators);
     double centre = centreOffsetHz, half = 1.5 * widthHz;
     for (int attempt = 0; attempt < 6; ++attempt, half *= 2) {
-        const std::vector<Sample> grid = Grid(s21, centre - half, centre + half, coarsePoints);
-        const auto peakAt = std::ranges::max_element(grid, {}, &Sample::db);
-        const std::size_t peak = static_cast<std::size_t>(peakAt - grid.begin());
+        LazySweep grid(s21, centre - half, centre + half, coarsePoints);
+        const std::size_t peak = grid.Peak();
+        const Sample* const peakAt = &grid[peak];
         if (!std::isfinite(peakAt->db))
             return std::nullopt;
         const double tolerance = 1e-8 * half;
