@@ -231,16 +231,36 @@ std::optional<Edges> EdgesOnGrid(const Response& s21, LazySweep& grid, std::size
 }
 
 // The passband sampled evenly in angle across [low, high]: Chebyshev-like
-// ripples crowd towards the edges, and so do these samples.
-std::vector<Sample> PassbandGrid(const Response& s21, double low, double high, int points)
+// ripples crowd towards the edges, and so do these samples. `points` is
+// odd: the peak is found on every other sample (`step` 2, from 0), which
+// leaves a parabola through three of them still exact to far below what
+// the edges need, and the valleys, which can be far narrower than a hump,
+// on all of them once the others (`step` 2, from 1) are added.
+std::vector<Sample> PassbandGrid(const Response& s21, double low, double high, int points, int first = 0,
+                                 int step = 1)
 {
-    std::vector<Sample> grid(static_cast<std::size_t>(points));
+    std::vector<Sample> grid;
+    grid.reserve(static_cast<std::size_t>((points - first + step - 1) / step));
     const double mid = (low + high) / 2, half = (high - low) / 2;
-    for (int i = 0; i < points; ++i) {
+    for (int i = first; i < points; i += step) {
         const double hz = mid - half * std::cos(std::numbers::pi * i / (points - 1));
-        grid[static_cast<std::size_t>(i)] = {hz, s21(hz)};
+        grid.push_back({hz, s21(hz)});
     }
     return grid;
+}
+
+// The whole passband grid from every other sample and the ones between.
+std::vector<Sample> AllPassbandSamples(const Response& s21, const PassbandSamples& kept)
+{
+    const std::vector<Sample> between = PassbandGrid(s21, kept.lowHz, kept.highHz, kept.points, 1, 2);
+    std::vector<Sample> all;
+    all.reserve(kept.everyOther.size() + between.size());
+    for (std::size_t i = 0; i < kept.everyOther.size(); ++i) {
+        all.push_back(kept.everyOther[i]);
+        if (i < between.size())
+            all.push_back(between[i]);
+    }
+    return all;
 }
 
 // Sample indices of the humps and the valleys between lowHz and highHz, in
@@ -303,11 +323,11 @@ void MeasureRipple(const Response& s21, const std::vector<Sample>& passband, Mea
 
 std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsHz, double centreOffsetHz,
                                       double widthHz, int resonators, Figures figures,
-                                      std::shared_ptr<const PassbandSamples>* kept)
+                                      std::shared_ptr<const PassbandSamples>* keep)
 {
     const Response s21(ladder, fsHz);
     const int coarsePoints = std::max(200, 20 * resonators);
-    const int passbandPoints = std::max(200, 24 * resonators);
+    const int passbandPoints = std::max(201, 24 * resonators + 1);
     double centre = centreOffsetHz, half = 1.5 * widthHz;
     for (int attempt = 0; attempt < 6; ++attempt, half *= 2) {
         LazySweep grid(s21, centre - half, centre + half, coarsePoints);
@@ -325,10 +345,10 @@ std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsH
         // A little past the rough edges: a valley just inside the true -3 dB
         // edge must not fall between the two.
         const double spacing = 2 * half / (coarsePoints - 1);
-        std::vector<Sample> passband =
-            PassbandGrid(s21, rough3->low - 2 * spacing, rough3->high + 2 * spacing, passbandPoints);
-        const LocalExtrema around =
-            FindLocalExtrema(passband, rough3->low - 2 * spacing, rough3->high + 2 * spacing);
+        PassbandSamples kept{{}, rough3->low - 2 * spacing, rough3->high + 2 * spacing, passbandPoints};
+        kept.everyOther = PassbandGrid(s21, kept.lowHz, kept.highHz, kept.points, 0, 2);
+        const std::vector<Sample>& passband = kept.everyOther;
+        const LocalExtrema around = FindLocalExtrema(passband, kept.lowHz, kept.highHz);
         Measured measured;
         measured.peakDb = std::max(std::ranges::max_element(passband, {}, &Sample::db)->db, peakAt->db);
         if (const std::optional<Sample> hump = RefineBest(s21, passband, around.maxima, true))
@@ -344,11 +364,11 @@ std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsH
         measured.high6Hz = edges6->high;
         measured.lossDb = -s21(measured.CentreOffsetHz());
         if (figures == Figures::Edges) {
-            if (kept)
-                *kept = std::make_shared<const PassbandSamples>(std::move(passband));
+            if (keep)
+                *keep = std::make_shared<const PassbandSamples>(std::move(kept));
             return measured;
         }
-        MeasureRipple(s21, passband, measured);
+        MeasureRipple(s21, AllPassbandSamples(s21, kept), measured);
         return measured;
     }
     return std::nullopt;
@@ -357,7 +377,8 @@ std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsH
 Measured FinishMeasurement(const circuit::Circuit& ladder, double fsHz, Measured edges,
                            const PassbandSamples& passband)
 {
-    MeasureRipple(Response(ladder, fsHz), passband, edges);
+    const Response s21(ladder, fsHz);
+    MeasureRipple(s21, AllPassbandSamples(s21, passband), edges);
     return edges;
 }
 

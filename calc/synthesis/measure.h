@@ -36,20 +36,25 @@ struct MeasuredSample {
     double db;
 };
 
-// The samples across the passband a measurement of the edges took: the
-// rest of the figures start from them rather than from sampling again.
-using PassbandSamples = std::vector<MeasuredSample>;
+// The samples across the passband a measurement of the edges took, every
+// other one of those the valleys are found on: the rest of the figures
+// start from them rather than from sampling again.
+struct PassbandSamples {
+    std::vector<MeasuredSample> everyOther;
+    double lowHz, highHz;
+    int points;  // of the whole passband grid, odd
+};
 
 // `centreOffsetHz` and `widthHz` say roughly where the passband is; the
 // search widens from there. Nothing when no passband with both -6 dB
 // edges is found. With Figures::Edges the ripple is left 0; everything
 // else is as with Figures::All.
 // Offsets are from the crystals' fs (`fsHz`).
-// With Figures::Edges, `kept` (if given) receives the passband samples for
+// With Figures::Edges, `keep` (if given) receives the passband samples for
 // FinishMeasurement.
 std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsHz, double centreOffsetHz,
                                       double widthHz, int resonators, Figures figures = Figures::All,
-                                      std::shared_ptr<const PassbandSamples>* kept = nullptr);
+                                      std::shared_ptr<const PassbandSamples>* keep = nullptr);
 
 // The rest of the figures of `edges`, measured with Figures::Edges, from
 // the passband samples it kept: as MeasureLadder with Figures::All finds
