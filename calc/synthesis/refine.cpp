@@ -382,8 +382,11 @@ std::optional<Scored> PredistortedShape(const DesignSpace& space, double target,
             nominal.predistortion = share;
             best = BestShape(space, target, Loss::Given, nominal, &budget);
         }
+        // A share with no design at all: more of the loss asks a sharper
+        // shape still of the same crystal, and where the predistortion's
+        // solver still finds one it has come no closer.
         if (!best)
-            continue;
+            break;
         start = best->attempt.knobs;
         const bool shapeHeld = held(*best);
         const double distance = std::abs(best->error);
