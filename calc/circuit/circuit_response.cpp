@@ -169,7 +169,9 @@ double S21Db(const Circuit& circuit, double referenceHz, double offsetHz)
     if (!Terminated(circuit))
         return std::numeric_limits<double>::quiet_NaN();
     const Transfer t = TransferAt(circuit, referenceHz, offsetHz);
-    return 20 * std::log10(t.numerator / std::abs(t.denominator));
+    // From the squared magnitude: |z| costs a hypot, which the sweeps of a
+    // synthesis pay thousands of times over.
+    return 10 * std::log10(t.numerator * t.numerator / std::norm(t.denominator));
 }
 
 std::vector<double> SweepOffsets(double loOffsetHz, double hiOffsetHz, int points)

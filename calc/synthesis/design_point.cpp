@@ -138,8 +138,10 @@ std::optional<LadderValues> DesignSpace::Predistorted(const LadderValues& plain,
     return values;
 }
 
-std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss, Figures figures) const
+std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss, Figures figures, bool* unpredistortable) const
 {
+    if (unpredistortable)
+        *unpredistortable = false;
     const bool chebyshev = !fixed_;
     if (!(knobs.stretch > 0) || !(knobs.termination > 0) || !std::isfinite(knobs.stretch) ||
         !std::isfinite(knobs.termination) || (chebyshev && !(knobs.ripple > 0 && std::isfinite(knobs.ripple))))
@@ -152,8 +154,11 @@ std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss, Figures figur
     design.bandwidthHz = knobs.stretch * inputs_.bandwidthHz / shape.edgeOmega;
     design.terminationScale = knobs.termination;
     std::optional<LadderValues> values = DesignCrystalLadder(shape.coupling, design);
-    if (values && chebyshev && knobs.predistortion > 0 && loss == Loss::Given)
+    if (values && chebyshev && knobs.predistortion > 0 && loss == Loss::Given) {
         values = Predistorted(*values, knobs, design);
+        if (!values && unpredistortable)
+            *unpredistortable = true;
+    }
     // Cohn's ladder is built without series capacitors: its end meshes, with
     // one coupling capacitor in their loop where the inner ones have two in
     // series, resonate lower, and that detuning is its shape.
@@ -163,9 +168,10 @@ std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss, Figures figur
         return std::nullopt;
     const double rmOhm = loss == Loss::None ? 0 : MotionalResistance(inputs_);
     const circuit::CrystalParameters crystal{inputs_.fsHz, inputs_.lmH, design.c0F, rmOhm};
-    DesignPoint point{*values, ToCircuit(*values, crystal), {}};
-    const std::optional<Measured> measured = MeasureLadder(point.ladder, inputs_.fsHz, values->meshHz - inputs_.fsHz,
-                                                           inputs_.bandwidthHz, inputs_.crystals, figures);
+    DesignPoint point{*values, ToCircuit(*values, crystal), {}, {}};
+    const std::optional<Measured> measured =
+        MeasureLadder(point.ladder, inputs_.fsHz, values->meshHz - inputs_.fsHz, inputs_.bandwidthHz,
+                      inputs_.crystals, figures, figures == Figures::Edges ? &point.passband : nullptr);
     if (!measured)
         return std::nullopt;
     point.measured = *measured;
@@ -174,6 +180,11 @@ std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss, Figures figur
 
 bool DesignSpace::MeasureAll(DesignPoint& point) const
 {
+    if (point.passband) {
+        point.measured = FinishMeasurement(point.ladder, inputs_.fsHz, point.measured, *point.passband);
+        point.passband.reset();
+        return true;
+    }
     const std::optional<Measured> measured = MeasureLadder(point.ladder, inputs_.fsHz, point.values.meshHz - inputs_.fsHz,
                                                            inputs_.bandwidthHz, inputs_.crystals, Figures::All);
     if (!measured)

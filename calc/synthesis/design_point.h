@@ -3,6 +3,7 @@
 // and measured by simulation.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct DesignPoint {
     LadderValues values;
     circuit::Circuit ladder;  // the values between "R1" and "R2"
     Measured measured;
+    // Kept by a point found with Figures::Edges, for MeasureAll.
+    std::shared_ptr<const PassbandSamples> passband;
 };
 
 // The shape is refined on the lossless crystal, where a ripple is the
@@ -40,7 +43,10 @@ public:
     static std::optional<DesignSpace> For(const SynthesisInputs& inputs);
 
     Knobs Nominal() const;
-    std::optional<DesignPoint> At(Knobs knobs, Loss loss = Loss::Given, Figures figures = Figures::All) const;
+    // `unpredistortable` (if given) is set when the ladder exists but the
+    // share of the loss asked for cannot be designed into it.
+    std::optional<DesignPoint> At(Knobs knobs, Loss loss = Loss::Given, Figures figures = Figures::All,
+                                  bool* unpredistortable = nullptr) const;
     // The figures of a point found with fewer of them, as At would have
     // found them all; false where the passband is lost.
     bool MeasureAll(DesignPoint& point) const;

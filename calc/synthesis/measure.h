@@ -5,7 +5,9 @@
 // than the goal.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "calc/circuit/circuit.h"
 
@@ -29,13 +31,36 @@ struct Measured {
 // they do.
 enum class Figures { Edges, All };
 
+struct MeasuredSample {
+    double hz;
+    double db;
+};
+
+// The samples across the passband a measurement of the edges took, every
+// other one of those the valleys are found on: the rest of the figures
+// start from them rather than from sampling again.
+struct PassbandSamples {
+    std::vector<MeasuredSample> everyOther;
+    double lowHz, highHz;
+    int points;  // of the whole passband grid, odd
+};
+
 // `centreOffsetHz` and `widthHz` say roughly where the passband is; the
 // search widens from there. Nothing when no passband with both -6 dB
 // edges is found. With Figures::Edges the ripple is left 0; everything
 // else is as with Figures::All.
 // Offsets are from the crystals' fs (`fsHz`).
+// With Figures::Edges, `keep` (if given) receives the passband samples for
+// FinishMeasurement.
 std::optional<Measured> MeasureLadder(const circuit::Circuit& ladder, double fsHz, double centreOffsetHz,
-                                      double widthHz, int resonators, Figures figures = Figures::All);
+                                      double widthHz, int resonators, Figures figures = Figures::All,
+                                      std::shared_ptr<const PassbandSamples>* keep = nullptr);
+
+// The rest of the figures of `edges`, measured with Figures::Edges, from
+// the passband samples it kept: as MeasureLadder with Figures::All finds
+// them.
+Measured FinishMeasurement(const circuit::Circuit& ladder, double fsHz, Measured edges,
+                           const PassbandSamples& passband);
 
 // The ripple again on a fine even grid across the -3 dB band: the last
 // valley before an edge can shrink to a shoulder a hertz wide that the

@@ -28,6 +28,12 @@ constexpr double kFlatLimitDb = 0.03;
 constexpr double kLowLossDb = 0.5;
 // Shares of the crystal's loss designed into a Chebyshev shape, tried in turn.
 constexpr double kPredistortionShares[] = {0.25, 0.5, 0.75, 1};
+// The scores of one synthesis's shape, without the check on the lossless
+// crystal. A lossy Chebyshev filter still finds a closer share of the
+// predistortion late in a long search, so this is a bound on the rare
+// search that wanders, well above what the designs of the benchmark's grid
+// use (up to 125).
+constexpr int kShapeScores = 200;
 
 struct Attempt {
     Knobs knobs;
@@ -42,12 +48,17 @@ double BandwidthError(const DesignSpace& space, const DesignPoint& point)
 
 // A start that has no design (the crystal's limit lies below it) moves
 // towards narrower designs until one exists. The steps towards the
-// bandwidth look at its edges only.
+// bandwidth look at its edges only. A share of the loss that cannot be
+// designed in stays so: a narrower design only asks more of the shape.
 std::optional<Attempt> FirstDesign(const DesignSpace& space, Knobs start, Loss loss)
 {
-    for (int i = 0; i < 20; ++i, start.stretch *= 0.85)
-        if (std::optional<DesignPoint> point = space.At(start, loss, Figures::Edges))
+    for (int i = 0; i < 20; ++i, start.stretch *= 0.85) {
+        bool unpredistortable = false;
+        if (std::optional<DesignPoint> point = space.At(start, loss, Figures::Edges, &unpredistortable))
             return Attempt{start, std::move(*point)};
+        if (unpredistortable)
+            return std::nullopt;
+    }
     return std::nullopt;
 }
 
@@ -111,13 +122,31 @@ struct Scored {
     double error;  // signed distance from the ripple aimed at
 };
 
+// The scores one synthesis spends on its shape, over all its searches: a
+// ripple the holder capacitance or the loss puts out of reach is otherwise
+// chased by every search and every share of the predistortion in turn.
+// What a search has seen before the budget ends it is kept, so the design
+// is still the best found.
+class ScoreBudget {
+public:
+    explicit ScoreBudget(int scores) : left_(scores) {}
+    bool Spend() { return left_-- > 0; }
+
+private:
+    int left_;
+};
+
 // The searches of the shape score their knobs on a bandwidth met to
 // kSearchBandwidthTolerance, which moves the ripple by far less than it is
 // aimed to, and costs a step or two of the stretch less each; the knobs
 // chosen are then solved to kBandwidthTolerance.
 class ShapeSearch {
 public:
-    ShapeSearch(const DesignSpace& space, double targetDb, Loss loss) : space_(space), target_(targetDb), loss_(loss) {}
+    // Without a budget, the search scores all it asks for.
+    ShapeSearch(const DesignSpace& space, double targetDb, Loss loss, ScoreBudget* budget)
+        : space_(space), target_(targetDb), loss_(loss), budget_(budget)
+    {
+    }
 
     // `knob` picks which of the knobs `logValue` sets.
     std::optional<Scored> At(double Knobs::*knob, double logValue, const Knobs& from)
@@ -129,6 +158,8 @@ public:
 
     std::optional<Scored> At(const Knobs& knobs)
     {
+        if (budget_ && !budget_->Spend())
+            return std::nullopt;
         std::optional<Scored> scored = Score(knobs, kSearchBandwidthTolerance);
         if (!scored)
             return std::nullopt;
@@ -174,6 +205,7 @@ private:
     const DesignSpace& space_;
     double target_;
     Loss loss_;
+    ScoreBudget* budget_;
     double slope_ = 1;
     std::optional<Scored> best_;
     std::vector<Tried> tried_;
@@ -218,27 +250,43 @@ void SolveTermination(ShapeSearch& search, const Knobs& from)
 {
     const double ratio = (std::sqrt(5.0) - 1) / 2;
     double lo = std::log(0.6), hi = std::log(1.6);
+    // The signed error of the last probe, to see whether the termination
+    // still moves the ripple.
+    double moved = INFINITY;
     const auto score = [&](double x) {
         const std::optional<Scored> s = search.At(&Knobs::termination, x, from);
-        return s ? std::abs(s->error) : INFINITY;
+        moved = s ? s->error : INFINITY;
+        return std::abs(moved);
     };
     double x1 = hi - ratio * (hi - lo), x2 = lo + ratio * (hi - lo);
-    double f1 = score(x1), f2 = score(x2);
+    double f1 = score(x1);
+    double e1 = moved;
+    double f2 = score(x2);
+    double e2 = moved;
     for (int i = 0; i < 10; ++i) {  // to a hundredth of the range: far finer than the ripple needs
         if (std::abs(search.Best()->error) < kRippleToleranceDb / 2)
+            return;
+        // Two probes on one side of the aim that hardly differ: the ripple
+        // barely answers the termination here, and the searches after this
+        // one turn it together with the design ripple.
+        if (std::isfinite(e1) && std::isfinite(e2) && (e1 > 0) == (e2 > 0) && std::abs(e1 - e2) < kRippleToleranceDb / 2)
             return;
         if (f1 < f2) {
             hi = x2;
             x2 = x1;
             f2 = f1;
+            e2 = e1;
             x1 = hi - ratio * (hi - lo);
             f1 = score(x1);
+            e1 = moved;
         } else {
             lo = x1;
             x1 = x2;
             f1 = f2;
+            e1 = e2;
             x2 = lo + ratio * (hi - lo);
             f2 = score(x2);
+            e2 = moved;
         }
     }
 }
@@ -293,17 +341,18 @@ void SolveBothKnobs(ShapeSearch& search, const Knobs& from)
 bool ShapeIsItsOwn(ResponseType type) { return type == ResponseType::Cohn; }
 
 // The knobs that bring the ripple closest to its aim, with or without the
-// crystal's loss, from `nominal`.
-std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss loss, const Knobs& nominal)
+// crystal's loss, from `start`.
+std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss loss, const Knobs& start,
+                                ScoreBudget* budget)
 {
-    ShapeSearch search(space, target, loss);
-    const std::optional<Scored> start = search.At(&Knobs::termination, 0, nominal);
-    if (!start)
+    ShapeSearch search(space, target, loss, budget);
+    const std::optional<Scored> first = search.At(start);
+    if (!first)
         return std::nullopt;
-    const bool flatEnough = target == 0 && start->error <= kFlatRippleDb;
-    if (!flatEnough && !ShapeIsItsOwn(space.Inputs().type) && std::abs(start->error) >= kRippleToleranceDb) {
+    const bool flatEnough = target == 0 && first->error <= kFlatRippleDb;
+    if (!flatEnough && !ShapeIsItsOwn(space.Inputs().type) && std::abs(first->error) >= kRippleToleranceDb) {
         if (space.Inputs().type == ResponseType::Chebyshev)
-            SolveDesignRipple(search, *start);
+            SolveDesignRipple(search, *first);
         if (std::abs(search.Best()->error) >= kRippleToleranceDb)
             SolveTermination(search, search.Best()->attempt.knobs);
         if (space.Inputs().type == ResponseType::Chebyshev && std::abs(search.Best()->error) >= kRippleToleranceDb)
@@ -315,22 +364,43 @@ std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss lo
 // A Chebyshev shape the loss rounds beyond its ripple: the least share of
 // the loss designed in that meets the ripple, since each share costs flat
 // loss; failing that, the share that comes closest while holding the shape.
+// Each share starts where the one before ended (the first where the design
+// without any did), which mostly lies close to its answer; once a share
+// comes no closer than the one before, more of the loss designed in only
+// rounds the shape further.
 template <typename Held>
-std::optional<Scored> PredistortedShape(const DesignSpace& space, double target, const Held& held)
+std::optional<Scored> PredistortedShape(const DesignSpace& space, double target, const Held& held, const Scored& plain,
+                                        ScoreBudget& budget)
 {
     if (space.Inputs().type != ResponseType::Chebyshev)
         return std::nullopt;
     std::optional<Scored> closest;
+    Knobs start = plain.attempt.knobs;
+    double before = std::abs(plain.error);
     for (double share : kPredistortionShares) {
-        Knobs start = space.Nominal();
         start.predistortion = share;
-        std::optional<Scored> best = BestShape(space, target, Loss::Given, start);
-        if (!best || !held(*best))
-            continue;
-        if (std::abs(best->error) < kRippleToleranceDb)
+        std::optional<Scored> best = BestShape(space, target, Loss::Given, start, &budget);
+        // Knobs turned far for one share may have no design with the next.
+        if (!best) {
+            Knobs nominal = space.Nominal();
+            nominal.predistortion = share;
+            best = BestShape(space, target, Loss::Given, nominal, &budget);
+        }
+        // A share with no design at all: more of the loss asks a sharper
+        // shape still of the same crystal, and where the predistortion's
+        // solver still finds one it has come no closer.
+        if (!best)
+            break;
+        start = best->attempt.knobs;
+        const bool shapeHeld = held(*best);
+        const double distance = std::abs(best->error);
+        if (shapeHeld && distance < kRippleToleranceDb)
             return best;
-        if (!closest || std::abs(best->error) < std::abs(closest->error))
+        if (shapeHeld && (!closest || distance < std::abs(closest->error)))
             closest = std::move(best);
+        if (distance >= before)
+            break;
+        before = distance;
     }
     return closest;
 }
@@ -368,6 +438,7 @@ std::optional<Refined> Refine(const DesignSpace& space)
 {
     const double target = TargetRippleDb(space);
     const ResponseType type = space.Inputs().type;
+    ScoreBudget budget(kShapeScores);
     const auto held = [&](Scored& scored) {
         DesignPoint& point = scored.attempt.point;
         point.measured.rippleDb = FineRippleDb(point.ladder, space.Inputs().fsHz, point.measured);
@@ -375,7 +446,7 @@ std::optional<Refined> Refine(const DesignSpace& space)
         return type == ResponseType::Tables || ShapeIsItsOwn(type) ||
                (type == ResponseType::Chebyshev ? std::abs(scored.error) <= kShapeLimitDb : scored.error <= kFlatLimitDb);
     };
-    std::optional<Scored> best = BestShape(space, target, Loss::Given, space.Nominal());
+    std::optional<Scored> best = BestShape(space, target, Loss::Given, space.Nominal(), &budget);
     if (!best)
         return std::nullopt;
     // A shape missed with the crystal's loss may still be the design's: the
@@ -386,9 +457,9 @@ std::optional<Refined> Refine(const DesignSpace& space)
     if (!held(*best)) {
         if (best->attempt.point.measured.lossDb <= kLowLossDb)
             return std::nullopt;
-        if (std::optional<Scored> predistorted = PredistortedShape(space, target, held))
+        if (std::optional<Scored> predistorted = PredistortedShape(space, target, held, *best, budget))
             return Refined{predistorted->attempt.knobs, std::move(predistorted->attempt.point)};
-        std::optional<Scored> lossless = BestShape(space, target, Loss::None, space.Nominal());
+        std::optional<Scored> lossless = BestShape(space, target, Loss::None, space.Nominal(), nullptr);
         if (!lossless || !held(*lossless))
             return std::nullopt;
     }
