@@ -365,9 +365,10 @@ std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss lo
 // the loss designed in that meets the ripple, since each share costs flat
 // loss; failing that, the share that comes closest while holding the shape.
 // Each share starts where the one before ended (the first where the design
-// without any did), which mostly lies close to its answer; once a share
-// comes no closer than the one before, more of the loss designed in only
-// rounds the shape further.
+// without any did), which mostly lies close to its answer. Every share is
+// tried even when one comes no closer than the one before: the distance is
+// not monotone in the share, and a lossy ladder stopped there keeps the
+// rounded hump of the design without any.
 template <typename Held>
 std::optional<Scored> PredistortedShape(const DesignSpace& space, double target, const Held& held, const Scored& plain,
                                         ScoreBudget& budget)
@@ -376,7 +377,6 @@ std::optional<Scored> PredistortedShape(const DesignSpace& space, double target,
         return std::nullopt;
     std::optional<Scored> closest;
     Knobs start = plain.attempt.knobs;
-    double before = std::abs(plain.error);
     for (double share : kPredistortionShares) {
         start.predistortion = share;
         std::optional<Scored> best = BestShape(space, target, Loss::Given, start, &budget);
@@ -398,9 +398,6 @@ std::optional<Scored> PredistortedShape(const DesignSpace& space, double target,
             return best;
         if (shapeHeld && (!closest || distance < std::abs(closest->error)))
             closest = std::move(best);
-        if (distance >= before)
-            break;
-        before = distance;
     }
     return closest;
 }
