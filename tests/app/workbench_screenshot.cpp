@@ -1,6 +1,6 @@
 // Renders a tab of the workbench at 1200 x 800 to a PNG for the README:
 //   xvfb-run -a rx57-workbench-screenshot prubeh data/screenshots/response-tab.png
-//   xvfb-run -a rx57-workbench-screenshot navrh data/screenshots/design-tab.png [CRYSTALS [B_KHZ]]
+//   xvfb-run -a rx57-workbench-screenshot navrh data/screenshots/design-tab.png [CRYSTALS [B_KHZ [TYPE]]]
 //   xvfb-run -a rx57-workbench-screenshot krystaly data/screenshots/batch-tab.png
 //   xvfb-run -a rx57-workbench-screenshot tolerance data/screenshots/tolerance-tab.png
 //   xvfb-run -a rx57-workbench-screenshot vna data/screenshots/vna-fit.png [ID]
@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -37,6 +38,7 @@
 #include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
+#include "calc/synthesis/response_types.h"
 #include "recording_boxes.h"
 
 namespace {
@@ -68,10 +70,10 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     const std::string_view tabName = argc > 1 ? argv[1] : "";
-    if (argc < 3 || argc > 5 || (tabName != "prubeh" && tabName != "navrh" && tabName != "krystaly" &&
+    if (argc < 3 || argc > 6 || (tabName != "prubeh" && tabName != "navrh" && tabName != "krystaly" &&
                                       tabName != "tolerance" && tabName != "vna" && tabName != "mereni")) {
         std::fprintf(stderr,
-                     "usage: %s prubeh|navrh|krystaly|tolerance|vna|mereni OUTPUT.png [CRYSTALS [B_KHZ] | ID | PLOT]\n",
+                     "usage: %s prubeh|navrh|krystaly|tolerance|vna|mereni OUTPUT.png [CRYSTALS [B_KHZ [TYPE]] | ID | PLOT]\n",
                      argv[0]);
         return 2;
     }
@@ -94,6 +96,17 @@ int main(int argc, char** argv)
         tab.inputs->sbCrystals->setValue(argc > 3 ? std::atoi(argv[3]) : 8);
         if (argc > 4)
             tab.inputs->edB->setValue(std::atof(argv[4]));
+        if (argc > 5) {
+            const auto types = rx57::synthesis::ResponseTypes();
+            const auto named = std::find_if(types.begin(), types.end(), [&](const auto& info) {
+                return info.name == std::string_view(argv[5]);
+            });
+            if (named == types.end()) {
+                std::fprintf(stderr, "%s: no type %s\n", argv[0], argv[5]);
+                return 2;
+            }
+            tab.inputs->cbType->setCurrentIndex(int(named - types.begin()));
+        }
         tab.inputs->cbValues->setCurrentIndex(1);
         window.tabs->setCurrentWidget(&tab);
     }
