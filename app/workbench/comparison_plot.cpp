@@ -11,19 +11,6 @@
 
 namespace rx57::app {
 
-namespace {
-
-QList<QPointF> InKilohertz(const std::vector<response::CurvePoint>& curve)
-{
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(curve.size()));
-    for (const response::CurvePoint& point : curve)
-        points.append(S21Point(point.offsetHz, point.s21Db));
-    return points;
-}
-
-}  // namespace
-
 ComparisonPlot::ComparisonPlot(QWidget* parent) : QChartView(parent)
 {
     auto* chart = new QChart;
@@ -47,8 +34,8 @@ ComparisonPlot::ComparisonPlot(QWidget* parent) : QChartView(parent)
 void ComparisonPlot::Show(const std::vector<response::CurvePoint>& synthesized,
                           const std::vector<response::CurvePoint>& table, double loOffsetHz, double hiOffsetHz)
 {
-    synthesized_->replace(InKilohertz(synthesized));
-    table_->replace(InKilohertz(table));
+    synthesized_->replace(S21Points(synthesized));
+    table_->replace(S21Points(table));
     table_->setVisible(!table.empty());
     // The span is centred on the passband, not on fs, so its ends are odd numbers.
     SetRoundRange(*axisX_, KhzOfHz(loOffsetHz), KhzOfHz(hiOffsetHz));

@@ -11,19 +11,6 @@
 
 namespace rx57::app {
 
-namespace {
-
-QList<QPointF> MeasuredPlotPoints(const std::vector<response::CurvePoint>& curve)
-{
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(curve.size()));
-    for (const response::CurvePoint& point : curve)
-        points.append(S21Point(point.offsetHz, point.s21Db));
-    return points;
-}
-
-}  // namespace
-
 MeasuredPlot::MeasuredPlot(QWidget* parent) : QChartView(parent)
 {
     auto* chart = new QChart;
@@ -47,8 +34,8 @@ MeasuredPlot::MeasuredPlot(QWidget* parent) : QChartView(parent)
 void MeasuredPlot::Show(const std::vector<response::CurvePoint>& designed,
                         const std::vector<response::CurvePoint>& measured, double loOffsetHz, double hiOffsetHz)
 {
-    designed_->replace(MeasuredPlotPoints(designed));
-    measured_->replace(MeasuredPlotPoints(measured));
+    designed_->replace(S21Points(designed));
+    measured_->replace(S21Points(measured));
     ShowAfterRemedy({});
     SetRoundRange(*axisX_, KhzOfHz(loOffsetHz), KhzOfHz(hiOffsetHz));
     LabelToItsStep(*axisX_);
@@ -57,7 +44,7 @@ void MeasuredPlot::Show(const std::vector<response::CurvePoint>& designed,
 
 void MeasuredPlot::ShowAfterRemedy(const std::vector<response::CurvePoint>& predicted)
 {
-    afterRemedy_->replace(MeasuredPlotPoints(predicted));
+    afterRemedy_->replace(S21Points(predicted));
     afterRemedy_->setVisible(!predicted.empty());
 }
 

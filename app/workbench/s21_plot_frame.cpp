@@ -14,6 +14,15 @@ namespace rx57::app {
 // axis rather than leaving the plot.
 QPointF S21Point(double offsetHz, double db) { return QPointF(KhzOfHz(offsetHz), std::max(db, kS21FloorDb - 10)); }
 
+QList<QPointF> S21Points(const std::vector<response::CurvePoint>& curve)
+{
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(curve.size()));
+    for (const response::CurvePoint& point : curve)
+        points.append(S21Point(point.offsetHz, point.s21Db));
+    return points;
+}
+
 void AdoptXyChart(QChart* chart, QValueAxis* axisX, QValueAxis* axisY, QChartView& view)
 {
     chart->addAxis(axisX, Qt::AlignBottom);

@@ -3,7 +3,11 @@
 // line along the axis.
 #pragma once
 
+#include <QList>
 #include <QPointF>
+#include <vector>
+
+#include "calc/response/filter_response.h"
 
 class QChart;
 class QChartView;
@@ -15,6 +19,9 @@ inline constexpr double kS21FloorDb = -90;
 
 // An offset in Hz and S21 in dB as a point of the plot.
 QPointF S21Point(double offsetHz, double db);
+
+// A whole curve so.
+QList<QPointF> S21Points(const std::vector<response::CurvePoint>& curve);
 
 // Adds the axes to `chart` at the bottom and the left, attaches every series
 // it holds to both and hands the chart to `view`, antialiased.

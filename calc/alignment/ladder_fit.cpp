@@ -9,6 +9,7 @@
 
 #include "calc/circuit/chain.h"
 #include "calc/cholesky.h"
+#include "calc/damped_least_squares.h"
 
 namespace rx57::alignment {
 
@@ -177,43 +178,20 @@ LadderFit Polish(const LadderModel& model, const Residual& residual, Vector x)
 {
     const std::size_t n = x.size();
     Vector r;
-    residual.Evaluate(x, r);
-    double sum = 0;
-    for (double v : r)
-        sum += v * v;
+    const auto normal = [&](const Vector& at, Matrix& jtj, Vector& jtr) {
+        residual.Evaluate(at, r);
+        double sum = 0;
+        for (double v : r)
+            sum += v * v;
+        jtj = Normal(residual.Jacobian(at), r, jtr);
+        return sum;
+    };
+    Matrix jtj;
     Vector jtr;
-    Matrix jtj = Normal(residual.Jacobian(x), r, jtr);
-    double damping = 1e-3;
-    for (int iteration = 0; iteration < 40 && damping < 1e10; ++iteration) {
-        Matrix m = jtj;
-        for (std::size_t i = 0; i < n; ++i)
-            m[i][i] *= 1 + damping;
-        if (!FactorCholesky(m)) {
-            damping *= 10;
-            continue;
-        }
-        Vector minus = jtr;
-        for (double& v : minus)
-            v = -v;
-        const Vector step = SolveCholesky(m, minus);
-        Vector next = x;
-        for (std::size_t i = 0; i < n; ++i)
-            next[i] += step[i];
-        Clamp(model, next);
-        const double nextSum = residual.SumOfSquares(next);
-        if (!(nextSum < sum)) {
-            damping *= 10;
-            continue;
-        }
-        const double before = sum;
-        x = next;
-        residual.Evaluate(x, r);
-        sum = nextSum;
-        jtj = Normal(residual.Jacobian(x), r, jtr);
-        damping = std::max(damping / 10, 1e-9);
-        if (before - sum <= 1e-10 * before)
-            break;
-    }
+    double sum = normal(x, jtj, jtr);
+    DampedLeastSquares(
+        x, sum, jtj, jtr, normal, [&](const Vector& at) { return residual.SumOfSquares(at); },
+        [&](Vector& at) { Clamp(model, at); }, {40, 1e-10});
     LadderFit fit;
     fit.x = x;
     const std::size_t values = residual.Values();

@@ -11,6 +11,7 @@
 #include <nlopt.h>
 
 #include "calc/cholesky.h"
+#include "calc/damped_least_squares.h"
 
 namespace rx57::vna {
 
@@ -202,36 +203,11 @@ Polished Polish(const Residual& residual, const Bounds& bounds, Vector x)
 {
     Polished p{x, {}, 0};
     Vector jtr;
-    p.sum = residual.Normal(p.x.data(), p.jtj, jtr);
-    double damping = 1e-3;
-    for (int iteration = 0; iteration < 60 && damping < 1e10; ++iteration) {
-        Matrix m = p.jtj;
-        for (std::size_t i = 0; i < kUnknowns; ++i)
-            m[i][i] *= 1 + damping;
-        if (!FactorCholesky(m)) {
-            damping *= 10;
-            continue;
-        }
-        Vector minus = jtr;
-        for (double& v : minus)
-            v = -v;
-        const Vector step = SolveCholesky(m, minus);
-        Vector next = p.x;
-        for (std::size_t i = 0; i < kUnknowns; ++i)
-            next[i] += step[i];
-        bounds.Clamp(next);
-        const double nextSum = residual.SumOfSquares(next.data());
-        if (!(nextSum < p.sum)) {
-            damping *= 10;
-            continue;
-        }
-        const double before = p.sum;
-        p.x = next;
-        p.sum = residual.Normal(p.x.data(), p.jtj, jtr);
-        damping = std::max(damping / 10, 1e-9);
-        if (before - p.sum <= 1e-12 * before)
-            break;
-    }
+    const auto normal = [&](const Vector& at, Matrix& jtj, Vector& g) { return residual.Normal(at.data(), jtj, g); };
+    p.sum = normal(p.x, p.jtj, jtr);
+    DampedLeastSquares(
+        p.x, p.sum, p.jtj, jtr, normal, [&](const Vector& at) { return residual.SumOfSquares(at.data()); },
+        [&](Vector& at) { bounds.Clamp(at); }, {60, 1e-12});
     return p;
 }
 
