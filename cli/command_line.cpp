@@ -416,6 +416,8 @@ std::string_view UsageText()
            "  --type T      chebyshev (default), butterworth, bessel; tables: the\n"
            "                table design of that size corrected for C0 and Q; cohn:\n"
            "                every capacitor one value, no series capacitors;\n"
+           "                qer: every inner capacitor one value, the end\n"
+           "                sections chosen for less ripple than cohn (3 to 11)\n"
            "                gaussian, gaussian-6db, gaussian-12db: little ringing\n"
            "                for CW (Gaussian, or Gaussian to -6/-12 dB and steeper\n"
            "                below); linear-phase-0.05, linear-phase-0.5: flat delay\n"

@@ -7,6 +7,7 @@
 
 #include "calc/circuit/unit_scale.h"
 #include "prototype.h"
+#include "qer_shape.h"
 #include "tables_coupling.h"
 
 namespace rx57::synthesis {
@@ -70,6 +71,7 @@ std::optional<std::vector<double>> DesignSpace::FixedPrototype(const SynthesisIn
         return LinearPhasePrototype(n, 0.5);
     case ResponseType::Chebyshev:
     case ResponseType::Tables:
+    case ResponseType::Qer:
         break;
     }
     return std::nullopt;
@@ -88,6 +90,15 @@ std::optional<DesignSpace> DesignSpace::For(const SynthesisInputs& inputs)
         // The tables design for -6 dB; a -3 dB bandwidth starts from the
         // same point and the refinement stretches it.
         space.fixed_ = Shape{std::move(*coupling), 1};
+        break;
+    }
+    case ResponseType::Qer: {
+        const std::optional<QerShape> qer = QerShapeOf(inputs.crystals);
+        if (!qer)
+            return std::nullopt;
+        const double over = inputs.edgeDb == 3 ? qer->bandwidthOver3 : qer->bandwidthOver6;
+        space.fixed_ = Shape{QerCoupling(inputs.crystals, *qer), 1 / over};
+        space.qer_ = qer;
         break;
     }
     default: {
@@ -164,6 +175,8 @@ std::optional<DesignPoint> DesignSpace::At(Knobs knobs, Loss loss, Figures figur
     // series, resonate lower, and that detuning is its shape.
     if (values && inputs_.type == ResponseType::Cohn)
         std::fill(values->trimF.begin(), values->trimF.end(), 0.0);
+    if (values && qer_)
+        SetQerTrims(*values, *qer_, design.bandwidthHz);
     if (!values)
         return std::nullopt;
     const double rmOhm = loss == Loss::None ? 0 : MotionalResistance(inputs_);

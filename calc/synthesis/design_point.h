@@ -10,6 +10,7 @@
 #include "crystal_ladder.h"
 #include "measure.h"
 #include "predistortion.h"
+#include "qer_shape.h"
 #include "synthesis.h"
 
 namespace rx57::synthesis {
@@ -70,6 +71,7 @@ private:
 
     SynthesisInputs inputs_;
     std::optional<Shape> fixed_;  // every type but Chebyshev: one shape
+    std::optional<QerShape> qer_;  // and the QER's end series capacitors
     // Chebyshev: the shape of the design ripple asked for last, since the
     // search for a stretch asks for the same one again and again.
     struct LastShape {

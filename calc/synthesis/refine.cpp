@@ -410,8 +410,9 @@ double TargetRippleDb(const DesignSpace& space)
     switch (in.type) {
     case ResponseType::Chebyshev:
         return in.rippleDb;
-    case ResponseType::Tables: {
-        // The table design's own ripple, without holder capacitance or loss.
+    case ResponseType::Tables:
+    case ResponseType::Qer: {
+        // The shape's own ripple, without holder capacitance or loss.
         SynthesisInputs ideal = in;
         ideal.c0Pf = 0;
         const std::optional<DesignSpace> plain = DesignSpace::For(ideal);
@@ -431,10 +432,31 @@ double TargetRippleDb(const DesignSpace& space)
     return 0;
 }
 
+// The QER's end sections were chosen for the least ripple at Cohn's skirts
+// on a crystal without holder capacitance: the terminations bring the
+// ripple back to that on the lossless crystal with it, and the loss then
+// rounds it as it will (restoring a ripple the loss took away would be
+// the opposite of what QER is for).
+std::optional<Refined> RefineQer(const DesignSpace& space, double target)
+{
+    const std::optional<Scored> lossless = BestShape(space, target, Loss::None, space.Nominal(), nullptr);
+    ShapeSearch search(space, target, Loss::Given, nullptr);
+    if (!lossless || !search.At(lossless->attempt.knobs))
+        search.At(space.Nominal());
+    std::optional<Scored> best = search.Finished();
+    if (!best)
+        return std::nullopt;
+    best->attempt.point.measured.rippleDb =
+        FineRippleDb(best->attempt.point.ladder, space.Inputs().fsHz, best->attempt.point.measured);
+    return Refined{best->attempt.knobs, std::move(best->attempt.point)};
+}
+
 std::optional<Refined> Refine(const DesignSpace& space)
 {
     const double target = TargetRippleDb(space);
     const ResponseType type = space.Inputs().type;
+    if (type == ResponseType::Qer)
+        return RefineQer(space, target);
     ScoreBudget budget(kShapeScores);
     const auto held = [&](Scored& scored) {
         DesignPoint& point = scored.attempt.point;

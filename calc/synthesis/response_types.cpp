@@ -12,6 +12,8 @@ constexpr std::array kResponseTypes{
     ResponseTypeInfo{ResponseType::Bessel, "bessel", "Bessel", "nejrovnější skupinové zpoždění, pozvolné boky"},
     ResponseTypeInfo{ResponseType::Tables, "tables", "tabulky RX57", "návrh hlavního okna opravený na C0 a Q krystalu"},
     ResponseTypeInfo{ResponseType::Cohn, "cohn", "Cohn", "jedna hodnota kondenzátorů, bez sériových kondenzátorů"},
+    ResponseTypeInfo{ResponseType::Qer, "qer", "QER",
+                     "jedna hodnota vnitřních kondenzátorů, menší zvlnění než Cohn"},
     ResponseTypeInfo{ResponseType::Gaussian, "gaussian", "Gauss", "málo zvonění pro CW, oblé boky"},
     ResponseTypeInfo{ResponseType::Gaussian6, "gaussian-6db", "Gauss do 6 dB",
                      "málo zvonění pro CW, pod -6 dB strmější boky"},

@@ -21,6 +21,10 @@ enum class ResponseType {
     // Every capacitor one value and no series capacitor: one bag of parts;
     // the end meshes' own detuning shapes it, and its ripple is what it is.
     Cohn,
+    // Cohn's one value for every inner capacitor, with the end sections
+    // (end capacitors, end series capacitors, terminations) chosen for the
+    // least ripple with skirts as steep as Cohn's.
+    Qer,
     // Shapes that ring little, for CW and data: the Gaussian, the Gaussian
     // down to 6 or 12 dB and steeper below, and linear phase with an
     // equiripple phase error of 0.05° or 0.5°.

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--synthesize", "--ripple", "0.5", "--type", "bessel"},
                   "--ripple works only with --type chebyshev"},
         UsageCase{"UnknownType", {"--synthesize", "--type", "elliptic"},
-                  "--type must be chebyshev, butterworth, bessel, tables, cohn, gaussian, gaussian-6db, gaussian-12db, "
+                  "--type must be chebyshev, butterworth, bessel, tables, cohn, qer, gaussian, gaussian-6db, gaussian-12db, "
                   "linear-phase-0.05 or linear-phase-0.5"},
         UsageCase{"RippleBelowTheLeast", {"--synthesize", "--ripple", "0.0099"},
                   "--ripple needs a passband ripple in dB from 0.01 to 3"},

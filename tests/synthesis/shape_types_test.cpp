@@ -5,7 +5,7 @@
 // nothing with the synthesis: the bandwidth met, and each type's own
 // property — Cohn's one capacitor value, a passband without a dip, a group
 // delay flat across the -3 dB band, linear phase's skirts steeper than
-// Bessel's.
+// Bessel's, the QER's equal inner capacitors and less ripple than Cohn's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,6 +111,31 @@ struct Sweep {
             if (hz[i] > lo && hz[i] < hi && db[i] <= db[i - 1] && db[i] <= db[i + 1])
                 deepest = std::min(deepest, db[i]);
         return db[peak] - deepest;
+    }
+
+    // Peak to the deepest valley anywhere between the outermost -6 dB
+    // crossings: a lobe beyond a valley deeper than 3 dB counts too.
+    double WholePassbandRippleDb() const
+    {
+        const double level = db[peak] - 6;
+        std::size_t lo = 0, hi = db.size() - 1;
+        while (lo < peak && db[lo] < level)
+            ++lo;
+        while (hi > peak && db[hi] < level)
+            --hi;
+        double deepest = db[peak];
+        for (std::size_t i = std::max<std::size_t>(lo, 1); i < hi; ++i)
+            if (db[i] <= db[i - 1] && db[i] <= db[i + 1])
+                deepest = std::min(deepest, db[i]);
+        return db[peak] - deepest;
+    }
+
+    // The -60 dB width over the -6 dB width.
+    double ShapeFactor() const
+    {
+        const auto [lo6, hi6] = Edges(6);
+        const auto [lo60, hi60] = Edges(60);
+        return (hi60 - lo60) / (hi6 - lo6);
     }
 
     // Below the peak, the mean of the two sides `offsetHz` from the -6 dB centre.
@@ -237,6 +262,48 @@ TEST(CohnRipple, IsWhatTheLadderGives)
         const double ripple = built->sweep.RippleDb();
         EXPECT_NEAR(built->filter.achieved.rippleDb, ripple, 0.05) << e.crystals << " crystals";
         EXPECT_NEAR(ripple, e.rippleDb, 0.15) << e.crystals << " crystals";
+    }
+}
+
+// The QER keeps Cohn's one value for every inner capacitor and frees only
+// the end sections: less ripple than Cohn's ladder of the same crystal, N
+// and B across its whole passband, with skirts as steep. Crystals good
+// enough not to round either.
+TEST(QerAgainstCohn, LessRippleWithSkirtsAsSteep)
+{
+    for (int crystals : {4, 6, 8}) {
+        SCOPED_TRACE(std::to_string(crystals) + " crystals");
+        const std::optional<Built> qer = Build(ResponseType::Qer, crystals, 1000, 1e7);
+        const std::optional<Built> cohn = Build(ResponseType::Cohn, crystals, 1000, 1e7);
+        ASSERT_TRUE(qer && cohn);
+        const auto [lo, hi] = qer->sweep.Edges(6);
+        EXPECT_NEAR((hi - lo) / 1000, 1, 0.01);
+        EXPECT_LT(qer->sweep.WholePassbandRippleDb(), 0.85 * cohn->sweep.RippleDb());
+        EXPECT_LT(qer->sweep.ShapeFactor(), 1.02 * cohn->sweep.ShapeFactor());
+
+        std::vector<double> shunts;
+        std::vector<std::size_t> seriesAt;
+        const std::vector<test::LadderElement>& path = qer->ladder.path;
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            if (path[i].kind == test::LadderElementKind::ShuntC)
+                shunts.push_back(path[i].cPf);
+            if (path[i].kind == test::LadderElementKind::SeriesC)
+                seriesAt.push_back(i);
+        }
+        ASSERT_EQ(shunts.size(), std::size_t(crystals - 1));
+        for (std::size_t i = 2; i + 1 < shunts.size(); ++i)
+            EXPECT_NEAR(shunts[i] / shunts[1], 1, 1e-9) << "inner capacitor " << i + 1;
+        EXPECT_NEAR(shunts.back() / shunts.front(), 1, 1e-9);
+        // A series capacitor only outside the end crystals.
+        for (std::size_t i : seriesAt)
+            EXPECT_TRUE(i == 0 || i + 1 == path.size()) << path[i].name;
+        EXPECT_NEAR(qer->filter.achieved.rippleDb, qer->sweep.RippleDb(), 0.05);
+    }
+    for (int crystals : {2, 12}) {
+        const synthesis::SynthesisOutcome outcome =
+            synthesis::Synthesize(CrystalOf(ResponseType::Qer, crystals, 1000, 1e6));
+        EXPECT_FALSE(outcome.filter);
+        EXPECT_NE(outcome.message.find("QER má žebříček o 3 až 11 krystalech"), std::string::npos) << outcome.message;
     }
 }
 
