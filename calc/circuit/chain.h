@@ -28,6 +28,21 @@ inline void AppendShunt(Abcd& m, std::complex<double> y)
     m.c += m.d * y;
 }
 
+// The same for a lossless capacitor: Z = jX, Y = jB. Multiplying by a
+// purely imaginary number takes two products, not four and a check for
+// NaN; a synthesis spends most of its time in this loop.
+inline void AppendSeriesReactance(Abcd& m, double x)
+{
+    m.b += std::complex<double>{-m.a.imag() * x, m.a.real() * x};
+    m.d += std::complex<double>{-m.c.imag() * x, m.c.real() * x};
+}
+
+inline void AppendShuntSusceptance(Abcd& m, double b)
+{
+    m.a += std::complex<double>{-m.b.imag() * b, m.b.real() * b};
+    m.c += std::complex<double>{-m.d.imag() * b, m.d.real() * b};
+}
+
 struct Chain {
     Abcd matrix;
     Abcd slope{0, 0, 0, 0};  // d/dω of each entry

@@ -110,15 +110,17 @@ Abcd MatrixOf(const Circuit& circuit, double referenceHz, double offsetHz)
             }
             AppendSeries(m, crystal);
         } else if (kind == ElementKind::ShuntC) {
-            AppendShunt(m, Complex{0, omega * e.value});
+            AppendShuntSusceptance(m, omega * e.value);
         } else if (kind == ElementKind::SeriesC) {
-            AppendSeries(m, Complex{0, -1 / (omega * e.value)});
+            AppendSeriesReactance(m, -1 / (omega * e.value));
         } else if (kind == ElementKind::SeriesL) {
             AppendSeries(m, Complex{e.lossOhm, omega * e.value});
         } else if (kind == ElementKind::ShuntL) {
             AppendShunt(m, 1.0 / Complex{e.lossOhm, omega * e.value});
         } else {
-            AppendShunt(m, Complex{1 / e.value});  // a termination between the ends
+            const double g = 1 / e.value;  // a termination between the ends
+            m.a += m.b * g;
+            m.c += m.d * g;
         }
     }
     return m;

@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 
 namespace rx57::synthesis {
 
 namespace {
-
 
 struct Crystal {
     double fsHz, lmH, c0F;
@@ -36,59 +37,84 @@ struct Crystal {
         const double denominator = 1 - omega * c0F * xm;
         return omega / 2 * (dxm + c0F * xm * xm) / (denominator * denominator);
     }
-
-    double ParallelHz() const
-    {
-        if (c0F <= 0)
-            return INFINITY;
-        const double cm = 1 / (std::pow(kTwoPi * fsHz, 2) * lmH);
-        return fsHz * std::sqrt(1 + cm / c0F);
-    }
-
-    // Where the crystal's reactance is `ohms` (> 0): between fs and the
-    // parallel resonance, where it rises monotonically from 0 to infinity.
-    // Every pass of the ladder's design asks for it, so it is Newton's
-    // method on X = ohms written without the pole, xm·(1 + ωC0·ohms) = ohms,
-    // in the offset from fs, kept inside its bracket by bisection.
-    double FrequencyOfReactance(double ohms) const
-    {
-        const double cm = 1 / (std::pow(kTwoPi * fsHz, 2) * lmH);
-        // Without C0 the motional arm alone, ωL − 1/(ωC) = X; the holder
-        // capacitance only adds reactance, so this bounds the offset.
-        const double omega = (ohms + std::sqrt(ohms * ohms + 4 * lmH / cm)) / (2 * lmH);
-        if (c0F <= 0)
-            return omega / kTwoPi;
-        double lo = 0;
-        double hi = std::min(omega / kTwoPi, ParallelHz()) - fsHz;
-        const double k = kTwoPi * c0F * ohms;
-        const auto excess = [&](double offset) {
-            const double f = fsHz + offset;
-            return kTwoPi * lmH * offset * (2 * fsHz + offset) * (1 / f + k) - ohms;
-        };
-        const auto excessSlope = [&](double offset) {
-            const double f = fsHz + offset;
-            return kTwoPi * lmH * (2 * f * (1 / f + k) - offset * (2 * fsHz + offset) / (f * f));
-        };
-        const double tolerance = 1e-12 * fsHz;
-        double offset = hi;
-        for (int i = 0; i < 200 && hi - lo > tolerance; ++i) {
-            const double value = excess(offset);
-            if (value == 0)
-                return fsHz + offset;
-            (value < 0 ? lo : hi) = offset;
-            const double step = value / excessSlope(offset);
-            double next = offset - step;
-            if (!(next > lo && next < hi))
-                next = (lo + hi) / 2;
-            if (std::abs(next - offset) < tolerance / 4)
-                return fsHz + next;
-            offset = next;
-        }
-        return fsHz + (lo + hi) / 2;
-    }
 };
 
 bool PositiveFinite(double value) { return value > 0 && std::isfinite(value); }
+
+// The mesh frequency f of the loop with the most coupling reactance, h
+// couplings' worth: X(f) = h·(B/f)·slope(f). Both sides carry the holder
+// capacitance's pole, 1/(1 − ωC0Xm) and its square; multiplied by the
+// square, with ω(B/f)/2 = πB,
+//     G(δ) = Xm − ωC0·Xm² − hπB·(dXm/dω + C0·Xm²) = 0,
+// where Xm is the motional reactance at the offset δ above fs. G is,
+// but for ω and dXm/dω moving by parts per million across the band, a
+// concave quadratic in Xm, negative at fs: the mesh frequency is its first
+// root, and past its vertex there is none (the bandwidth is beyond the
+// crystal). Newton's method on G from the quadratic's root, kept inside
+// the bracket [fs, vertex] by bisection.
+std::optional<double> MeshFrequency(const Crystal& crystal, double loops, double bandwidthHz)
+{
+    const double fs = crystal.fsHz;
+    const double l = crystal.lmH;
+    const double c0 = crystal.c0F;
+    const double cm = 1 / (std::pow(kTwoPi * fs, 2) * l);
+    const double load = loops * std::numbers::pi * bandwidthHz;
+    const auto g = [&](double offset) {
+        const double f = fs + offset;
+        const double omega = kTwoPi * f;
+        const double xm = crystal.Motional(f);
+        const double dxm = l + 1 / (omega * omega * cm);
+        return xm - omega * c0 * xm * xm - load * (dxm + c0 * xm * xm);
+    };
+    // Xm(δ) = 2πL·δ(2fs + δ)/(fs + δ): the offset of a motional reactance.
+    const auto offsetOf = [&](double xm) {
+        const double a = kTwoPi * l, b = 2 * kTwoPi * l * fs - xm, c = -xm * fs;
+        return 2 * -c / (b + std::sqrt(b * b - 4 * a * c));
+    };
+    const double omegaS = kTwoPi * fs;
+    const double curvature = omegaS * c0 + load * c0;  // a·Xm² − Xm + b
+    const double constant = load * 2 * l;              // dXm/dω at fs is 2L
+    double lo = 0, hi;
+    double offset;
+    if (curvature <= 0) {
+        offset = offsetOf(constant);
+        hi = 4 * offset + 1e-6 * fs;
+    } else {
+        const double vertex = offsetOf(1 / (2 * curvature));
+        // The exact vertex lies within parts per million of the frozen one.
+        const double top = std::max(g(vertex), std::max(g(vertex * (1 - 1e-4)), g(vertex * (1 + 1e-4))));
+        if (!(top > 0))
+            return std::nullopt;
+        const double discriminant = 1 - 4 * curvature * constant;
+        offset = discriminant > 0 ? offsetOf(2 * constant / (1 + std::sqrt(discriminant))) : vertex / 2;
+        hi = vertex;
+        if (!(g(hi) > 0)) {
+            hi = vertex * (1 - 1e-4);
+            if (!(g(hi) > 0))
+                hi = vertex * (1 + 1e-4);
+        }
+    }
+    const double tolerance = 1e-13 * fs;
+    for (int i = 0; i < 100 && hi - lo > tolerance; ++i) {
+        if (!(offset > lo && offset < hi))
+            offset = (lo + hi) / 2;
+        const double value = g(offset);
+        if (value == 0)
+            break;
+        (value < 0 ? lo : hi) = offset;
+        const double step = std::max(1e-9 * fs, 1e-6 * offset);
+        const double slope = (g(offset + step) - value) / step;
+        const double next = offset - value / slope;
+        if (std::abs(next - offset) < tolerance) {
+            offset = next;
+            break;
+        }
+        offset = next;
+    }
+    if (!(offset > 0) || !std::isfinite(offset))
+        return std::nullopt;
+    return fs + offset;
+}
 
 }  // namespace
 
@@ -96,62 +122,28 @@ std::optional<LadderValues> DesignCrystalLadder(const Coupling& coupling, const 
 {
     const Crystal crystal{inputs.fsHz, inputs.lmH, inputs.c0F};
     const std::size_t meshes = coupling.k.size() + 1;
-    std::vector<double> loopOhms(meshes);
-    double meshHz = inputs.fsHz;
-    double slope = 0;
-    double highest = 0;
-    bool settled = false;
-    double lastStepHz = 0;
-    double previousStepHz = 0;
-    // The slope depends on the mesh frequency, the mesh frequency on the
-    // capacitors and they on the slope: a few passes settle all three.
-    // Close to the crystal's limit each pass moves the mesh frequency
-    // nearly as far as the one before; where the steps shrink steadily,
-    // their sum is taken at once (Aitken), by at most ten steps so that a
-    // ratio misjudged cannot throw the frequency towards parallel resonance.
-    for (int pass = 0; pass < 200 && !settled; ++pass) {
-        slope = crystal.Slope(meshHz);
-        const double fraction = inputs.bandwidthHz / meshHz;
-        std::ranges::fill(loopOhms, 0.0);
-        for (std::size_t i = 0; i + 1 < meshes; ++i) {
-            const double couplingOhms = coupling.k[i] * fraction * slope;
-            loopOhms[i] += couplingOhms;
-            loopOhms[i + 1] += couplingOhms;
-        }
-        highest = *std::ranges::max_element(loopOhms);
-        const double next = crystal.FrequencyOfReactance(highest);
-        if (!PositiveFinite(next))
-            return std::nullopt;
-        const double stepHz = next - meshHz;
-        lastStepHz = std::abs(stepHz);
-        settled = lastStepHz < 1e-10 * inputs.fsHz;
-        meshHz = next;
-        const double ratio = previousStepHz != 0 ? stepHz / previousStepHz : 0;
-        if (!settled && ratio > 0.5 && ratio < 1) {
-            meshHz += stepHz * std::min(ratio / (1 - ratio), 10.0);
-            previousStepHz = 0;
-        } else {
-            previousStepHz = stepHz;
-        }
-    }
-    // Close to the crystal's limit the passes converge slowly; a mesh
-    // frequency still moving by a thousandth of the bandwidth is as good,
-    // since the refinement measures the response it gives. One moving more
-    // has no design.
-    if ((!settled && lastStepHz > 1e-3 * inputs.bandwidthHz) || coupling.k.empty())
+    if (coupling.k.empty())
         return std::nullopt;
+    // The loop with the most coupling reactance sets the mesh frequency;
+    // every other mesh is trimmed up to it.
+    double loops = 0;
+    for (std::size_t i = 0; i < meshes; ++i)
+        loops = std::max(loops, (i > 0 ? coupling.k[i - 1] : 0) + (i + 1 < meshes ? coupling.k[i] : 0));
+    const std::optional<double> mesh = MeshFrequency(crystal, loops, inputs.bandwidthHz);
+    if (!mesh)
+        return std::nullopt;
+    const double meshHz = *mesh;
 
     LadderValues values;
     values.meshHz = meshHz;
     const double omega = kTwoPi * meshHz;
     const double fraction = inputs.bandwidthHz / meshHz;
-    slope = crystal.Slope(meshHz);
+    const double slope = crystal.Slope(meshHz);
     values.slopeOhms = slope;
     for (double k : coupling.k)
         values.couplingF.push_back(1 / (omega * k * fraction * slope));
-    // Loops recomputed with the final slope so the trims match the
-    // capacitors actually returned.
-    std::ranges::fill(loopOhms, 0.0);
+    // The loops from the capacitors as returned, so that the trims match them.
+    std::vector<double> loopOhms(meshes, 0.0);
     for (std::size_t i = 0; i + 1 < meshes; ++i) {
         loopOhms[i] += 1 / (omega * values.couplingF[i]);
         loopOhms[i + 1] += 1 / (omega * values.couplingF[i]);

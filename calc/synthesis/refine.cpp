@@ -33,7 +33,7 @@ constexpr double kPredistortionShares[] = {0.25, 0.5, 0.75, 1};
 // predistortion late in a long search, so this is a bound on the rare
 // search that wanders, well above what the designs of the benchmark's grid
 // use (up to 125).
-constexpr int kShapeScores = 200;
+constexpr int kShapeScores = 100;
 
 struct Attempt {
     Knobs knobs;
@@ -233,11 +233,17 @@ void SolveDesignRipple(ShapeSearch& search, const Scored& start)
         return;
     // Down to a fifth of a percent of the design ripple: a bracket still
     // not met there holds a step of the ripple, which halving only narrows.
-    for (int i = 0; i < 14 && hi - lo > 2e-3; ++i) {
+    // A side whose error stays as large however close the probes come is
+    // a step: three such halvings, and the bisection has found all it can.
+    int stuck = 0;
+    for (int i = 0; i < 14 && hi - lo > 2e-3 && stuck < 3; ++i) {
         const double mid = (lo + hi) / 2;
         const std::optional<Scored> s = search.At(&Knobs::ripple, mid, from);
         if (!s || std::abs(s->error) < kRippleToleranceDb)
             return;
+        double& sideError = s->error > 0 ? errorHi : errorLo;
+        stuck = std::abs(s->error) > 0.8 * std::abs(sideError) ? stuck + 1 : 0;
+        sideError = s->error;
         (s->error > 0 ? hi : lo) = mid;
     }
 }

@@ -3,12 +3,15 @@
 // changes; the tests hold the rows to what they are for. For each size:
 // the least ripple across the whole passband (every lobe the response has,
 // not only the one around its peak) whose -60/-6 dB ratio is no larger
-// than that of Cohn's ladder of the same size, on a 9 MHz crystal without
+// than that of Cohn's ladder of the same size and whose -3 dB width is at
+// least 0.85 of its -6 dB width, on a 9 MHz crystal without
 // holder capacitance or loss, where the shape does not depend on the
-// crystal. A coarse grid finds the basin, Nelder-Mead the bottom.
+// crystal. A coarse grid finds the basins, Nelder-Mead the bottoms of the best few.
 #include <nlopt.h>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -148,15 +151,21 @@ struct Search {
 
 QerShape ShapeAt(const double* x) { return {std::exp(x[0]), x[1], std::exp(x[2]), 1, 1}; }
 
-// Steeper skirts than Cohn's are welcome; softer ones cost far more than
-// the ripple they buy.
+// A passband as flat-topped as a Chebyshev one: without a floor on the
+// -3 dB width the least ripple is a rounded top with no valley at all.
+constexpr double kLeastWidth3Over6 = 0.85;
+
+// Steeper skirts than Cohn's are welcome; softer ones, or a rounder top,
+// cost far more than the ripple they buy.
 double Score(unsigned, const double* x, double*, void* data)
 {
     const auto* search = static_cast<const Search*>(data);
     const auto at = QerAtBandwidth(search->crystals, ShapeAt(x));
     if (!at)
         return 1e3;
-    return at->second.rippleDb + 100 * std::max(0.0, at->second.ratio60 - search->cohnRatio);
+    const Shape& shape = at->second;
+    return shape.rippleDb + 100 * std::max(0.0, shape.ratio60 - search->cohnRatio) +
+           100 * std::max(0.0, kLeastWidth3Over6 - shape.bandwidth3Hz / shape.bandwidth6Hz);
 }
 
 }  // namespace
@@ -167,28 +176,35 @@ int main(int argc, char** argv)
     const int last = argc > 2 ? std::atoi(argv[2]) : kMostCrystals;
     for (int crystals = first; crystals <= last; ++crystals) {
         Search search{crystals, CohnRatio60(crystals)};
-        double x[3] = {0, 0, 0};
-        double best = Score(3, x, nullptr, &search);
-        for (double r = 0.6; r < 1.61; r += 0.1)
-            for (double s = 0; s < 1.81; s += 0.2)
-                for (double q = 0.5; q < 1.51; q += 0.125) {
-                    const double tried[3] = {std::log(r), s, std::log(q)};
-                    const double score = Score(3, tried, nullptr, &search);
-                    if (score < best) {
-                        best = score;
-                        std::copy(tried, tried + 3, x);
-                    }
+        std::vector<std::pair<double, std::array<double, 3>>> grid;
+        for (double r = 0.3; r < 2.51; r += 0.1)
+            for (double s = 0; s < 3.01; s += 0.2)
+                for (double q = 0.25; q < 2.6; q += 0.125) {
+                    const std::array<double, 3> tried{std::log(r), s, std::log(q)};
+                    grid.emplace_back(Score(3, tried.data(), nullptr, &search), tried);
                 }
-        nlopt_opt optimiser = nlopt_create(NLOPT_LN_NELDERMEAD, 3);
-        const double lower[3] = {-1.5, 0, -1.5}, upper[3] = {1.5, 3, 1.5}, step[3] = {0.05, 0.1, 0.06};
-        nlopt_set_lower_bounds(optimiser, lower);
-        nlopt_set_upper_bounds(optimiser, upper);
-        nlopt_set_initial_step(optimiser, step);
-        nlopt_set_min_objective(optimiser, Score, &search);
-        nlopt_set_maxeval(optimiser, 1500);
-        nlopt_set_xtol_abs1(optimiser, 1e-7);
-        nlopt_optimize(optimiser, x, &best);
-        nlopt_destroy(optimiser);
+        // The response has several basins: the bottoms of the best few.
+        std::ranges::sort(grid, {}, &std::pair<double, std::array<double, 3>>::first);
+        double x[3] = {0, 0, 0};
+        double best = INFINITY;
+        for (std::size_t start = 0; start < 6 && start < grid.size(); ++start) {
+            std::array<double, 3> at = grid[start].second;
+            nlopt_opt optimiser = nlopt_create(NLOPT_LN_NELDERMEAD, 3);
+            const double lower[3] = {-1.5, 0, -1.5}, upper[3] = {1.5, 3, 1.5}, step[3] = {0.05, 0.1, 0.06};
+            nlopt_set_lower_bounds(optimiser, lower);
+            nlopt_set_upper_bounds(optimiser, upper);
+            nlopt_set_initial_step(optimiser, step);
+            nlopt_set_min_objective(optimiser, Score, &search);
+            nlopt_set_maxeval(optimiser, 600);
+            nlopt_set_xtol_abs1(optimiser, 1e-7);
+            double score = grid[start].first;
+            nlopt_optimize(optimiser, at.data(), &score);
+            nlopt_destroy(optimiser);
+            if (score < best) {
+                best = score;
+                std::copy(at.begin(), at.end(), x);
+            }
+        }
 
         QerShape shape = ShapeAt(x);
         const auto at6 = QerAtBandwidth(crystals, shape);
