@@ -29,10 +29,10 @@ constexpr double kLowLossDb = 0.5;
 // Shares of the crystal's loss designed into a Chebyshev shape, tried in turn.
 constexpr double kPredistortionShares[] = {0.25, 0.5, 0.75, 1};
 // The scores of one synthesis's shape, without the check on the lossless
-// crystal. A lossy Chebyshev filter still finds a closer share of the
-// predistortion late in a long search, so this is a bound on the rare
-// search that wanders, well above what the designs of the benchmark's grid
-// use (up to 125).
+// crystal: a bound on the search that wanders after a ripple the loss puts
+// out of reach. Of the grid's 681 lossy designs a bound of 200 leaves 16
+// more than 0.1 dB off their ripple and this one 18, at half the time of
+// the slowest (the synthesis is to take at most 10 ms for 10 crystals).
 constexpr int kShapeScores = 100;
 
 struct Attempt {
