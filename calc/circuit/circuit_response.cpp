@@ -105,7 +105,11 @@ Abcd MatrixOf(const Circuit& circuit, double referenceHz, double offsetHz)
             const CrystalParameters& x = e.crystal;
             if (!lastCrystal || !(*lastCrystal == x)) {
                 const Complex motional = Motional(x, referenceHz, offsetHz, hz);
-                crystal = motional / (1.0 + Complex{0, omega * x.c0F} * motional);
+                // Zm / (1 + jωC0·Zm) by the conjugate: a complex division is
+                // a library call that scales against overflow, which these
+                // values never come near.
+                const Complex across = 1.0 + Complex{0, omega * x.c0F} * motional;
+                crystal = motional * std::conj(across) / std::norm(across);
                 lastCrystal = &x;
             }
             AppendSeries(m, crystal);

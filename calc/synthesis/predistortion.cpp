@@ -24,7 +24,15 @@ using Matrix = std::vector<Vector>;
 // (m(1) … m(n−1), r1, rn), which keeps every value positive.
 class Resonators {
 public:
-    explicit Resonators(Vector logs) : logs_(std::move(logs)) {}
+    // The exponentials once here: every root asks for them all.
+    explicit Resonators(Vector logs) : logs_(std::move(logs)), squared_(logs_.size())
+    {
+        const std::size_t n = Count();
+        for (std::size_t i = 1; i < n; ++i)
+            squared_[i] = std::exp(2 * logs_[i - 1]);
+        r1_ = std::exp(logs_[n - 1]);
+        rn_ = std::exp(logs_[n]);
+    }
 
     const Vector& Logs() const { return logs_; }
     std::size_t Count() const { return logs_.size() - 1; }
@@ -35,10 +43,10 @@ public:
     Complex Determinant(Complex s, std::vector<Complex>& slopes) const
     {
         const std::size_t n = Count();
-        const double r1 = std::exp(logs_[n - 1]);
-        const double rn = std::exp(logs_[n]);
+        const double r1 = r1_;
+        const double rn = rn_;
         const auto diagonal = [&](std::size_t i) { return s + (i == 1 ? r1 : 0.0) + (i == n ? rn : 0.0); };
-        const auto squared = [&](std::size_t i) { return std::exp(2 * logs_[i - 1]); };  // m(i)²
+        const auto squared = [&](std::size_t i) { return squared_[i]; };  // m(i)²
         std::vector<Complex> lead(n + 1), trail(n + 2);
         lead[0] = 1;
         lead[1] = diagonal(1);
@@ -58,6 +66,8 @@ public:
 
 private:
     Vector logs_;
+    Vector squared_;  // m(i)² at i
+    double r1_ = 0, rn_ = 0;
 };
 
 // The Chebyshev poles with ω = 1 at the ripple band edge: one of each

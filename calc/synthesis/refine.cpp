@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include <nlopt.h>
@@ -29,11 +30,10 @@ constexpr double kLowLossDb = 0.5;
 // Shares of the crystal's loss designed into a Chebyshev shape, tried in turn.
 constexpr double kPredistortionShares[] = {0.25, 0.5, 0.75, 1};
 // The scores of one synthesis's shape, without the check on the lossless
-// crystal: a bound on the search that wanders after a ripple the loss puts
-// out of reach. Of the grid's 681 lossy designs a bound of 200 leaves 16
-// more than 0.1 dB off their ripple and this one 18, at half the time of
-// the slowest (the synthesis is to take at most 10 ms for 10 crystals).
-constexpr int kShapeScores = 100;
+// crystal. A lossy Chebyshev filter still finds a closer share of the
+// predistortion late in a long search, so this is a bound on the rare
+// search that wanders, above what the designs of the benchmark's grid use.
+constexpr int kShapeScores = 200;
 
 struct Attempt {
     Knobs knobs;
@@ -259,11 +259,21 @@ void SolveTermination(ShapeSearch& search, const Knobs& from)
     // The signed error of the last probe, to see whether the termination
     // still moves the ripple.
     double moved = INFINITY;
+    // The latest probes above and below the aim, the nearest as the
+    // section narrows: close together but both well off it, they straddle
+    // a step of the ripple (a valley entering or leaving the band), which
+    // narrowing the section only homes in on.
+    double above = INFINITY, below = -INFINITY;
     const auto score = [&](double x) {
         const std::optional<Scored> s = search.At(&Knobs::termination, x, from);
         moved = s ? s->error : INFINITY;
+        if (s && s->error > 5 * kRippleToleranceDb)
+            above = x;
+        if (s && s->error < -5 * kRippleToleranceDb)
+            below = x;
         return std::abs(moved);
     };
+    const auto onAStep = [&] { return std::abs(above - below) < 0.03; };
     double x1 = hi - ratio * (hi - lo), x2 = lo + ratio * (hi - lo);
     double f1 = score(x1);
     double e1 = moved;
@@ -276,6 +286,8 @@ void SolveTermination(ShapeSearch& search, const Knobs& from)
         // barely answers the termination here, and the searches after this
         // one turn it together with the design ripple.
         if (std::isfinite(e1) && std::isfinite(e2) && (e1 > 0) == (e2 > 0) && std::abs(e1 - e2) < kRippleToleranceDb / 2)
+            return;
+        if (onAStep())
             return;
         if (f1 < f2) {
             hi = x2;
@@ -361,7 +373,13 @@ std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss lo
             SolveDesignRipple(search, *first);
         if (std::abs(search.Best()->error) >= kRippleToleranceDb)
             SolveTermination(search, search.Best()->attempt.knobs);
-        if (space.Inputs().type == ResponseType::Chebyshev && std::abs(search.Best()->error) >= kRippleToleranceDb)
+        // A lossy filter goes on to a larger share of its loss designed in,
+        // which follows the ridge better than a search of both knobs does
+        // at this one; the last share has nothing after it.
+        const bool predistortionFollows = loss == Loss::Given && start.predistortion < kPredistortionShares[std::size(kPredistortionShares) - 1] &&
+                                          search.Best()->attempt.point.measured.lossDb > kLowLossDb;
+        if (space.Inputs().type == ResponseType::Chebyshev && std::abs(search.Best()->error) >= kRippleToleranceDb &&
+            !predistortionFollows)
             SolveBothKnobs(search, search.Best()->attempt.knobs);
     }
     return search.Finished();
@@ -442,13 +460,18 @@ double TargetRippleDb(const DesignSpace& space)
 // on a crystal without holder capacitance: the terminations bring the
 // ripple back to that on the lossless crystal with it, and the loss then
 // rounds it as it will (restoring a ripple the loss took away would be
-// the opposite of what QER is for).
+// the opposite of what QER is for); only a ripple the loss makes larger
+// is brought back.
 std::optional<Refined> RefineQer(const DesignSpace& space, double target)
 {
     const std::optional<Scored> lossless = BestShape(space, target, Loss::None, space.Nominal(), nullptr);
     ShapeSearch search(space, target, Loss::Given, nullptr);
     if (!lossless || !search.At(lossless->attempt.knobs))
         search.At(space.Nominal());
+    // A loss that deepens the valleys by the band edges, where the delay
+    // and so the loss is greatest, is evened out by the terminations.
+    if (search.Best() && search.Best()->error > kRippleToleranceDb)
+        SolveTermination(search, search.Best()->attempt.knobs);
     std::optional<Scored> best = search.Finished();
     if (!best)
         return std::nullopt;
