@@ -129,12 +129,18 @@ struct Scored {
 // is still the best found.
 class ScoreBudget {
 public:
-    explicit ScoreBudget(int scores) : left_(scores) {}
-    bool Spend() { return left_-- > 0; }
+    explicit ScoreBudget(int scores, ScoreBudget* whole = nullptr) : left_(scores), whole_(whole) {}
+    bool Spend() { return left_-- > 0 && (!whole_ || whole_->Spend()); }
 
 private:
     int left_;
+    ScoreBudget* whole_;  // a share of it, where this is one
 };
+
+// A share of the predistortion that is not the last one: one that meets
+// the ripple does so within a few scores of its start; more are spent on a
+// ridge that a larger share follows better.
+constexpr int kScoresOfAShare = 16;
 
 // The searches of the shape score their knobs on a bandwidth met to
 // kSearchBandwidthTolerance, which moves the ripple by far less than it is
@@ -403,12 +409,14 @@ std::optional<Scored> PredistortedShape(const DesignSpace& space, double target,
     Knobs start = plain.attempt.knobs;
     for (double share : kPredistortionShares) {
         start.predistortion = share;
-        std::optional<Scored> best = BestShape(space, target, Loss::Given, start, &budget);
+        const bool last = share == kPredistortionShares[std::size(kPredistortionShares) - 1];
+        ScoreBudget shareBudget(last ? kShapeScores : kScoresOfAShare, &budget);
+        std::optional<Scored> best = BestShape(space, target, Loss::Given, start, &shareBudget);
         // Knobs turned far for one share may have no design with the next.
         if (!best) {
             Knobs nominal = space.Nominal();
             nominal.predistortion = share;
-            best = BestShape(space, target, Loss::Given, nominal, &budget);
+            best = BestShape(space, target, Loss::Given, nominal, &shareBudget);
         }
         // A share with no design at all: more of the loss asks a sharper
         // shape still of the same crystal, and where the predistortion's
