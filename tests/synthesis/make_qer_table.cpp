@@ -36,6 +36,21 @@ struct Shape {
     double bandwidth6Hz, bandwidth3Hz, rippleDb, ratio60;
 };
 
+// Where the response, stepping out from `from` by `step` and then by
+// bisection, first lies 60 dB below `peakDb`.
+double Edge60(const circuit::Circuit& ladder, double peakDb, double from, double step)
+{
+    const auto below = [&](double offset) { return peakDb - circuit::S21Db(ladder, kFsHz, offset) > 60; };
+    double inside = from, outside = from + step;
+    while (!below(outside))
+        outside += step;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (inside + outside) / 2;
+        (below(mid) ? outside : inside) = mid;
+    }
+    return inside;
+}
+
 // The outermost crossings of the level, from a dense sweep, and the 60 dB
 // edges by bisection on the response itself. A valley anywhere between the
 // -6 dB edges counts: one deeper than 3 dB must not hide outside the -3 dB
@@ -71,19 +86,9 @@ std::optional<Shape> ShapeOf(const circuit::Circuit& ladder, double centreOffset
         if (curve[i].offsetHz > low6 && curve[i].offsetHz < high6 && curve[i].s21Db <= curve[i - 1].s21Db &&
             curve[i].s21Db <= curve[i + 1].s21Db)
             deepest = std::min(deepest, curve[i].s21Db);
-    const auto edge60 = [&](double from, double direction) {
-        const auto below = [&](double offset) { return peak - circuit::S21Db(ladder, kFsHz, offset) > 60; };
-        double inside = from, outside = from + direction * widthHz;
-        while (!below(outside))
-            outside += direction * widthHz;
-        for (int i = 0; i < 60; ++i) {
-            const double mid = (inside + outside) / 2;
-            (below(mid) ? outside : inside) = mid;
-        }
-        return inside;
-    };
     const double width6 = high6 - low6;
-    return Shape{width6, high3 - low3, peak - deepest, (edge60(high6, 1) - edge60(low6, -1)) / width6};
+    const double width60 = Edge60(ladder, peak, high6, widthHz) - Edge60(ladder, peak, low6, -widthHz);
+    return Shape{width6, high3 - low3, peak - deepest, width60 / width6};
 }
 
 std::optional<Shape> QerAt(int crystals, const QerShape& shape, double designBandwidthHz)
@@ -130,18 +135,8 @@ double CohnRatio60(int crystals)
     const circuit::Circuit& ladder = outcome.filter->circuit;
     const double centre = outcome.filter->achieved.centreHz - kFsHz;
     const double peak = -outcome.filter->achieved.insertionLossDb;
-    const auto edge60 = [&](double direction) {
-        const auto below = [&](double offset) { return peak - circuit::S21Db(ladder, kFsHz, offset) > 60; };
-        double inside = centre, outside = centre + direction * kBandwidthHz;
-        while (!below(outside))
-            outside += direction * kBandwidthHz;
-        for (int i = 0; i < 60; ++i) {
-            const double mid = (inside + outside) / 2;
-            (below(mid) ? outside : inside) = mid;
-        }
-        return inside;
-    };
-    return (edge60(1) - edge60(-1)) / outcome.filter->achieved.bandwidth6Hz;
+    const double width60 = Edge60(ladder, peak, centre, kBandwidthHz) - Edge60(ladder, peak, centre, -kBandwidthHz);
+    return width60 / outcome.filter->achieved.bandwidth6Hz;
 }
 
 struct Search {
