@@ -139,8 +139,10 @@ private:
 
 // A share of the predistortion that is not the last one: one that meets
 // the ripple does so within a few scores of its start; more are spent on a
-// ridge that a larger share follows better.
+// ridge that a larger share follows better. The last share also searches
+// both knobs at once, which takes up to 30 of its own.
 constexpr int kScoresOfAShare = 16;
+constexpr int kScoresOfTheLastShare = 40;
 
 // The searches of the shape score their knobs on a bandwidth met to
 // kSearchBandwidthTolerance, which moves the ripple by far less than it is
@@ -195,12 +197,54 @@ public:
 private:
     std::optional<Scored> Score(const Knobs& knobs, double tolerance)
     {
-        std::optional<Attempt> attempt = SolveStretch(space_, knobs, loss_, tolerance, slope_);
+        Knobs start = knobs;
+        start.stretch = StartStretch(knobs);
+        std::optional<Attempt> attempt = SolveStretch(space_, start, loss_, tolerance, slope_);
         if (!attempt)
             return std::nullopt;
         Scored scored{std::move(*attempt), 0};
         scored.error = scored.attempt.point.measured.rippleDb - target_;
         return scored;
+    }
+
+    // Where the bandwidth came out right for the knobs tried nearest to
+    // these along one knob, the others the same: the bandwidth moves
+    // smoothly with the shape, so a line through the two nearest lands the
+    // first design of the stretch's search close to B, and one design
+    // fewer is made for most scores. The caller's stretch otherwise.
+    double StartStretch(const Knobs& knobs) const
+    {
+        double Knobs::* const along[] = {&Knobs::ripple, &Knobs::termination, &Knobs::predistortion};
+        double best = knobs.stretch;
+        double nearest = INFINITY;
+        for (double Knobs::* knob : along) {
+            const Tried* first = nullptr;
+            const Tried* second = nullptr;
+            const auto distance = [&](const Tried& t) { return std::abs(t.knobs.*knob - knobs.*knob); };
+            for (const Tried& t : tried_) {
+                bool others = true;
+                for (double Knobs::* other : along)
+                    others = others && (other == knob || t.knobs.*other == knobs.*other);
+                if (!others || t.knobs.*knob == knobs.*knob)
+                    continue;
+                if (!first || distance(t) < distance(*first)) {
+                    second = first;
+                    first = &t;
+                } else if ((!second || distance(t) < distance(*second)) && t.knobs.*knob != first->knobs.*knob) {
+                    second = &t;
+                }
+            }
+            if (!first || distance(*first) >= nearest)
+                continue;
+            nearest = distance(*first);
+            best = first->knobs.stretch;
+            if (second) {
+                const double x1 = first->knobs.*knob, x2 = second->knobs.*knob;
+                const double y1 = std::log(first->knobs.stretch), y2 = std::log(second->knobs.stretch);
+                best = std::exp(y1 + (y2 - y1) * (knobs.*knob - x1) / (x2 - x1));
+            }
+        }
+        return best;
     }
 
     struct Tried {
@@ -410,7 +454,7 @@ std::optional<Scored> PredistortedShape(const DesignSpace& space, double target,
     for (double share : kPredistortionShares) {
         start.predistortion = share;
         const bool last = share == kPredistortionShares[std::size(kPredistortionShares) - 1];
-        ScoreBudget shareBudget(last ? kShapeScores : kScoresOfAShare, &budget);
+        ScoreBudget shareBudget(last ? kScoresOfTheLastShare : kScoresOfAShare, &budget);
         std::optional<Scored> best = BestShape(space, target, Loss::Given, start, &shareBudget);
         // Knobs turned far for one share may have no design with the next.
         if (!best) {
