@@ -417,7 +417,7 @@ std::string_view UsageText()
            "                table design of that size corrected for C0 and Q; cohn:\n"
            "                every capacitor one value, no series capacitors;\n"
            "                qer: every inner capacitor one value, the end\n"
-           "                sections chosen for less ripple than cohn (3 to 11)\n"
+           "                sections chosen for less ripple than cohn (3 to 10)\n"
            "                gaussian, gaussian-6db, gaussian-12db: little ringing\n"
            "                for CW (Gaussian, or Gaussian to -6/-12 dB and steeper\n"
            "                below); linear-phase-0.05, linear-phase-0.5: flat delay\n"

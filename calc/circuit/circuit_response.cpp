@@ -86,9 +86,10 @@ Chain ChainOf(const Circuit& circuit, double referenceHz, double offsetHz)
 
 Abcd MatrixOf(const Circuit& circuit, double referenceHz, double offsetHz)
 {
-    // ChainOf's arithmetic, term for term, without the slope: S21 alone, as
-    // a synthesis sweeps it thousands of times, in a loop tight enough to
-    // cost what the ladder of identical crystals once did.
+    // ChainOf's matrix without the slope: S21 alone, as a synthesis sweeps
+    // it thousands of times, in a loop tight enough to cost what the ladder
+    // of identical crystals once did (the same products, written out where
+    // a factor is real or imaginary).
     const double hz = referenceHz + offsetHz;
     const double omega = kTwoPi * hz;
     Abcd m;

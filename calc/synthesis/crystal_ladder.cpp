@@ -46,12 +46,14 @@ bool PositiveFinite(double value) { return value > 0 && std::isfinite(value); }
 // capacitance's pole, 1/(1 − ωC0Xm) and its square; multiplied by the
 // square, with ω(B/f)/2 = πB,
 //     G(δ) = Xm − ωC0·Xm² − hπB·(dXm/dω + C0·Xm²) = 0,
-// where Xm is the motional reactance at the offset δ above fs. G is,
-// but for ω and dXm/dω moving by parts per million across the band, a
-// concave quadratic in Xm, negative at fs: the mesh frequency is its first
-// root, and past its vertex there is none (the bandwidth is beyond the
-// crystal). Newton's method on G from the quadratic's root, kept inside
-// the bracket [fs, vertex] by bisection.
+// where Xm is the motional reactance at the offset δ above fs. With ω and
+// dXm/dω held at fs (they move by δ/fs, a thousandth at most across a
+// filter's band), G is a concave quadratic in Xm, negative at fs, and Xm
+// rises with δ: G has one hump, the mesh frequency is its first root, and
+// where the hump stays below zero there is none (the bandwidth is beyond
+// the crystal). Newton's method on G from the quadratic's root, kept
+// inside a bracket by bisection; the hump itself found on G where the
+// quadratic's vertex does not already lie above zero.
 std::optional<double> MeshFrequency(const Crystal& crystal, double loops, double bandwidthHz)
 {
     const double fs = crystal.fsHz;
@@ -80,19 +82,40 @@ std::optional<double> MeshFrequency(const Crystal& crystal, double loops, double
         offset = offsetOf(constant);
         hi = 4 * offset + 1e-6 * fs;
     } else {
-        const double vertex = offsetOf(1 / (2 * curvature));
-        // The exact vertex lies within parts per million of the frozen one.
-        const double top = std::max(g(vertex), std::max(g(vertex * (1 - 1e-4)), g(vertex * (1 + 1e-4))));
-        if (!(top > 0))
-            return std::nullopt;
-        const double discriminant = 1 - 4 * curvature * constant;
-        offset = discriminant > 0 ? offsetOf(2 * constant / (1 + std::sqrt(discriminant))) : vertex / 2;
-        hi = vertex;
+        hi = offsetOf(1 / (2 * curvature));
         if (!(g(hi) > 0)) {
-            hi = vertex * (1 - 1e-4);
-            if (!(g(hi) > 0))
-                hi = vertex * (1 + 1e-4);
+            // Near the limit, or with so little C0 that the frozen vertex
+            // lies far above fs: golden section for the hump, below the
+            // parallel resonance where G's pole lies.
+            const double parallel = fs * (std::sqrt(1 + cm / c0) - 1);
+            double a = 0, b = std::min(2 * hi, parallel * (1 - 1e-9));
+            const double ratio = (std::sqrt(5.0) - 1) / 2;
+            double x1 = b - ratio * (b - a), x2 = a + ratio * (b - a);
+            double g1 = g(x1), g2 = g(x2);
+            for (int i = 0; i < 200 && b - a > 1e-12 * fs && !(g1 > 0) && !(g2 > 0); ++i) {
+                if (g1 < g2) {
+                    a = x1;
+                    x1 = x2;
+                    g1 = g2;
+                    x2 = a + ratio * (b - a);
+                    g2 = g(x2);
+                } else {
+                    b = x2;
+                    x2 = x1;
+                    g2 = g1;
+                    x1 = b - ratio * (b - a);
+                    g1 = g(x1);
+                }
+            }
+            if (g1 > 0)
+                hi = x1;
+            else if (g2 > 0)
+                hi = x2;
+            else
+                return std::nullopt;
         }
+        const double discriminant = 1 - 4 * curvature * constant;
+        offset = discriminant > 0 ? offsetOf(2 * constant / (1 + std::sqrt(discriminant))) : hi / 2;
     }
     const double tolerance = 1e-13 * fs;
     for (int i = 0; i < 100 && hi - lo > tolerance; ++i) {

@@ -423,13 +423,15 @@ std::optional<Scored> BestShape(const DesignSpace& space, double target, Loss lo
             SolveDesignRipple(search, *first);
         if (std::abs(search.Best()->error) >= kRippleToleranceDb)
             SolveTermination(search, search.Best()->attempt.knobs);
-        // A lossy filter goes on to a larger share of its loss designed in,
-        // which follows the ridge better than a search of both knobs does
-        // at this one; the last share has nothing after it.
-        const bool predistortionFollows = loss == Loss::Given && start.predistortion < kPredistortionShares[std::size(kPredistortionShares) - 1] &&
-                                          search.Best()->attempt.point.measured.lossDb > kLowLossDb;
+        // A lossy filter short of its ripple goes on to a larger share of
+        // its loss designed in (or, held as it is, to the search of both
+        // knobs then), which follows the ridge better than a search of both
+        // knobs does at this share; the last share has nothing after it.
+        const bool largerShareFollows = loss == Loss::Given &&
+                                        start.predistortion < kPredistortionShares[std::size(kPredistortionShares) - 1] &&
+                                        search.Best()->attempt.point.measured.lossDb > kLowLossDb;
         if (space.Inputs().type == ResponseType::Chebyshev && std::abs(search.Best()->error) >= kRippleToleranceDb &&
-            !predistortionFollows)
+            !largerShareFollows)
             SolveBothKnobs(search, search.Best()->attempt.knobs);
     }
     return search.Finished();
@@ -554,6 +556,17 @@ std::optional<Refined> Refine(const DesignSpace& space)
     // filter is given as the closest the loss allows. A shape missed by a
     // filter with little loss, or without loss too, means the bandwidth is
     // beyond what the crystal gives with this response.
+    // Held as it is, but left short of its ripple by the search that
+    // expected a share of the predistortion to follow: both knobs at once.
+    if (type == ResponseType::Chebyshev && held(*best) && std::abs(best->error) >= kRippleToleranceDb &&
+        best->attempt.point.measured.lossDb > kLowLossDb) {
+        ShapeSearch search(space, target, Loss::Given, &budget);
+        if (search.At(best->attempt.knobs)) {
+            SolveBothKnobs(search, best->attempt.knobs);
+            if (std::optional<Scored> tightened = search.Finished(); tightened && held(*tightened))
+                best = std::move(tightened);
+        }
+    }
     if (!held(*best)) {
         if (best->attempt.point.measured.lossDb <= kLowLossDb)
             return std::nullopt;

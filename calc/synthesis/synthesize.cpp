@@ -56,8 +56,8 @@ std::string NoLadderOfThisSize(ResponseType type)
     case ResponseType::Tables:
         return "Tabulky RX57 mají filtry o 2, 3, 4, 5, 6, 7, 8 a 10 krystalech.";
     case ResponseType::Qer:
-        return "QER má žebříček o 3 až 11 krystalech: se dvěma nemá vnitřní kondenzátory, nad 11 by zvlnění "
-               "překročilo 3 dB.";
+        return "QER má žebříček o 3 až 10 krystalech: se dvěma nemá vnitřní kondenzátory, od 11 by na kraji "
+               "pásma zůstal výběžek za poklesem hlubším než 3 dB.";
     case ResponseType::LinearPhase05:
         // |S21| of that phase would exceed 1 somewhere: no passive ladder has it.
         return "Lineární fáze 0.5° nemá žebříček se sudým počtem krystalů od 12 výše; zvolte lichý počet nebo "

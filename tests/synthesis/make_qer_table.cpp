@@ -6,7 +6,10 @@
 // than that of Cohn's ladder of the same size and whose -3 dB width is at
 // least 0.85 of its -6 dB width, on a 9 MHz crystal without
 // holder capacitance or loss, where the shape does not depend on the
-// crystal. A coarse grid finds the basins, Nelder-Mead the bottoms of the best few.
+// crystal. The ripple is the larger of this sweep's and the synthesis's
+// own measurement, and the two must agree on the bandwidths, so that a
+// row's ripple is the one the synthesis then aims at. A coarse grid finds
+// the basins, Nelder-Mead the bottoms of the best few.
 #include <nlopt.h>
 
 #include <algorithm>
@@ -14,10 +17,12 @@
 #include <vector>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "calc/circuit/circuit_response.h"
 #include "calc/synthesis/crystal_ladder.h"
+#include "calc/synthesis/measure.h"
 #include "calc/synthesis/qer_shape.h"
 #include "calc/synthesis/synthesis.h"
 #include "calc/units.h"
@@ -34,16 +39,25 @@ const double kLmH = 1 / ((kTwoPi * kFsHz) * (kTwoPi * kFsHz) * kMotionalF);
 
 struct Shape {
     double bandwidth6Hz, bandwidth3Hz, rippleDb, ratio60;
+    // How far the synthesis's own measurement, from the peak out and with
+    // every valley refined, differs from this one's (relative, of either
+    // bandwidth): a valley turned shoulder or a lobe that one sees and the
+    // other does not.
+    double disagreement;
 };
 
 // Where the response, stepping out from `from` by `step` and then by
-// bisection, first lies 60 dB below `peakDb`.
+// bisection, first lies 60 dB below `peakDb`; NaN where it does not within
+// a hundred steps.
 double Edge60(const circuit::Circuit& ladder, double peakDb, double from, double step)
 {
     const auto below = [&](double offset) { return peakDb - circuit::S21Db(ladder, kFsHz, offset) > 60; };
     double inside = from, outside = from + step;
-    while (!below(outside))
+    for (int i = 0; !below(outside); ++i) {
+        if (i == 100)
+            return NAN;
         outside += step;
+    }
     for (int i = 0; i < 60; ++i) {
         const double mid = (inside + outside) / 2;
         (below(mid) ? outside : inside) = mid;
@@ -55,7 +69,7 @@ double Edge60(const circuit::Circuit& ladder, double peakDb, double from, double
 // edges by bisection on the response itself. A valley anywhere between the
 // -6 dB edges counts: one deeper than 3 dB must not hide outside the -3 dB
 // band.
-std::optional<Shape> ShapeOf(const circuit::Circuit& ladder, double centreOffsetHz, double widthHz)
+std::optional<Shape> ShapeOf(const circuit::Circuit& ladder, double centreOffsetHz, double widthHz, int crystals)
 {
     constexpr int kPoints = 3001;
     const std::vector<response::CurvePoint> curve =
@@ -88,7 +102,13 @@ std::optional<Shape> ShapeOf(const circuit::Circuit& ladder, double centreOffset
             deepest = std::min(deepest, curve[i].s21Db);
     const double width6 = high6 - low6;
     const double width60 = Edge60(ladder, peak, high6, widthHz) - Edge60(ladder, peak, low6, -widthHz);
-    return Shape{width6, high3 - low3, peak - deepest, width60 / width6};
+    Shape shape{width6, high3 - low3, peak - deepest, width60 / width6, INFINITY};
+    if (const std::optional<Measured> own = MeasureLadder(ladder, kFsHz, centreOffsetHz, widthHz, crystals)) {
+        shape.rippleDb = std::max(shape.rippleDb, FineRippleDb(ladder, kFsHz, *own));
+        shape.disagreement = std::max(std::abs(own->Bandwidth6Hz() / width6 - 1),
+                                      std::abs(own->Bandwidth3Hz() / shape.bandwidth3Hz - 1));
+    }
+    return shape;
 }
 
 std::optional<Shape> QerAt(int crystals, const QerShape& shape, double designBandwidthHz)
@@ -98,7 +118,7 @@ std::optional<Shape> QerAt(int crystals, const QerShape& shape, double designBan
     if (!values)
         return std::nullopt;
     SetQerTrims(*values, shape, designBandwidthHz);
-    return ShapeOf(ToCircuit(*values, {kFsHz, kLmH, 0, 0}), values->meshHz - kFsHz, designBandwidthHz);
+    return ShapeOf(ToCircuit(*values, {kFsHz, kLmH, 0, 0}), values->meshHz - kFsHz, designBandwidthHz, crystals);
 }
 
 // The design bandwidth that gives kBandwidthHz at -6 dB, in steps held
@@ -159,8 +179,11 @@ double Score(unsigned, const double* x, double*, void* data)
     if (!at)
         return 1e3;
     const Shape& shape = at->second;
+    if (!std::isfinite(shape.ratio60))
+        return 1e3;
     return shape.rippleDb + 100 * std::max(0.0, shape.ratio60 - search->cohnRatio) +
-           100 * std::max(0.0, kLeastWidth3Over6 - shape.bandwidth3Hz / shape.bandwidth6Hz);
+           100 * std::max(0.0, kLeastWidth3Over6 - shape.bandwidth3Hz / shape.bandwidth6Hz) +
+           100 * std::max(0.0, shape.disagreement - 1e-3);
 }
 
 }  // namespace

@@ -299,11 +299,34 @@ TEST(QerAgainstCohn, LessRippleWithSkirtsAsSteep)
             EXPECT_TRUE(i == 0 || i + 1 == path.size()) << path[i].name;
         EXPECT_NEAR(qer->filter.achieved.rippleDb, qer->sweep.RippleDb(), 0.05);
     }
-    for (int crystals : {2, 12}) {
+    for (int crystals : {2, 11}) {
         const synthesis::SynthesisOutcome outcome =
             synthesis::Synthesize(CrystalOf(ResponseType::Qer, crystals, 1000, 1e6));
         EXPECT_FALSE(outcome.filter);
-        EXPECT_NE(outcome.message.find("QER má žebříček o 3 až 11 krystalech"), std::string::npos) << outcome.message;
+        EXPECT_NE(outcome.message.find("QER má žebříček o 3 až 10 krystalech"), std::string::npos) << outcome.message;
+    }
+}
+
+// Every size of the QER's table is one shape: the same ripple whichever
+// edge B is given at, and the ripple this sweep sees across the whole
+// passband. A row whose valley has turned into a shoulder by an edge shows
+// one ripple at one edge and another at the other.
+TEST(QerRows, AreOneShapeAtEitherEdge)
+{
+    for (int crystals = 3; crystals <= 10; ++crystals) {
+        SCOPED_TRACE(std::to_string(crystals) + " crystals");
+        synthesis::SynthesisInputs in = CrystalOf(ResponseType::Qer, crystals, 1000, 1e7);
+        in.c0Pf = 0;
+        const synthesis::SynthesisOutcome at6 = synthesis::Synthesize(in);
+        in.edgeDb = 3;
+        const synthesis::SynthesisOutcome at3 = synthesis::Synthesize(in);
+        ASSERT_TRUE(at6.filter && at3.filter);
+        EXPECT_NEAR(at6.filter->achieved.rippleDb, at3.filter->achieved.rippleDb, 0.05);
+        const std::optional<test::Ladder> ladder = test::ParseLadderCsv(circuit::LadderCsv(at6.filter->circuit));
+        ASSERT_TRUE(ladder);
+        const Sweep sweep = SweepOf(*ladder, at6.filter->achieved.centreHz, 1000);
+        EXPECT_NEAR(sweep.WholePassbandRippleDb(), at6.filter->achieved.rippleDb, 0.05);
+        EXPECT_LT(at6.filter->achieved.rippleDb, 3);
     }
 }
 

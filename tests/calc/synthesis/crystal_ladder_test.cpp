@@ -34,6 +34,22 @@ double SlopeOhms(const LadderDesignInputs& in, double hz)
     return hz / 2 * (CrystalOhms(in, hz + step) - CrystalOhms(in, hz - step)) / (2 * step);
 }
 
+// Whether any frequency between fs and the parallel resonance makes the
+// crystal's reactance as large as `loops` couplings ask there, by a scan:
+// what the widest bandwidth is, independently of the design's own solve.
+bool HasMeshFrequency(const LadderDesignInputs& in, double loops)
+{
+    const double cm = 1 / (std::pow(2 * kPi * in.fsHz, 2) * in.lmH);
+    const double parallel = in.fsHz * (std::sqrt(1 + cm / in.c0F) - 1);
+    constexpr int kSteps = 200000;
+    for (int i = 1; i < kSteps; ++i) {
+        const double hz = in.fsHz + parallel * std::pow(1e-9, 1 - double(i) / kSteps);
+        if (CrystalOhms(in, hz) > loops * in.bandwidthHz / hz * SlopeOhms(in, hz))
+            return true;
+    }
+    return false;
+}
+
 void ExpectEveryMeshResonant(const Coupling& coupling, const LadderDesignInputs& in, const LadderValues& v)
 {
     const double omega = 2 * kPi * v.meshHz;
@@ -58,7 +74,7 @@ TEST(CrystalLadder, EveryMeshResonatesWithItsCouplingsUpToTheLimit)
     const Coupling coupling{{0.8, 0.6, 0.6, 0.8}, 1.1, 1.1};
     const struct {
         double c0Pf, bandwidthHz;
-    } cases[] = {{0, 500}, {0, 3000}, {4, 500}, {4, 2400}, {8, 1000}, {8, 20000}};
+    } cases[] = {{0, 500}, {0, 3000}, {0.001, 500}, {0.05, 3000}, {4, 500}, {4, 2400}, {8, 1000}, {8, 20000}};
     for (const auto& c : cases) {
         SCOPED_TRACE("C0 " + std::to_string(c.c0Pf) + " pF, B " + std::to_string(c.bandwidthHz) + " Hz");
         LadderDesignInputs in{9e6, 0.039, c.c0Pf * 1e-12, c.bandwidthHz, 1};
@@ -73,18 +89,24 @@ TEST(CrystalLadder, EveryMeshResonatesWithItsCouplingsUpToTheLimit)
 
     // The widest design: found right up to it, with every mesh resonant,
     // and none a part in a thousand beyond.
-    LadderDesignInputs in{9e6, 0.039, 4e-12, 1000, 1};
-    double lo = 1000, hi = 1e6;
-    for (int i = 0; i < 60; ++i) {
-        in.bandwidthHz = std::sqrt(lo * hi);
-        (DesignCrystalLadder(coupling, in) ? lo : hi) = in.bandwidthHz;
+    for (double c0Pf : {4.0, 0.05}) {
+        SCOPED_TRACE("widest with C0 " + std::to_string(c0Pf) + " pF");
+        LadderDesignInputs in{9e6, 0.039, c0Pf * 1e-12, 1000, 1};
+        double lo = 1000, hi = 1e7;
+        for (int i = 0; i < 80; ++i) {
+            in.bandwidthHz = std::sqrt(lo * hi);
+            (DesignCrystalLadder(coupling, in) ? lo : hi) = in.bandwidthHz;
+        }
+        in.bandwidthHz = lo * (1 - 1e-6);
+        const std::optional<LadderValues> widest = DesignCrystalLadder(coupling, in);
+        ASSERT_TRUE(widest);
+        ExpectEveryMeshResonant(coupling, in, *widest);
+        in.bandwidthHz = lo * 1.001;
+        EXPECT_FALSE(DesignCrystalLadder(coupling, in));
+        EXPECT_FALSE(HasMeshFrequency(in, 1.4)) << "the most loaded mesh has 0.8 + 0.6";
+        in.bandwidthHz = lo * 0.999;
+        EXPECT_TRUE(HasMeshFrequency(in, 1.4));
     }
-    in.bandwidthHz = lo * (1 - 1e-6);
-    const std::optional<LadderValues> widest = DesignCrystalLadder(coupling, in);
-    ASSERT_TRUE(widest);
-    ExpectEveryMeshResonant(coupling, in, *widest);
-    in.bandwidthHz = lo * 1.001;
-    EXPECT_FALSE(DesignCrystalLadder(coupling, in));
 }
 
 }  // namespace
