@@ -103,7 +103,7 @@ BatchOutcome DesignFromBatch(const BatchRequest& request)
     std::vector<BatchCrystal> chosen;
     for (std::size_t i : result.sets.front().members)
         chosen.push_back(result.crystals[i]);
-    std::optional<BatchLadder> built = PlaceAndTrim(result.ideal, chosen);
+    std::optional<BatchLadder> built = PlaceAndTrim(*exact, chosen, request.values);
     if (!built)
         return Problem("Vybrané krystaly nelze do návrhu umístit: některé oko nemá rezonanci.");
     // PlaceAndTrim numbers the meshes' crystals by the chosen set; the

@@ -4,9 +4,53 @@
 #include <cmath>
 #include <numeric>
 
+#include "calc/circuit/chosen_values.h"
+#include "calc/units.h"
 #include "mesh_tuning.h"
 
 namespace rx57::batch {
+
+namespace {
+
+// (ω/2)·dX/dω of the crystal with its holder capacitance: what a resonator
+// is to coupled-resonator theory. Close to its parallel resonance, where a
+// crystal of a lower fs works, it is steeper.
+double SlopeOhms(const circuit::CrystalParameters& x, double hz)
+{
+    const double omega = kTwoPi * hz;
+    const double cm = 1 / (std::pow(kTwoPi * x.fsHz, 2) * x.lmH);
+    const double xm = omega * x.lmH - 1 / (omega * cm);
+    const double dxm = x.lmH + 1 / (omega * omega * cm);
+    const double pole = 1 - omega * x.c0F * xm;
+    return omega / 2 * (dxm + x.c0F * xm * xm) / (pole * pole);
+}
+
+// The design's couplings and terminations for the crystals placed: a
+// coupling between two meshes is the capacitor's reactance over the
+// geometric mean of the two resonators' slopes, an end's external Q the
+// slope over the termination, so each part is scaled by its crystals' own
+// slopes over the design crystal's. Shunt parts outside an end crystal
+// belong to its termination.
+void ScaleToOwnSlopes(circuit::Circuit& ladder, const circuit::Circuit& design, const std::vector<double>& ratio)
+{
+    std::size_t crystalsPassed = 0;
+    for (std::size_t i = 0; i < ladder.elements.size(); ++i) {
+        circuit::Element& part = ladder.elements[i];
+        if (part.kind == circuit::ElementKind::Crystal) {
+            ++crystalsPassed;
+            continue;
+        }
+        const double scale = crystalsPassed == 0              ? ratio.front()
+                             : crystalsPassed == ratio.size() ? ratio.back()
+                                                              : std::sqrt(ratio[crystalsPassed - 1] * ratio[crystalsPassed]);
+        if (part.kind == circuit::ElementKind::ShuntC)
+            part.value = design.elements[i].value / scale;
+        else if (part.kind == circuit::ElementKind::Termination)
+            part.value = design.elements[i].value * scale;
+    }
+}
+
+}  // namespace
 
 std::vector<std::size_t> CentreOutwards(std::size_t meshes)
 {
@@ -21,7 +65,8 @@ std::vector<std::size_t> CentreOutwards(std::size_t meshes)
     return order;
 }
 
-std::optional<BatchLadder> PlaceAndTrim(const circuit::Circuit& design, std::span<const BatchCrystal> chosen)
+std::optional<BatchLadder> PlaceAndTrim(const circuit::Circuit& design, std::span<const BatchCrystal> chosen,
+                                        response::ValueChoice values)
 {
     const std::vector<Mesh> meshes = CrystalMeshes(design);
     if (meshes.empty() || meshes.size() != chosen.size())
@@ -51,9 +96,31 @@ std::optional<BatchLadder> PlaceAndTrim(const circuit::Circuit& design, std::spa
         ladder.meshes[m].chosen = byResonance[k];
         ladder.meshes[m].untrimmedHz = *real;
     }
-    ladder.shiftHz = -INFINITY;
-    for (std::size_t m = 0; m < meshes.size(); ++m)
-        ladder.shiftHz = std::max(ladder.shiftHz, ladder.meshes[m].untrimmedHz - intendedHz[m]);
+    const auto shiftToHighest = [&] {
+        ladder.shiftHz = -INFINITY;
+        for (std::size_t m = 0; m < meshes.size(); ++m)
+            ladder.shiftHz = std::max(ladder.shiftHz, ladder.meshes[m].untrimmedHz - intendedHz[m]);
+    };
+    shiftToHighest();
+    // Each crystal works at its own point of its reactance curve: the
+    // couplings and terminations follow its slope there, which moves the
+    // meshes and so the shift a little; three rounds settle both.
+    std::vector<double> ratio(meshes.size());
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t m = 0; m < meshes.size(); ++m)
+            ratio[m] = SlopeOhms(ladder.circuit.elements[meshes[m].crystal].crystal, intendedHz[m] + ladder.shiftHz) /
+                       SlopeOhms(design.elements[meshes[m].crystal].crystal, intendedHz[m]);
+        ScaleToOwnSlopes(ladder.circuit, design, ratio);
+        if (round == 2)
+            ladder.circuit = circuit::WithChosenValues(ladder.circuit, values);
+        for (std::size_t m = 0; m < meshes.size(); ++m) {
+            const std::optional<double> real = MeshResonanceHz(ladder.circuit, meshes[m]);
+            if (!real)
+                return std::nullopt;
+            ladder.meshes[m].untrimmedHz = *real;
+        }
+        shiftToHighest();
+    }
 
     // Trims go in from the output end backwards, so that the indices of the
     // meshes still to trim stay valid; each sits just before its crystal.

@@ -1,7 +1,8 @@
 // A designed ladder built of real crystals from a batch: each chosen
 // crystal placed at a mesh, and a series trim capacitor in every mesh that
 // its crystal leaves below the others, so that all meshes keep the tuning
-// the design gave them, moved together by the same few hertz.
+// the design gave them, moved together by the same few hertz; the
+// couplings and terminations redesigned for each crystal's own slope.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "calc/circuit/circuit.h"
+#include "calc/response/filter_response.h"
 
 namespace rx57::batch {
 
@@ -43,8 +45,14 @@ std::vector<std::size_t> CentreOutwards(std::size_t meshes);
 // falling series resonance from the middle outwards, and trims. The design's
 // own crystals set each mesh's intended resonance; the highest mesh of real
 // crystals relative to its intended resonance sets the common shift, so that
-// every trim raises its mesh and the highest needs none. Nothing when the
+// every trim raises its mesh and the highest needs none. The coupling
+// capacitors and terminations are the design's scaled by the placed
+// crystals' own reactance slopes where their meshes resonate, then taken
+// as `values` chooses: a crystal whose fs lies lower works closer to its
+// parallel resonance, where its slope is steeper, and with the design's
+// capacitors its meshes would couple less than designed. Nothing when the
 // numbers of crystals differ or a mesh has no resonance.
-std::optional<BatchLadder> PlaceAndTrim(const circuit::Circuit& design, std::span<const BatchCrystal> chosen);
+std::optional<BatchLadder> PlaceAndTrim(const circuit::Circuit& design, std::span<const BatchCrystal> chosen,
+                                        response::ValueChoice values = response::ValueChoice::Exact);
 
 }  // namespace rx57::batch

@@ -37,6 +37,26 @@ std::vector<PlacementRow> PlacementRows(const BatchDesign& design)
     return rows;
 }
 
+std::string PartsText(const BatchDesign& design)
+{
+    // The couplings and terminations are each crystal's own, not the
+    // design's of identical crystals: the builder needs them as built, by
+    // the crystals they stand between (a symmetric design's names repeat).
+    std::string shunts;
+    std::size_t crystalsPassed = 0;
+    const std::vector<circuit::Element>& parts = design.built.circuit.elements;
+    const std::size_t meshes = design.built.meshes.size();
+    for (const circuit::Element& part : parts) {
+        if (part.kind == circuit::ElementKind::Crystal)
+            ++crystalsPassed;
+        else if (part.kind == circuit::ElementKind::ShuntC && crystalsPassed > 0 && crystalsPassed < meshes)
+            shunts += (shunts.empty() ? "" : ", ") + std::string("X") + std::to_string(crystalsPassed) + "–X" +
+                      std::to_string(crystalsPassed + 1) + " " + Fixed(circuit::PfFromFarads(part.value), 1) + " pF";
+    }
+    return "Pro tyto krystaly: kondenzátory na zem " + shunts + "; zakončení vstupu " + Fixed(parts.front().value, 0) +
+           " ohm, výstupu " + Fixed(parts.back().value, 0) + " ohm.";
+}
+
 std::string SetText(const BatchDesign& design, std::size_t set)
 {
     const CrystalSet& s = design.sets.at(set);
@@ -61,6 +81,7 @@ std::vector<std::string> BatchSummary(const BatchDesign& design)
         lines.push_back(line);
     }
     lines.push_back("");
+    lines.push_back(PartsText(design));
     lines.push_back("Oka naladěna o " + Fixed(design.built.shiftHz, 1) +
                     " Hz výše než v návrhu se stejnými krystaly; trimry jsou v sérii s krystalem svého oka.");
     if (design.sets.size() > 1) {

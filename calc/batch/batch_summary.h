@@ -26,6 +26,9 @@ std::vector<PlacementRow> PlacementRows(const BatchDesign& design);
 
 // "K7, K4, K20, K10, K18: fs v rozpětí 21 Hz, Lm v rozpětí 0.41 mH" for
 // the chosen set (index 0) and each alternative.
+// The built ladder's capacitors to ground and its two terminations, in Czech.
+std::string PartsText(const BatchDesign& design);
+
 std::string SetText(const BatchDesign& design, std::size_t set);
 
 // The summary rx57-report --batch prints: the chosen set, the placement
