@@ -5,25 +5,12 @@
 #include <numeric>
 
 #include "calc/circuit/chosen_values.h"
-#include "calc/units.h"
+#include "calc/synthesis/crystal_ladder.h"
 #include "mesh_tuning.h"
 
 namespace rx57::batch {
 
 namespace {
-
-// (ω/2)·dX/dω of the crystal with its holder capacitance: what a resonator
-// is to coupled-resonator theory. Close to its parallel resonance, where a
-// crystal of a lower fs works, it is steeper.
-double SlopeOhms(const circuit::CrystalParameters& x, double hz)
-{
-    const double omega = kTwoPi * hz;
-    const double cm = 1 / (std::pow(kTwoPi * x.fsHz, 2) * x.lmH);
-    const double xm = omega * x.lmH - 1 / (omega * cm);
-    const double dxm = x.lmH + 1 / (omega * omega * cm);
-    const double pole = 1 - omega * x.c0F * xm;
-    return omega / 2 * (dxm + x.c0F * xm * xm) / (pole * pole);
-}
 
 // The design's couplings and terminations for the crystals placed: a
 // coupling between two meshes is the capacitor's reactance over the
@@ -108,8 +95,9 @@ std::optional<BatchLadder> PlaceAndTrim(const circuit::Circuit& design, std::spa
     std::vector<double> ratio(meshes.size());
     for (int round = 0; round < 3; ++round) {
         for (std::size_t m = 0; m < meshes.size(); ++m)
-            ratio[m] = SlopeOhms(ladder.circuit.elements[meshes[m].crystal].crystal, intendedHz[m] + ladder.shiftHz) /
-                       SlopeOhms(design.elements[meshes[m].crystal].crystal, intendedHz[m]);
+            ratio[m] = synthesis::ReactanceSlopeOhms(ladder.circuit.elements[meshes[m].crystal].crystal,
+                                                     intendedHz[m] + ladder.shiftHz) /
+                       synthesis::ReactanceSlopeOhms(design.elements[meshes[m].crystal].crystal, intendedHz[m]);
         ScaleToOwnSlopes(ladder.circuit, design, ratio);
         if (round == 2)
             ladder.circuit = circuit::WithChosenValues(ladder.circuit, values);

@@ -141,6 +141,11 @@ std::optional<double> MeshFrequency(const Crystal& crystal, double loops, double
 
 }  // namespace
 
+double ReactanceSlopeOhms(const circuit::CrystalParameters& crystal, double hz)
+{
+    return Crystal{crystal.fsHz, crystal.lmH, crystal.c0F}.Slope(hz);
+}
+
 std::optional<LadderValues> DesignCrystalLadder(const Coupling& coupling, const LadderDesignInputs& inputs)
 {
     const Crystal crystal{inputs.fsHz, inputs.lmH, inputs.c0F};

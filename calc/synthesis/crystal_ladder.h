@@ -32,6 +32,11 @@ struct LadderValues {
 // parallel resonance, or a value that is not a positive finite number).
 std::optional<LadderValues> DesignCrystalLadder(const Coupling& coupling, const LadderDesignInputs& inputs);
 
+// (ω/2)·dX/dω of a crystal with its holder capacitance at `hz`: what a
+// resonator is to coupled-resonator theory, steeper towards its parallel
+// resonance. Its loss is left out.
+double ReactanceSlopeOhms(const circuit::CrystalParameters& crystal, double hz);
+
 // The ladder as a circuit between its two terminations "R1" and "R2": the
 // crystals "X1" … "Xn" of `crystal`, each mesh's trim "CS1" … on the outer
 // side of its crystal, the couplings "C1" … between the meshes.

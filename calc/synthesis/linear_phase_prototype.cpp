@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "allpole_prototype.h"
+#include "calc/illinois_root.h"
 #include "prototype.h"
 
 namespace rx57::synthesis {
@@ -102,30 +103,9 @@ std::vector<Real> ErrorExtrema(const Poly& e, std::size_t wanted, Real limit)
         const Real omega = limit * j / steps;
         const Real value = Delay(e, omega) - 1;
         if ((previous < 0) != (value < 0) && j > 1) {
-            // Regula falsi with the Illinois halving: the crossing to
-            // rounding in a handful of steps.
-            Real lo = previousOmega, hi = omega, fLo = previous, fHi = value;
-            int side = 0;
-            for (int i = 0; i < 60 && hi - lo > 1e-15L * hi; ++i) {
-                const Real mid = (lo * fHi - hi * fLo) / (fHi - fLo);
-                const Real fMid = Delay(e, mid) - 1;
-                if ((fMid < 0) == (fLo < 0)) {
-                    lo = mid;
-                    fLo = fMid;
-                    if (side == -1)
-                        fHi /= 2;
-                    side = -1;
-                } else {
-                    hi = mid;
-                    fHi = fMid;
-                    if (side == 1)
-                        fLo /= 2;
-                    side = 1;
-                }
-                if (fMid == 0)
-                    lo = hi = mid;
-            }
-            found.push_back((lo + hi) / 2);
+            // The crossing to rounding in a handful of steps.
+            found.push_back(IllinoisRoot([&](Real w) { return Delay(e, w) - 1; }, previousOmega, omega, previous,
+                                         value, 1e-15L * omega, 60));
         }
         previousOmega = omega;
         previous = value;

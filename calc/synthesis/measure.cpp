@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/circuit/circuit_response.h"
+#include "calc/illinois_root.h"
 
 namespace rx57::synthesis {
 
@@ -24,34 +25,12 @@ private:
     double fsHz_;
 };
 
-// Illinois regula falsi: from a bracket [inside, outside] of the level to
-// where the response crosses it.
+// From a bracket [inside, outside] of the level to where the response
+// crosses it.
 double Crossing(const Response& s21, double level, Sample inside, Sample outside, double toleranceHz)
 {
-    double fa = inside.db - level;
-    double fb = outside.db - level;
-    double a = inside.hz, b = outside.hz;
-    int side = 0;
-    for (int i = 0; i < 100 && std::abs(b - a) > toleranceHz; ++i) {
-        const double c = (a * fb - b * fa) / (fb - fa);
-        const double fc = s21(c) - level;
-        if (fc == 0)
-            return c;
-        if ((fc > 0) == (fa > 0)) {
-            a = c;
-            fa = fc;
-            if (side == -1)
-                fb /= 2;
-            side = -1;
-        } else {
-            b = c;
-            fb = fc;
-            if (side == 1)
-                fa /= 2;
-            side = 1;
-        }
-    }
-    return (a + b) / 2;
+    return IllinoisRoot([&](double hz) { return s21(hz) - level; }, inside.hz, outside.hz, inside.db - level,
+                        outside.db - level, toleranceHz, 100);
 }
 
 // The extremum between three samples around it, by parabolic
