@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -231,7 +232,22 @@ QWidget* BatchTab::NewResults()
         return label;
     };
     lbChosen = newText();
-    lbAlternatives = newText();
+    lbReach = newText();
+    lbReach->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
+    lbReach->hide();
+    tbSets = new QTableWidget(0, 7);
+    tbSets->setHorizontalHeaderLabels({QStringLiteral("Krystaly"), QStringLiteral("fs rozpětí"),
+                                       QStringLiteral("Lm rozpětí"), QStringLiteral("Šířka -6 dB"),
+                                       QStringLiteral("Zvlnění"), QStringLiteral("Útlum"),
+                                       QStringLiteral("Doladění trimry")});
+    tbSets->verticalHeader()->hide();
+    tbSets->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tbSets->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tbSets->setSelectionMode(QAbstractItemView::NoSelection);
+    tbSets->setToolTip(QStringLiteral("Každá sada postavená ze svých krystalů, s vlastními trimry; první řádek je "
+                                      "vybraná sada. Doladění je největší posun oka trimrem."));
+    tbSets->verticalHeader()->setDefaultSectionSize(tbSets->fontMetrics().height() + 6);
+    tbSets->setMinimumHeight(5 * (tbSets->fontMetrics().height() + 6));
     auto* figures = new QGridLayout;
     figures->addWidget(new QLabel(QStringLiteral("sestavený")), 0, 1);
     figures->addWidget(new QLabel(QStringLiteral("ideální")), 0, 2);
@@ -259,8 +275,9 @@ QWidget* BatchTab::NewResults()
     column->addWidget(tbPlacement, 1);
     column->addWidget(new QLabel(QStringLiteral("Vybraná sada:")));
     column->addWidget(lbChosen);
-    column->addWidget(new QLabel(QStringLiteral("Další možnosti:")));
-    column->addWidget(lbAlternatives);
+    column->addWidget(lbReach);
+    column->addWidget(new QLabel(QStringLiteral("Vybraná sada a další možnosti, jak je postaví jejich krystaly:")));
+    column->addWidget(tbSets);
     column->addLayout(figures);
 
     lbProblem = newText();
@@ -463,10 +480,25 @@ void BatchTab::ShowDesign()
             tbPlacement->setItem(row, column++, new QTableWidgetItem(FromUtf8(*text)));
     }
     lbChosen->setText(FromUtf8(batch::SetText(design, 0)));
-    QStringList others;
-    for (std::size_t set = 1; set < design.sets.size(); ++set)
-        others.append(FromUtf8(batch::SetText(design, set)));
-    lbAlternatives->setText(others.isEmpty() ? QStringLiteral("—") : others.join(u'\n'));
+    const std::string reach = batch::ReachText(design);
+    lbReach->setText(FromUtf8(reach));
+    lbReach->setVisible(!reach.empty());
+    const std::vector<batch::SetRow> sets = batch::SetRows(design);
+    tbSets->setRowCount(int(sets.size()));
+    for (int row = 0; row < int(sets.size()); ++row) {
+        const batch::SetRow& set = sets[std::size_t(row)];
+        int column = 0;
+        for (const std::string* text : {&set.ids, &set.fsSpread, &set.lmSpread, &set.bandwidth6, &set.ripple,
+                                        &set.loss, &set.largestPull}) {
+            auto* item = new QTableWidgetItem(FromUtf8(*text));
+            if (row == 0) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            tbSets->setItem(row, column++, item);
+        }
+    }
 
     // Each crystal by its place in the ladder, with the id of the one that
     // goes there; the trims carry their values.
@@ -500,7 +532,9 @@ void BatchTab::ShowProblem(const QString& problem)
     result_->setCurrentWidget(lbProblem);
     tbPlacement->setRowCount(0);
     lbChosen->clear();
-    lbAlternatives->clear();
+    lbReach->clear();
+    lbReach->hide();
+    tbSets->setRowCount(0);
     ladderView->Clear();
     chartView->Clear();
     btnSaveLadder->setEnabled(false);

@@ -83,7 +83,10 @@ public:
     QLabel* lbStore;  // what went wrong with the batch's file; hidden when nothing
     QTableWidget* tbPlacement;
     QLabel* lbChosen;
-    QLabel* lbAlternatives;
+    // A crystal of the chosen set no trim reaches; hidden when none.
+    QLabel* lbReach;
+    // The chosen set and the next best, each with what its filter gives built.
+    QTableWidget* tbSets;
     QLabel* lbProblem;
     // The figures of the built filter and of the ideal one.
     QLabel* lbCentre[2];

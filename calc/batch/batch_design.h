@@ -17,6 +17,7 @@
 #include "calc/response/filter_response.h"
 #include "calc/synthesis/synthesis.h"
 #include "measured_crystal.h"
+#include "set_builds.h"
 
 namespace rx57::batch {
 
@@ -33,11 +34,20 @@ struct BatchRequest {
     std::size_t alternatives = 3;
 };
 
+// How many sets of least spread in fs a large batch has built and measured
+// before one is chosen: enough that a set a few hertz wider but more equal
+// in Lm and C0 is among them, few enough for a batch of hundreds.
+inline constexpr std::size_t kSetsBuilt = 8;
+
 struct BatchDesign {
     std::vector<BatchCrystal> crystals;  // the batch as simulated, in its own order
-    std::vector<CrystalSet> sets;        // the chosen set first, then the next best
+    // The chosen set first, then the next best, as they build; `builds`
+    // holds each one's ladder and figures.
+    std::vector<CrystalSet> sets;
+    std::vector<SetBuild> builds;
     circuit::CrystalParameters average;  // of the chosen set: the ideal's crystal
     circuit::Circuit ideal;              // every crystal the average, the capacitors as chosen
+    BuiltFigures idealFigures;
     // The chosen crystals placed and trimmed in it; each mesh's `chosen`
     // indexes `crystals`.
     BatchLadder built;

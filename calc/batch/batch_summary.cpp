@@ -67,11 +67,69 @@ std::string SetText(const BatchDesign& design, std::size_t set)
            " mH";
 }
 
+std::vector<SetRow> SetRows(const BatchDesign& design)
+{
+    std::vector<SetRow> rows;
+    for (std::size_t k = 0; k < design.sets.size(); ++k) {
+        const CrystalSet& set = design.sets[k];
+        const SetBuild& build = design.builds.at(k);
+        SetRow row;
+        for (std::size_t i : set.members)
+            row.ids += (row.ids.empty() ? "" : ", ") + design.crystals[i].id;
+        row.fsSpread = Fixed(set.fsSpreadHz, 0) + " Hz";
+        row.lmSpread = Fixed(set.lmSpreadH * 1000, 2) + " mH";
+        row.bandwidth6 = build.figures ? Fixed(KhzOfHz(build.figures->bandwidth6Hz), 3) + " kHz" : "—";
+        row.ripple = build.figures ? Fixed(build.figures->rippleDb, 2) + " dB" : "—";
+        row.loss = build.figures ? Fixed(build.figures->lossDb, 2) + " dB" : "—";
+        row.largestPull = build.largestPullHz > 0 ? Fixed(build.largestPullHz, 1) + " Hz" : "bez trimrů";
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string FiguresText(const BuiltFigures& figures)
+{
+    return "-6 dB šířka " + Fixed(KhzOfHz(figures.bandwidth6Hz), 3) + " kHz, zvlnění " + Fixed(figures.rippleDb, 2) +
+           " dB, útlum " + Fixed(figures.lossDb, 2) + " dB";
+}
+
+std::string BuildText(const BatchDesign& design, std::size_t set)
+{
+    const SetBuild& build = design.builds.at(set);
+    const std::string trims = build.largestPullHz > 0
+                                  ? "trimry ladí oka nejvýše o " + Fixed(build.largestPullHz, 1) + " Hz"
+                                  : "bez trimrů";
+    if (!build.figures)
+        return "nemá propustné pásmo s oběma okraji -6 dB; " + trims;
+    return FiguresText(*build.figures) + "; " + trims;
+}
+
+std::string IdealText(const BatchDesign& design)
+{
+    return "Tentýž návrh ze stejných krystalů (jejich průměru): " + FiguresText(design.idealFigures) + ".";
+}
+
+std::string ReachText(const BatchDesign& design)
+{
+    const std::optional<OutOfReach>& out = design.builds.front().outOfReach;
+    if (!out)
+        return {};
+    return "Krystal " + out->id + " (X" + std::to_string(out->mesh + 1) +
+           ") leží příliš nízko: ani nejmenší trimr " + Fixed(circuit::PfFromFarads(kSmallestTrimF), 0) +
+           " pF jeho oko nedoladí, zůstane " + Fixed(out->shortHz, 1) +
+           " Hz pod laděním ostatních. Žádná z nejbližších sad dávky to nespraví; uvedena je ta, která se návrhu "
+           "přiblíží nejvíc.";
+}
+
 std::vector<std::string> BatchSummary(const BatchDesign& design)
 {
     std::vector<std::string> lines;
     lines.push_back("Vybrané krystaly (" + std::to_string(design.built.meshes.size()) + " z " +
                     std::to_string(design.crystals.size()) + "): " + SetText(design, 0));
+    lines.push_back("Postavený filtr: " + BuildText(design, 0) + ".");
+    lines.push_back(IdealText(design));
+    if (const std::string reach = ReachText(design); !reach.empty())
+        lines.push_back(reach);
     lines.push_back("");
     lines.push_back("Pozice  Krystal     fs [kHz]     Lm [H]      Trimr");
     for (const PlacementRow& row : PlacementRows(design)) {
@@ -86,9 +144,11 @@ std::vector<std::string> BatchSummary(const BatchDesign& design)
                     " Hz výše než v návrhu se stejnými krystaly; trimry jsou v sérii s krystalem svého oka.");
     if (design.sets.size() > 1) {
         lines.push_back("");
-        lines.push_back("Další možnosti:");
-        for (std::size_t k = 1; k < design.sets.size(); ++k)
+        lines.push_back("Další možnosti, každá postavená ze svých krystalů:");
+        for (std::size_t k = 1; k < design.sets.size(); ++k) {
             lines.push_back("  " + SetText(design, k));
+            lines.push_back("    " + BuildText(design, k));
+        }
     }
     return lines;
 }

@@ -17,7 +17,9 @@ bool IsShunt(const Element& e)
     return e.kind == ElementKind::ShuntC || e.kind == ElementKind::ShuntL || e.kind == ElementKind::Termination;
 }
 
-double Reactance(const Element& e, double hz)
+}  // namespace
+
+double PartReactance(const Element& e, double hz)
 {
     const double omega = kTwoPi * hz;
     switch (e.kind) {
@@ -38,6 +40,8 @@ double Reactance(const Element& e, double hz)
     }
     return 0;
 }
+
+namespace {
 
 // Zero reactance of the loop lies above the crystal's series resonance
 // (where the loop's capacitors still pull it negative) and below its
@@ -93,7 +97,7 @@ double LoopReactance(const circuit::Circuit& circuit, const Mesh& mesh, double h
 {
     double sum = 0;
     for (std::size_t i : mesh.loop)
-        sum += Reactance(circuit.elements[i], hz);
+        sum += PartReactance(circuit.elements[i], hz);
     return sum;
 }
 

@@ -21,6 +21,10 @@ struct Mesh {
 // The meshes holding a crystal, from the input to the output.
 std::vector<Mesh> CrystalMeshes(const circuit::Circuit& circuit);
 
+// One part's reactance in ohms at `hz`, as a loop adds it up: a crystal
+// with its holder capacitance, no loss; a termination none.
+double PartReactance(const circuit::Element& part, double hz);
+
 // The loop's reactance in ohms at `hz`; the terminations add none.
 double LoopReactance(const circuit::Circuit& circuit, const Mesh& mesh, double hz);
 

@@ -186,7 +186,17 @@ private slots:
                 QCOMPARE(tab.tbPlacement->item(row, column++)->text(), QString::fromStdString(*text));
         }
         QCOMPARE(tab.lbChosen->text(), QString::fromStdString(batch::SetText(*expected.design, 0)));
-        QCOMPARE(tab.lbAlternatives->text().split(u'\n').size(), int(expected.design->sets.size()) - 1);
+        // Every set shown with what it builds, the chosen first.
+        const std::vector<batch::SetRow> sets = batch::SetRows(*expected.design);
+        QCOMPARE(tab.tbSets->rowCount(), int(sets.size()));
+        for (int row = 0; row < int(sets.size()); ++row) {
+            const batch::SetRow& want = sets[std::size_t(row)];
+            int column = 0;
+            for (const std::string* text : {&want.ids, &want.fsSpread, &want.lmSpread, &want.bandwidth6, &want.ripple,
+                                            &want.loss, &want.largestPull})
+                QCOMPARE(tab.tbSets->item(row, column++)->text(), QString::fromStdString(*text));
+        }
+        QVERIFY(tab.lbReach->isHidden());
         // The schematic names the chosen crystals and the plot has both filters.
         QCOMPARE(tab.ladderView->Ladder().size(), expected.design->built.circuit.elements.size());
         QVERIFY(!tab.BuiltCurve().empty());

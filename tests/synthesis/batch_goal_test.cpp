@@ -4,12 +4,15 @@
 // from their ladder CSV and swept by the tests' own ABCD product.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/batch/batch_design.h"
 #include "calc/circuit/ladder_csv.h"
+#include "tests/calc/batch/mesh_loops.h"
 #include "tests/synthesis/ladder_sweep.h"
 
 namespace rx57::batch_goal_test {
@@ -71,6 +74,54 @@ TEST_P(SpreadBatches, BuildTheDesignOfIdenticalCrystals)
     EXPECT_LE(built.RippleDb(), ideal.RippleDb() + 0.15);
 }
 
+// A small batch against the tests' own brute force: every set of four of
+// seven placed and trimmed, swept here and its trims read off its loops.
+// The chosen set builds as designed and needs the smallest trims of the
+// sets that do; the figures shown beside each set are its sweep's.
+TEST(BatchChoice, SmallBatchAgainstEverySet)
+{
+    batch::BatchRequest request = SpreadBatch({7, 150, 0.06, synthesis::ResponseType::Chebyshev});
+    request.synthesis->crystals = 4;
+    request.alternatives = 3;
+    const batch::BatchOutcome outcome = batch::DesignFromBatch(request);
+    ASSERT_TRUE(outcome.design) << outcome.problem;
+    const batch::BatchDesign& design = *outcome.design;
+    const double centreHz = design.average.fsHz + 1200;
+    const test::Sweep ideal = SweepOfCircuit(design.ideal, centreHz);
+    const auto [idealLo, idealHi] = ideal.Edges(6);
+    const auto asDesigned = [&](const test::Sweep& built) {
+        const auto [lo, hi] = built.Edges(6);
+        return std::abs((hi - lo) / (idealHi - idealLo) - 1) <= 0.01 && built.RippleDb() <= ideal.RippleDb() + 0.15;
+    };
+
+    double leastPull = INFINITY;
+    std::vector<bool> taken(7, false);
+    std::fill(taken.begin(), taken.begin() + 4, true);
+    do {
+        std::vector<batch::BatchCrystal> set;
+        for (std::size_t i = 0; i < taken.size(); ++i)
+            if (taken[i])
+                set.push_back(design.crystals[i]);
+        const std::optional<batch::BatchLadder> built = batch::PlaceAndTrim(design.ideal, set, design.idealFigures.bandwidth6Hz);
+        ASSERT_TRUE(built);
+        if (asDesigned(SweepOfCircuit(built->circuit, centreHz)))
+            leastPull = std::min(leastPull, test::LargestPullHz(built->circuit));
+    } while (std::prev_permutation(taken.begin(), taken.end()));
+    ASSERT_LT(leastPull, INFINITY) << "some set of this batch builds as designed";
+
+    EXPECT_TRUE(asDesigned(SweepOfCircuit(design.built.circuit, centreHz)));
+    EXPECT_LE(test::LargestPullHz(design.built.circuit), leastPull * 1.02 + 0.5);
+    ASSERT_EQ(design.builds.size(), design.sets.size());
+    for (const batch::SetBuild& shown : design.builds) {
+        const test::Sweep built = SweepOfCircuit(shown.ladder.circuit, centreHz);
+        const auto [lo, hi] = built.Edges(6);
+        ASSERT_TRUE(shown.figures);
+        EXPECT_NEAR(shown.figures->bandwidth6Hz, hi - lo, 2);
+        EXPECT_NEAR(shown.figures->rippleDb, built.RippleDb(), 0.02);
+        EXPECT_NEAR(shown.largestPullHz, test::LargestPullHz(shown.ladder.circuit), 0.05);
+    }
+}
+
 std::string SpreadName(const testing::TestParamInfo<SpreadCase>& info)
 {
     const SpreadCase& c = info.param;
@@ -82,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Batch, SpreadBatches,
                          testing::Values(SpreadCase{8, 500, 0.06, synthesis::ResponseType::Chebyshev},
                                          SpreadCase{6, 125, 0.03, synthesis::ResponseType::Chebyshev},
                                          SpreadCase{4, 500, 0.06, synthesis::ResponseType::Chebyshev},
-                                         SpreadCase{12, 300, 0.06, synthesis::ResponseType::Chebyshev}),
+                                         SpreadCase{12, 300, 0.06, synthesis::ResponseType::Chebyshev},
+                                         SpreadCase{20, 500, 0.06, synthesis::ResponseType::Chebyshev}),
                          SpreadName);
 
 }  // namespace

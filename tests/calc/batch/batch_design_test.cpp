@@ -47,19 +47,21 @@ TEST(BatchDesign, TwentyReadingsGiveFiveCrystalsPlacedAndTrimmed)
     ASSERT_TRUE(outcome.design) << outcome.problem;
     const BatchDesign& d = *outcome.design;
     ASSERT_EQ(d.sets.front().members.size(), 5u);
-    // 4432.19 kHz + {12, 15, 22, 30, 33} Hz: 21 Hz of spread, the least of any five.
-    EXPECT_NEAR(d.sets.front().fsSpreadHz, 21, 1e-6);
+    ASSERT_EQ(d.builds.size(), d.sets.size());
+    // 4432.19 kHz + {12, 15, 22, 30, 33} Hz spread least in fs (21 Hz), but
+    // with K14 (+40 Hz) in place of K18 (+12 Hz) the meshes lie closer once
+    // each crystal's Lm moves its own: the trims pull less.
+    EXPECT_NEAR(d.sets.front().fsSpreadHz, 25, 1e-6);
+    const auto leastInFs = std::ranges::find_if(d.sets, [](const CrystalSet& s) { return std::abs(s.fsSpreadHz - 21) < 1e-6; });
+    ASSERT_NE(leastInFs, d.sets.end());
+    EXPECT_LT(d.builds.front().largestPullHz, d.builds[std::size_t(leastInFs - d.sets.begin())].largestPullHz);
+    EXPECT_TRUE(d.builds.front().asDesigned);
+    for (const SetBuild& other : d.builds)
+        EXPECT_FALSE(BuildsBetter(other, d.builds.front(), d.idealFigures));
     EXPECT_EQ(CrystalCount(d.ideal), 5u);
     EXPECT_EQ(CrystalCount(d.built.circuit), 5u);
-    std::vector<std::string> placed;
-    for (const PlacedMesh& mesh : d.built.meshes) {
-        placed.push_back(d.crystals[mesh.chosen].id);
+    for (const PlacedMesh& mesh : d.built.meshes)
         EXPECT_NE(std::ranges::find(d.sets.front().members, mesh.chosen), d.sets.front().members.end());
-    }
-    // Falling resonance from the middle outwards: +33 Hz (K20) in the middle,
-    // then +30 (K4) towards the input, +22 (K10) towards the output, +15
-    // (K7) and +12 (K18) at the ends.
-    EXPECT_EQ(placed, (std::vector<std::string>{"K7", "K4", "K20", "K10", "K18"}));
     // Their inductances differ as well, so the mesh that sets the common
     // shift is not always the middle one; one mesh goes untrimmed.
     EXPECT_EQ(std::ranges::count_if(d.built.meshes, [](const PlacedMesh& m) { return !m.trimF; }), 1);
@@ -117,10 +119,20 @@ TEST(BatchDesign, SummaryNamesEachPositionItsCrystalAndItsTrim)
     }
     EXPECT_EQ(untrimmed, 1);
     EXPECT_EQ(TrimText(47.25e-12), "47.2 pF");
-    EXPECT_EQ(SetText(*outcome.design, 0).rfind("K18, K7, K10, K4, K20: fs v rozpětí 21 Hz", 0), 0u)
+    EXPECT_EQ(SetText(*outcome.design, 0).rfind("K7, K10, K4, K20, K14: fs v rozpětí 25 Hz", 0), 0u)
         << SetText(*outcome.design, 0);
     const std::vector<std::string> summary = BatchSummary(*outcome.design);
-    EXPECT_EQ(summary.front().rfind("Vybrané krystaly (5 z 20): K18", 0), 0u) << summary.front();
+    ASSERT_GE(summary.size(), 3u);
+    EXPECT_EQ(summary[0].rfind("Vybrané krystaly (5 z 20): K7", 0), 0u) << summary[0];
+    EXPECT_EQ(summary[1].rfind("Postavený filtr: -6 dB šířka 1.9", 0), 0u) << summary[1];
+    EXPECT_NE(summary[1].find("; trimry ladí oka nejvýše o "), std::string::npos) << summary[1];
+    EXPECT_EQ(summary[2].rfind("Tentýž návrh ze stejných krystalů (jejich průměru): -6 dB šířka", 0), 0u)
+        << summary[2];
+    // Each alternative with what it builds, on the line under it.
+    const auto others = std::ranges::find(summary, "Další možnosti, každá postavená ze svých krystalů:");
+    ASSERT_NE(others, summary.end());
+    ASSERT_EQ(summary.end() - others, 1 + 2 * std::ptrdiff_t(outcome.design->sets.size() - 1));
+    EXPECT_EQ(others[2].rfind("    -6 dB šířka ", 0), 0u) << others[2];
 }
 
 TEST(BatchDesign, ProblemsAreNamedForTheUser)

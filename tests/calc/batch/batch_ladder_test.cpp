@@ -8,12 +8,14 @@
 
 #include <cmath>
 #include <complex>
-#include <numbers>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "calc/circuit/circuit_response.h"
 #include "calc/synthesis/synthesis.h"
+#include "tests/calc/batch/mesh_loops.h"
 #include "tests/calc/hand_built_circuit.h"
 
 namespace rx57::batch {
@@ -23,70 +25,9 @@ using circuit::Circuit;
 using circuit::CrystalParameters;
 using circuit::Element;
 using circuit::ElementKind;
-using Complex = std::complex<double>;
-constexpr double kTwoPi = 2 * std::numbers::pi;
 
-Complex Impedance(const Element& e, double hz)
-{
-    const double w = kTwoPi * hz;
-    switch (e.kind) {
-    case ElementKind::SeriesC:
-    case ElementKind::ShuntC:
-        return 1.0 / Complex{0, w * e.value};
-    case ElementKind::SeriesL:
-    case ElementKind::ShuntL:
-        return Complex{e.lossOhm, w * e.value};
-    case ElementKind::Crystal: {
-        const CrystalParameters& x = e.crystal;
-        const double cm = 1 / (std::pow(kTwoPi * x.fsHz, 2) * x.lmH);
-        const Complex arm = Complex{x.rmOhm, w * x.lmH} + 1.0 / Complex{0, w * cm};
-        return x.c0F > 0 ? 1.0 / (1.0 / arm + Complex{0, w * x.c0F}) : arm;
-    }
-    case ElementKind::Termination:
-        return e.value;
-    }
-    return 0;
-}
-
-bool Closes(const Element& e)
-{
-    return e.kind == ElementKind::ShuntC || e.kind == ElementKind::ShuntL || e.kind == ElementKind::Termination;
-}
-
-// The loop of the crystal at `at`: out to the first shunt part or
-// termination on either side, both included. Its resonance: where the
-// loop's impedance turns from capacitive to inductive, found by halving a
-// bracket between fs and 6 kHz above (below the parallel resonance of a
-// 4 pF holder).
-double LoopResonanceHz(const Circuit& c, std::size_t at)
-{
-    std::size_t lo = at, hi = at;
-    while (!Closes(c.elements[lo]))
-        --lo;
-    while (!Closes(c.elements[hi]))
-        ++hi;
-    const auto imag = [&](double hz) {
-        Complex z = 0;
-        for (std::size_t i = lo; i <= hi; ++i)
-            z += Impedance(c.elements[i], hz);
-        return z.imag();
-    };
-    double a = c.elements[at].crystal.fsHz, b = a + 6000;
-    EXPECT_LT(imag(a), 0);
-    EXPECT_GT(imag(b), 0);
-    for (int i = 0; i < 100; ++i)
-        (imag((a + b) / 2) < 0 ? a : b) = (a + b) / 2;
-    return (a + b) / 2;
-}
-
-std::vector<std::size_t> Crystals(const Circuit& c)
-{
-    std::vector<std::size_t> at;
-    for (std::size_t i = 0; i < c.elements.size(); ++i)
-        if (c.elements[i].kind == ElementKind::Crystal)
-            at.push_back(i);
-    return at;
-}
+using test::CrystalsOf;
+using test::LoopResonanceHz;
 
 constexpr CrystalParameters kNominal{4432190, 0.10212, 4e-12, 28.4};
 
@@ -117,7 +58,7 @@ std::vector<BatchCrystal> Batch(const Circuit& design, const std::vector<std::pa
 {
     std::vector<BatchCrystal> batch;
     for (const auto& [offset, scale] : fsOffsetAndLmScale) {
-        CrystalParameters p = design.elements[Crystals(design).front()].crystal;
+        CrystalParameters p = design.elements[CrystalsOf(design).front()].crystal;
         p.fsHz += offset;
         p.lmH *= scale;
         batch.push_back({"Q" + std::to_string(batch.size() + 1), p});
@@ -142,9 +83,9 @@ TEST_P(Trims, BringEveryMeshToItsIntendedResonancePlusOneShift)
     const Circuit design = GetParam().design();
     ASSERT_FALSE(design.elements.empty());
     const std::vector<BatchCrystal> chosen = Batch(design, GetParam().fsOffsetAndLmScale);
-    const std::optional<BatchLadder> ladder = PlaceAndTrim(design, chosen);
+    const std::optional<BatchLadder> ladder = PlaceAndTrim(design, chosen, 0);
     ASSERT_TRUE(ladder);
-    const std::vector<std::size_t> designed = Crystals(design), built = Crystals(ladder->circuit);
+    const std::vector<std::size_t> designed = CrystalsOf(design), built = CrystalsOf(ladder->circuit);
     ASSERT_EQ(built.size(), designed.size());
     int untrimmed = 0;
     for (std::size_t m = 0; m < built.size(); ++m) {
@@ -179,7 +120,7 @@ TEST(Trims, IdenticalCrystalsNeedNoneAndGiveTheIdealCurve)
     const Circuit design = Synthesized(6);
     ASSERT_FALSE(design.elements.empty());
     const std::vector<BatchCrystal> same = Batch(design, {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}});
-    const std::optional<BatchLadder> ladder = PlaceAndTrim(design, same);
+    const std::optional<BatchLadder> ladder = PlaceAndTrim(design, same, 2400);
     ASSERT_TRUE(ladder);
     EXPECT_EQ(ladder->shiftHz, 0);
     for (const PlacedMesh& m : ladder->meshes)
@@ -189,16 +130,54 @@ TEST(Trims, IdenticalCrystalsNeedNoneAndGiveTheIdealCurve)
         EXPECT_EQ(circuit::S21Db(ladder->circuit, kNominal.fsHz + offset), circuit::S21Db(design, kNominal.fsHz + offset));
 }
 
-TEST(Placement, HighestResonanceInTheMiddleLowestAtTheEnds)
+// A few crystals spread in fs, Lm and C0, placed in every order there is:
+// the order chosen needs trims no larger than the best order's, to within
+// the few per cent its first-order model of the meshes leaves. The trims
+// are read off the built ladders by the loops walked here.
+struct OrderCase {
+    int crystals;
+    double fsSpreadHz;  // each fs within ± this of the design's
+    double lmSpread;    // each Lm within ± this share of the design's
+    unsigned seed;
+};
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.crystals << " crystals, seed " << c.seed; }
+
+class Orders : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(Orders, ChosenNeedsTrimsNoLargerThanTheBestOfEveryOrder)
 {
-    const std::vector<BatchCrystal> chosen = Batch(kHandBuilt, {{-50, 1}, {30, 1}, {-10, 1}});
-    const std::optional<BatchLadder> ladder = PlaceAndTrim(kHandBuilt, chosen);
-    ASSERT_TRUE(ladder);
-    EXPECT_EQ(ladder->meshes[1].chosen, 1u);
-    EXPECT_FALSE(ladder->meshes[1].trimF) << "the highest crystal in a middle mesh needs no trim here";
-    EXPECT_EQ(ladder->meshes[0].chosen, 2u);
-    EXPECT_EQ(ladder->meshes[2].chosen, 0u);
+    const OrderCase& c = GetParam();
+    const Circuit design = Synthesized(c.crystals);
+    ASSERT_FALSE(design.elements.empty());
+    std::mt19937 random(c.seed);
+    std::uniform_real_distribution<double> unit(-1, 1), holder(3e-12, 5e-12);
+    std::vector<BatchCrystal> chosen;
+    for (int i = 0; i < c.crystals; ++i) {
+        CrystalParameters p = kNominal;
+        p.fsHz += c.fsSpreadHz * unit(random);
+        p.lmH *= 1 + c.lmSpread * unit(random);
+        p.c0F = holder(random);
+        chosen.push_back({"Q" + std::to_string(i + 1), p});
+    }
+    const std::optional<BatchLadder> ours = PlaceAndTrim(design, chosen, 0);
+    ASSERT_TRUE(ours);
+    std::vector<std::size_t> order(chosen.size());
+    std::iota(order.begin(), order.end(), 0);
+    double best = INFINITY, worst = 0;
+    do {
+        const std::optional<BatchLadder> placed = PlaceInOrderAndTrim(design, chosen, order, 0);
+        ASSERT_TRUE(placed);
+        const double pull = test::LargestPullHz(placed->circuit);
+        best = std::min(best, pull);
+        worst = std::max(worst, pull);
+    } while (std::next_permutation(order.begin(), order.end()));
+    const double pull = test::LargestPullHz(ours->circuit);
+    EXPECT_LE(pull, best * 1.05 + 0.5) << "worst order " << worst;
 }
+
+INSTANTIATE_TEST_SUITE_P(Placement, Orders,
+                         testing::Values(OrderCase{4, 100, 0.06, 1}, OrderCase{5, 100, 0.06, 2},
+                                         OrderCase{5, 500, 0.03, 3}, OrderCase{6, 300, 0.06, 4}));
 
 TEST(Placement, CentreOutwardsTheInputSideFirst)
 {
@@ -210,7 +189,7 @@ TEST(Placement, CentreOutwardsTheInputSideFirst)
 
 TEST(Placement, NothingWhenTheCountsDiffer)
 {
-    EXPECT_FALSE(PlaceAndTrim(kHandBuilt, Batch(kHandBuilt, {{0, 1}, {0, 1}})));
+    EXPECT_FALSE(PlaceAndTrim(kHandBuilt, Batch(kHandBuilt, {{0, 1}, {0, 1}}), 0));
 }
 
 }  // namespace
