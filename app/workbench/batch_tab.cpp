@@ -276,8 +276,10 @@ QWidget* BatchTab::NewResults()
     column->addWidget(new QLabel(QStringLiteral("Vybraná sada:")));
     column->addWidget(lbChosen);
     column->addWidget(lbReach);
-    column->addWidget(new QLabel(QStringLiteral("Vybraná sada a další možnosti, jak je postaví jejich krystaly:")));
-    column->addWidget(tbSets);
+    QLabel* setsCaption = newText();
+    setsCaption->setText(QStringLiteral("Jak sady postaví jejich krystaly (první je vybraná):"));
+    column->addWidget(setsCaption);
+    column->addWidget(tbSets, 1);
     column->addLayout(figures);
 
     lbProblem = newText();

@@ -72,11 +72,11 @@ std::map<std::string, Readings> SampleReadings()
     return readings;
 }
 
-// The five closest series resonances of the sample, 4432.195 to 4432.203
-// kHz, from the middle outwards by falling fs: K15 at 203 Hz above 4432 kHz
-// in the middle, K10 (202) on its input side, K9 (199) on its output side,
-// then K6 (196) and K13 (195) at the ends.
-const std::vector<std::string> kPlacedIds{"K6", "K10", "K15", "K9", "K13"};
+// The five of the sample whose filter builds as designed with the smallest
+// trims: 12 Hz apart in fs but 3.44 mH in Lm, where the five closest in fs
+// (8 Hz) spread 6.50 mH and need larger trims. In the order that keeps the
+// trims smallest, input first.
+const std::vector<std::string> kPlacedIds{"K15", "K19", "K14", "K9", "K10"};
 
 TEST(BatchCommand, SummaryNamesTheClosestFiveAndTrimsAllButOne)
 {
@@ -84,7 +84,7 @@ TEST(BatchCommand, SummaryNamesTheClosestFiveAndTrimsAllButOne)
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(result.err, "");
     const std::vector<std::string> lines = Lines(result.out);
-    ASSERT_GE(lines.size(), 9u);
+    ASSERT_GE(lines.size(), 11u);
     const std::string chosen = "Vybrané krystaly (5 z 20): ";
     ASSERT_TRUE(lines[0].starts_with(chosen)) << lines[0];
     const std::size_t colon = lines[0].find(':', chosen.size());
@@ -93,11 +93,13 @@ TEST(BatchCommand, SummaryNamesTheClosestFiveAndTrimsAllButOne)
     for (std::string id; std::getline(list >> std::ws, id, ',');)
         ids.insert(id);
     EXPECT_EQ(ids, std::set<std::string>(kPlacedIds.begin(), kPlacedIds.end())) << lines[0];
-    EXPECT_EQ(lines[0].substr(colon), ": fs v rozpětí 8 Hz, Lm v rozpětí 6.50 mH");
+    EXPECT_EQ(lines[0].substr(colon), ": fs v rozpětí 12 Hz, Lm v rozpětí 3.44 mH");
+    EXPECT_TRUE(lines[1].starts_with("Postavený filtr: -6 dB šířka ")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("Tentýž návrh ze stejných krystalů")) << lines[2];
 
     int untrimmed = 0;
     for (std::size_t m = 0; m < kPlacedIds.size(); ++m) {
-        const std::string& row = lines[3 + m];
+        const std::string& row = lines[5 + m];
         const std::string position = "X" + std::to_string(m + 1);
         EXPECT_TRUE(row.starts_with(position + " ")) << row;
         EXPECT_NE(row.find(" " + kPlacedIds[m] + " "), std::string::npos) << row;
@@ -153,8 +155,19 @@ TEST(BatchCommand, LadderCarriesEachCrystalsOwnValuesWithItsTrimBeforeIt)
         EXPECT_NEAR(std::stod(Cell(row, 8)), 2 * std::numbers::pi * fsHz * lmH / q, 1e-9) << id;
         inductances.insert(Cell(row, 6));
     }
-    EXPECT_EQ(crystalIds, kPlacedIds);
-    EXPECT_EQ(trims, kPlacedIds.size() - 1);
+    // Other Lm (from --delta-c) and C0 choose and place other crystals: as
+    // the core does for the same request.
+    batch::BatchRequest request;
+    request.batch = batch::ReadBatchCsv(FileText(kSample)).crystals;
+    request.bandwidthHz = 2400;
+    request.defaults = {deltaCPf, c0Pf, q};
+    const batch::BatchOutcome core = batch::DesignFromBatch(request);
+    ASSERT_TRUE(core.design) << core.problem;
+    std::vector<std::string> placed;
+    for (const batch::PlacedMesh& mesh : core.design->built.meshes)
+        placed.push_back(core.design->crystals[mesh.chosen].id);
+    EXPECT_EQ(crystalIds, placed);
+    EXPECT_EQ(trims, placed.size() - 1);
     EXPECT_GT(inductances.size(), 1u);
 }
 

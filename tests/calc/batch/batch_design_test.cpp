@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "calc/batch/batch_summary.h"
@@ -133,6 +134,61 @@ TEST(BatchDesign, SummaryNamesEachPositionItsCrystalAndItsTrim)
     ASSERT_NE(others, summary.end());
     ASSERT_EQ(summary.end() - others, 1 + 2 * std::ptrdiff_t(outcome.design->sets.size() - 1));
     EXPECT_EQ(others[2].rfind("    -6 dB šířka ", 0), 0u) << others[2];
+}
+
+// A crystal 4 kHz below the rest: not even the smallest trim brings its
+// mesh up to theirs. With a crystal to spare it is left out; without, the
+// set is still built, with that mesh short, and the builder told which
+// crystal and by how much.
+TEST(BatchDesign, CrystalOutOfTheTrimsReachIsLeftOutOrNamed)
+{
+    BatchRequest request;
+    for (double offsetHz : {0.0, 40.0, -30.0, 15.0, -4000.0, 25.0}) {
+        MeasuredCrystal c;
+        c.id = "R" + std::to_string(request.batch.size() + 1);
+        c.fsKhz = 9000 + offsetHz / 1000;
+        c.lmH = 0.039;
+        c.c0Pf = 4;
+        request.batch.push_back(c);
+    }
+    synthesis::SynthesisInputs design;
+    design.crystals = 5;
+    design.type = synthesis::ResponseType::Chebyshev;
+    design.rippleDb = 0.1;
+    design.bandwidthHz = 2400;
+    request.synthesis = design;
+
+    const BatchOutcome spare = DesignFromBatch(request);
+    ASSERT_TRUE(spare.design) << spare.problem;
+    for (std::size_t i : spare.design->sets.front().members)
+        EXPECT_NE(spare.design->crystals[i].id, "R5");
+    EXPECT_EQ(ReachText(*spare.design), "");
+    // The only set without R5 comes first; each other set has R5 short.
+    ASSERT_GE(spare.design->builds.size(), 2u);
+    EXPECT_FALSE(spare.design->builds[0].outOfReach);
+    EXPECT_TRUE(spare.design->builds[1].outOfReach);
+
+    request.batch.pop_back();
+    const BatchOutcome none = DesignFromBatch(request);
+    ASSERT_TRUE(none.design) << none.problem;
+    const std::optional<OutOfReach>& out = none.design->builds.front().outOfReach;
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->id, "R5");
+    const PlacedMesh& mesh = none.design->built.meshes[out->mesh];
+    EXPECT_EQ(none.design->crystals[mesh.chosen].id, "R5");
+    ASSERT_TRUE(mesh.trimF);
+    EXPECT_DOUBLE_EQ(*mesh.trimF, kSmallestTrimF);
+    // About 4 kHz low, less the pull of the smallest trim.
+    EXPECT_GT(out->shortHz, 100);
+    EXPECT_LT(out->shortHz, 4000);
+    const std::string reach = ReachText(*none.design);
+    EXPECT_EQ(reach.rfind("Krystal R5 (X" + std::to_string(out->mesh + 1) + ") leží příliš nízko", 0), 0u) << reach;
+    EXPECT_NE(reach.find("nejmenší trimr 10 pF"), std::string::npos) << reach;
+    char shortText[32];
+    std::snprintf(shortText, sizeof shortText, "%.1f Hz", out->shortHz);
+    EXPECT_NE(reach.find(shortText), std::string::npos) << reach;
+    const std::vector<std::string> summary = BatchSummary(*none.design);
+    EXPECT_NE(std::ranges::find(summary, reach), summary.end());
 }
 
 TEST(BatchDesign, ProblemsAreNamedForTheUser)
