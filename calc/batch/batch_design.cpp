@@ -240,6 +240,15 @@ BatchOutcome DesignFromBatch(const BatchRequest& request)
             break;
         designedFor = ranked.front();
     }
+    // The chosen set, if it misses the design or nearly, in the orders near
+    // the one of least trimming; its trims may grow a little.
+    {
+        SetBuild& best = *builds->sets[ranked.front()];
+        std::vector<BatchCrystal> chosen;
+        for (std::size_t i : candidateSets[ranked.front()].members)
+            chosen.push_back(result.crystals[i]);
+        best = RearrangeTowardsDesign(builds->exact, chosen, request.values, builds->idealFigures, std::move(best));
+    }
 
     result.ideal = builds->ideal;
     result.idealFigures = builds->idealFigures;

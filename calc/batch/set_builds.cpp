@@ -76,6 +76,43 @@ std::optional<SetBuild> BuildSet(const circuit::Circuit& design, std::span<const
     return best;
 }
 
+SetBuild RearrangeTowardsDesign(const circuit::Circuit& design, std::span<const BatchCrystal> chosen,
+                                response::ValueChoice values, const BuiltFigures& ideal, SetBuild build)
+{
+    std::vector<std::size_t> order;
+    for (const PlacedMesh& mesh : build.ladder.meshes)
+        order.push_back(mesh.chosen);
+    const auto distance = [&](const SetBuild& b) { return b.figures ? Distance(*b.figures, ideal) : INFINITY; };
+    const auto shortHz = [](const SetBuild& b) { return b.outOfReach ? b.outOfReach->shortHz : 0.0; };
+    // A build near the edge of the tolerances is moved well inside them, so
+    // that the builder's own measurement does not find it just outside.
+    if (distance(build) <= 0.8)
+        return build;
+    const auto settled = [&] { return distance(build) <= 0.5; };
+    int builds = 0;
+    bool improved = true;
+    while (improved && !settled() && builds < kRearrangingBuilds) {
+        improved = false;
+        for (std::size_t a = 0; a < order.size() && !settled() && builds < kRearrangingBuilds; ++a)
+            for (std::size_t b = a + 1; b < order.size() && !settled() && builds < kRearrangingBuilds; ++b) {
+                std::swap(order[a], order[b]);
+                ++builds;
+                std::optional<BatchLadder> ladder =
+                    PlaceInOrderAndTrim(design, chosen, order, ideal.bandwidth6Hz, values);
+                std::optional<SetBuild> other;
+                if (ladder)
+                    other = Measured(std::move(*ladder), chosen, ideal, ideal.bandwidth6Hz);
+                if (other && shortHz(*other) <= shortHz(build) && distance(*other) < distance(build)) {
+                    build = std::move(*other);
+                    improved = true;
+                } else {
+                    std::swap(order[a], order[b]);
+                }
+            }
+    }
+    return build;
+}
+
 bool BuildsBetter(const SetBuild& a, const SetBuild& b, const BuiltFigures& ideal)
 {
     const auto key = [&](const SetBuild& s) {

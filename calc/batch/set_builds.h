@@ -54,6 +54,19 @@ struct SetBuild {
 std::optional<SetBuild> BuildSet(const circuit::Circuit& design, std::span<const BatchCrystal> chosen,
                                  response::ValueChoice values, const BuiltFigures& ideal, double widthHz);
 
+// How many more builds RearrangeTowardsDesign may make: a few passes of
+// pair swaps for a small ladder, part of one for twenty crystals.
+inline constexpr int kRearrangingBuilds = 40;
+
+// `build` of `chosen`, if it lies outside or near the edge of the
+// tolerances, in another order: pairs swapped while the build comes nearer
+// the design (no mesh further short), until it is well inside them or
+// kRearrangingBuilds more have been made. The order of least trimming may
+// leave a ripple or a width that the orders near it, trimmed nearly as
+// little, do not: they differ in what the first-order tuning leaves.
+SetBuild RearrangeTowardsDesign(const circuit::Circuit& design, std::span<const BatchCrystal> chosen,
+                                response::ValueChoice values, const BuiltFigures& ideal, SetBuild build);
+
 // The better of two builds for the builder: every mesh within the trims'
 // reach first, then least short; built as designed; then the smaller
 // trims, and nearer the design's figures where neither is as designed.

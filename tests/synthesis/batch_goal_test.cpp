@@ -125,7 +125,10 @@ TEST(BatchChoice, SmallBatchAgainstEverySet)
 std::string SpreadName(const testing::TestParamInfo<SpreadCase>& info)
 {
     const SpreadCase& c = info.param;
-    return std::string(c.type == synthesis::ResponseType::Cohn ? "Cohn" : "Chebyshev") + std::to_string(c.crystals) +
+    const char* type = c.type == synthesis::ResponseType::Cohn  ? "Cohn"
+                       : c.type == synthesis::ResponseType::Qer ? "Qer"
+                                                                : "Chebyshev";
+    return type + std::to_string(c.crystals) +
            "_fs" + std::to_string(int(c.fsSpreadHz)) + "Hz_Lm" + std::to_string(int(c.lmSpread * 100)) + "pc";
 }
 
@@ -134,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(Batch, SpreadBatches,
                                          SpreadCase{6, 125, 0.03, synthesis::ResponseType::Chebyshev},
                                          SpreadCase{4, 500, 0.06, synthesis::ResponseType::Chebyshev},
                                          SpreadCase{12, 300, 0.06, synthesis::ResponseType::Chebyshev},
-                                         SpreadCase{20, 500, 0.06, synthesis::ResponseType::Chebyshev}),
+                                         SpreadCase{20, 500, 0.06, synthesis::ResponseType::Chebyshev},
+                                         SpreadCase{8, 500, 0.06, synthesis::ResponseType::Cohn},
+                                         SpreadCase{20, 500, 0.06, synthesis::ResponseType::Cohn},
+                                         SpreadCase{6, 500, 0.06, synthesis::ResponseType::Qer}),
                          SpreadName);
 
 }  // namespace
