@@ -1,8 +1,7 @@
-// Choosing N crystals of a measured batch: the set whose meshes can be
-// brought to one frequency with the least trimming. The series resonances
-// decide first (every hertz of spread is a trim to solder), the motional
-// inductances second (unequal Lm detunes the couplings, which no trim
-// mends).
+// The candidate sets of N crystals of a large batch, before any is built:
+// the sets of least spread in series resonance (every hertz of spread is a
+// trim to solder), the motional inductances second. Which of them is
+// chosen is decided by how each builds (batch_design.h).
 #pragma once
 
 #include <cstddef>
