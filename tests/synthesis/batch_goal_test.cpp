@@ -88,10 +88,13 @@ TEST(BatchChoice, SmallBatchAgainstEverySet)
     const batch::BatchDesign& design = *outcome.design;
     const double centreHz = design.average.fsHz + 1200;
     const test::Sweep ideal = SweepOfCircuit(design.ideal, centreHz);
-    const auto [idealLo, idealHi] = ideal.Edges(6);
+    // Edges as a pair: a lambda cannot capture a structured binding in
+    // every compiler the project builds with.
+    const std::pair<double, double> idealEdges = ideal.Edges(6);
     const auto asDesigned = [&](const test::Sweep& built) {
-        const auto [lo, hi] = built.Edges(6);
-        return std::abs((hi - lo) / (idealHi - idealLo) - 1) <= 0.01 && built.RippleDb() <= ideal.RippleDb() + 0.15;
+        const std::pair<double, double> edges = built.Edges(6);
+        return std::abs((edges.second - edges.first) / (idealEdges.second - idealEdges.first) - 1) <= 0.01 &&
+               built.RippleDb() <= ideal.RippleDb() + 0.15;
     };
 
     double leastPull = INFINITY;
