@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -15,6 +16,9 @@ public:
     virtual void ShowNotice(QWidget* parent, const QString& text) = 0;
     // A failure that ended a handler: caption "RX57", error icon, OK.
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
+    // A question with one button per choice, the last one the way out
+    // (Escape): the index of the choice taken.
+    virtual int Ask(QWidget* parent, const QString& text, const QStringList& choices) = 0;
 };
 
 // Modal boxes that wait for the user.
@@ -22,6 +26,7 @@ class ModalMessageBoxes : public MessageBoxes {
 public:
     void ShowNotice(QWidget* parent, const QString& text) override;
     void ShowError(QWidget* parent, const QString& text) override;
+    int Ask(QWidget* parent, const QString& text, const QStringList& choices) override;
 };
 
 // Message texts break lines with LF then CR; a box wants one break.

@@ -22,6 +22,7 @@ class SilentBoxes : public rx57::app::MessageBoxes {
 public:
     void ShowNotice(QWidget*, const QString&) override {}
     void ShowError(QWidget*, const QString&) override {}
+    int Ask(QWidget*, const QString&, const QStringList& choices) override { return int(choices.size()) - 1; }
 };
 
 rx57::app::Workbench* workbench = nullptr;

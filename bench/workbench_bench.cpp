@@ -20,6 +20,7 @@ class SilentBoxes : public rx57::app::MessageBoxes {
 public:
     void ShowNotice(QWidget*, const QString&) override {}
     void ShowError(QWidget*, const QString&) override {}
+    int Ask(QWidget*, const QString&, const QStringList& choices) override { return int(choices.size()) - 1; }
 };
 
 rx57::app::ResponseTab* window = nullptr;  // the workbench's "Průběh" tab

@@ -25,6 +25,7 @@
 #include "batch_inputs.h"
 #include "batch_table_model.h"
 #include "batch_table_view.h"
+#include "calc/batch/batch_crystals.h"
 #include "calc/batch/batch_csv.h"
 #include "calc/batch/batch_summary.h"
 #include "calc/circuit/circuit_response.h"
@@ -43,6 +44,21 @@
 namespace rx57::app {
 
 namespace {
+
+// `added` after `present`, a crystal whose id is already there in its
+// place: the newer reading of the same crystal.
+std::vector<batch::MeasuredCrystal> Joined(std::vector<batch::MeasuredCrystal> present,
+                                           std::vector<batch::MeasuredCrystal> added)
+{
+    for (batch::MeasuredCrystal& crystal : added) {
+        const auto same = std::ranges::find(present, crystal.id, &batch::MeasuredCrystal::id);
+        if (same != present.end())
+            *same = std::move(crystal);
+        else
+            present.push_back(std::move(crystal));
+    }
+    return present;
+}
 
 using batch::MeasuredCrystal;
 using Batch = std::vector<MeasuredCrystal>;
@@ -202,6 +218,11 @@ QWidget* BatchTab::NewBatchEditor()
     lbStore->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lbStore->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
     lbStore->hide();
+    lbReadings = new QLabel;
+    lbReadings->setWordWrap(true);
+    lbReadings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbReadings->setStyleSheet(QStringLiteral("QLabel { color: #a04000; }"));
+    lbReadings->hide();
 
     auto* box = new QGroupBox(QStringLiteral("Naměřené krystaly"));
     auto* column = new QVBoxLayout(box);
@@ -209,6 +230,7 @@ QWidget* BatchTab::NewBatchEditor()
     column->addLayout(buttons);
     column->addWidget(vnaImport);
     column->addWidget(hint);
+    column->addWidget(lbReadings);
     column->addWidget(lbStore);
     return box;
 }
@@ -300,6 +322,7 @@ void BatchTab::Apply(const Batch& crystals)
 {
     model->SetCrystals(crystals);
     table->updateGeometry();
+    ShowReadingsOutOfOrder(crystals);
     if (store_) {
         const std::optional<settings::WorkbenchWriteFailure> failure = store_->Save(crystals);
         ShowStoreProblem(failure ? std::optional(settings::SaveFailureText(failure->path, failure->cause))
@@ -312,6 +335,19 @@ void BatchTab::Change(Batch crystals, const QString& what)
 {
     undoStack->push(new BatchChange([this](const Batch& batch) { Apply(batch); }, model->Crystals(),
                                     std::move(crystals), what));
+}
+
+void BatchTab::ShowReadingsOutOfOrder(const Batch& crystals)
+{
+    QStringList rows;
+    for (std::size_t row = 0; row < crystals.size(); ++row)
+        if (!batch::ReadingsInOrder(crystals[row]))
+            rows.append(QStringLiteral("řádek %1 (%2)").arg(row + 1).arg(FromUtf8(crystals[row].id)));
+    lbReadings->setText(rows.isEmpty() ? QString()
+                                       : QStringLiteral("Čtení mimo obvyklé pořadí fs < f30 < f20: %1. Řádky "
+                                                        "zůstávají v dávce; zkontrolujte je.")
+                                             .arg(rows.join(QStringLiteral(", "))));
+    lbReadings->setVisible(!rows.isEmpty());
 }
 
 // A label, not a box: a failing disk would otherwise answer every keystroke
@@ -393,20 +429,27 @@ void BatchTab::ImportFile(const QString& path)
                                    .arg(path, FromUtf8(batch::BatchCsvErrorText(*read.error))));
         return;
     }
-    Change(std::move(read.crystals), QStringLiteral("import"));
+    Batch crystals = std::move(read.crystals);
+    if (!model->Crystals().empty()) {
+        const int choice = boxes_.Ask(
+            this,
+            QStringLiteral("Soubor %1 má %2 krystalů, dávka v tabulce %3. Nahradit jimi dávku, nebo je do ní "
+                           "přidat (krystal se stejným id nahradí ten v dávce)?")
+                .arg(path)
+                .arg(crystals.size())
+                .arg(model->Crystals().size()),
+            {QStringLiteral("Nahradit dávku"), QStringLiteral("Přidat do dávky"), QStringLiteral("Zrušit")});
+        if (choice == 2)
+            return;
+        if (choice == 1)
+            crystals = Joined(model->Crystals(), std::move(crystals));
+    }
+    Change(std::move(crystals), QStringLiteral("import"));
 }
 
 void BatchTab::AddMeasured(std::vector<MeasuredCrystal> measured)
 {
-    Batch crystals = model->Crystals();
-    for (MeasuredCrystal& crystal : measured) {
-        const auto same = std::ranges::find(crystals, crystal.id, &MeasuredCrystal::id);
-        if (same != crystals.end())
-            *same = std::move(crystal);
-        else
-            crystals.push_back(std::move(crystal));
-    }
-    Change(std::move(crystals), QStringLiteral("import měření VNA"));
+    Change(Joined(model->Crystals(), std::move(measured)), QStringLiteral("import měření VNA"));
 }
 
 std::optional<QString> BatchTab::ExportFile(const QString& path) const

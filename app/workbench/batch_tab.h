@@ -81,6 +81,7 @@ public:
     QPushButton* btnExport;
     VnaImportPanel* vnaImport;
     QLabel* lbStore;  // what went wrong with the batch's file; hidden when nothing
+    QLabel* lbReadings;  // the rows whose readings are out of order; hidden when none
     QTableWidget* tbPlacement;
     QLabel* lbChosen;
     // A crystal of the chosen set no trim reaches; hidden when none.
@@ -102,6 +103,7 @@ private:
     void Apply(const std::vector<batch::MeasuredCrystal>& crystals);
     void Change(std::vector<batch::MeasuredCrystal> crystals, const QString& what);
     bool EditCell(int row, int column, const QString& text);
+    void ShowReadingsOutOfOrder(const std::vector<batch::MeasuredCrystal>& crystals);
     void ShowStoreProblem(const std::optional<QString>& problem);
     // In the background, unless `now` (the tab's first, before it is shown).
     void Design(bool now = false);

@@ -1,6 +1,9 @@
 #include "batch_table_model.h"
 
+#include <QColor>
+
 #include "batch_cells.h"
+#include "calc/batch/batch_crystals.h"
 
 namespace rx57::app {
 
@@ -45,9 +48,21 @@ int BatchTableModel::columnCount(const QModelIndex& parent) const { return paren
 
 QVariant BatchTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid())
         return {};
-    return BatchCellText(crystals_.at(std::size_t(index.row())), index.column());
+    const batch::MeasuredCrystal& crystal = crystals_.at(std::size_t(index.row()));
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return BatchCellText(crystal, index.column());
+    // The three readings of a crystal out of order are marked, not refused:
+    // the builder may have read them so.
+    const bool reading = index.column() >= 1 && index.column() <= 3;
+    if (reading && !batch::ReadingsInOrder(crystal)) {
+        if (role == Qt::BackgroundRole)
+            return QColor(255, 220, 200);
+        if (role == Qt::ToolTipRole)
+            return QStringLiteral("Čtení nejsou v obvyklém pořadí fs < f30 < f20: zkontrolujte je.");
+    }
+    return {};
 }
 
 QVariant BatchTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -10,6 +10,13 @@
 
 namespace rx57::batch {
 
+bool ReadingsInOrder(const MeasuredCrystal& measured)
+{
+    if (!measured.f20Khz || !measured.f30Khz)
+        return true;
+    return measured.fsKhz < *measured.f30Khz && *measured.f30Khz < *measured.f20Khz;
+}
+
 std::optional<double> InductanceFromReadings(double fsKhz, double f20Khz, double f30Khz, double deltaCPf)
 {
     WorkingValues values;

@@ -20,6 +20,11 @@ struct CrystalDefaults {
 // the readings give no positive inductance (out of order, or equal).
 std::optional<double> InductanceFromReadings(double fsKhz, double f20Khz, double f30Khz, double deltaCPf);
 
+// False when the oscillator readings are not in the order a crystal gives
+// them, fs < f30 < f20 (a heavier load pulls it less far up): most often
+// a typing slip or swapped columns. True without readings.
+bool ReadingsInOrder(const MeasuredCrystal& measured);
+
 // Nothing when the crystal has no positive Lm either way.
 std::optional<BatchCrystal> ToBatchCrystal(const MeasuredCrystal& measured, const CrystalDefaults& defaults);
 

@@ -320,11 +320,81 @@ private slots:
         QVERIFY(good.open(QIODevice::WriteOnly));
         QVERIFY(good.write("id;fs_khz;lm_h\nA1;4432,1;0,1\nA2;4432,2;0,1\n") > 0);
         good.close();
+        boxes_.answer = QStringLiteral("Nahradit dávku");
         tab.ImportFile(good.fileName());
         QCOMPARE(tab.model->rowCount(), 2);
         QCOMPARE(ReadStore(StorePath()).size(), std::size_t(2));
         tab.btnUndo->click();
         QCOMPARE(ReadStore(StorePath()).size(), std::size_t(20));
+    }
+
+    // Over a batch the user is asked; into an empty table nothing is asked.
+    void importOverABatchAsksToReplaceOrAdd_data()
+    {
+        const auto ids = [](std::initializer_list<const char*> list) {
+            QStringList texts;
+            for (const char* id : list)
+                texts.append(QString::fromUtf8(id));
+            return texts;
+        };
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("replace") << QStringLiteral("Nahradit dávku") << ids({"K1", "A1"});
+        // K1 comes again with the file's reading, in its own place.
+        QTest::newRow("add") << QStringLiteral("Přidat do dávky") << ids({"K1", "K2", "K3", "A1"});
+        QTest::newRow("cancel") << QStringLiteral("Zrušit") << ids({"K1", "K2", "K3"});
+    }
+
+    void importOverABatchAsksToReplaceOrAdd()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, ids);
+        BatchTab& tab = Open(StorePath());
+        Paste(tab, QStringLiteral("K1\t4432.1\t\t\t0.1\nK2\t4432.2\t\t\t0.1\nK3\t4432.3\t\t\t0.1\n"));
+        QCOMPARE(tab.model->rowCount(), 3);
+        const QString path = dir_->filePath(QStringLiteral("nove.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("id;fs_khz;lm_h\nK1;4432,15;0,1\nA1;4432,4;0,1\n") > 0);
+        file.close();
+        boxes_.answer = answer;
+        tab.ImportFile(path);
+        QCOMPARE(boxes_.questions.size(), 1);
+        QVERIFY2(boxes_.questions.front().contains(path), qPrintable(boxes_.questions.front()));
+        QStringList got;
+        for (const batch::MeasuredCrystal& crystal : tab.model->Crystals())
+            got.append(QString::fromStdString(crystal.id));
+        QCOMPARE(got, ids);
+        if (answer != QStringLiteral("Zrušit")) {
+            QCOMPARE(tab.model->Crystals().front().fsKhz, 4432.15);
+            tab.btnUndo->click();
+            QCOMPARE(tab.model->rowCount(), 3);
+        }
+
+        boxes_.Clear();
+        tab.btnUndo->click();  // the paste: the table is empty
+        QCOMPARE(tab.model->rowCount(), 0);
+        tab.ImportFile(path);
+        QCOMPARE(boxes_.questions.size(), 0);
+        QCOMPARE(tab.model->rowCount(), 2);
+    }
+
+    // Kept, marked and named: readings the builder may really have taken.
+    void readingsOutOfOrderAreFlaggedAndNamed()
+    {
+        BatchTab& tab = Open(StorePath());
+        Paste(tab, QStringLiteral("K1\t4432.19\t4433.33\t4433.0\nK2\t4433.40\t4433.33\t4433.0\n"));
+        QCOMPARE(tab.model->rowCount(), 2);
+        QVERIFY(!tab.lbReadings->isHidden());
+        QVERIFY2(tab.lbReadings->text().contains(QStringLiteral("řádek 2 (K2)")), qPrintable(tab.lbReadings->text()));
+        QVERIFY(!tab.lbReadings->text().contains(QStringLiteral("K1")));
+        for (int column = 1; column <= 3; ++column) {
+            QVERIFY(!tab.model->index(0, column).data(Qt::BackgroundRole).isValid());
+            QVERIFY(tab.model->index(1, column).data(Qt::BackgroundRole).isValid());
+        }
+        EditCell(tab, 1, 1, QStringLiteral("4432.2"));
+        QVERIFY(tab.lbReadings->isHidden());
+        QVERIFY(!tab.model->index(1, 1).data(Qt::BackgroundRole).isValid());
     }
 
     void vnaSweepsComeInAsOneChangeAndShowTheirFit()

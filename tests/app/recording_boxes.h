@@ -13,14 +13,25 @@ class RecordingBoxes : public MessageBoxes {
 public:
     void ShowNotice(QWidget*, const QString& text) override { notices.append(text); }
     void ShowError(QWidget*, const QString& text) override { errors.append(text); }
+    // Records the question and takes the choice named by `answer`, or the
+    // way out when there is none.
+    int Ask(QWidget*, const QString& text, const QStringList& choices) override
+    {
+        questions.append(text);
+        const qsizetype taken = choices.indexOf(answer);
+        return taken >= 0 ? int(taken) : int(choices.size()) - 1;
+    }
     void Clear()
     {
         notices.clear();
         errors.clear();
+        questions.clear();
     }
 
     QStringList notices;
     QStringList errors;
+    QStringList questions;
+    QString answer;
 };
 
 }  // namespace rx57::app
