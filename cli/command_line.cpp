@@ -1,5 +1,9 @@
 #include "command_line.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "calc/designs.h"
 #include "utf8.h"
 
@@ -24,6 +28,16 @@ bool TakesValue(std::string_view name)
 {
     return name == kCrystalsOption || name == kSheetOption || IsResponseOption(name) || IsSynthesisOption(name) ||
            IsBatchOption(name) || IsToleranceOption(name);
+}
+
+// The options that stand alone, so that "--ladder=yes" is told it takes no
+// value rather than that it is unknown.
+bool IsFlag(std::string_view name)
+{
+    constexpr std::array<std::string_view, 9> kFlags{kResponseOption,  kLadderOption,   kSpiceOption,
+                                                     kSynthesizeOption, kToleranceOption, kEnvelopeOption,
+                                                     kCrystalOption,   "--help",         "--version"};
+    return std::ranges::find(kFlags, name) != kFlags.end();
 }
 
 // The options that shape only the curve (or the netlist's sweep, or the
@@ -116,16 +130,35 @@ std::string ToleranceCombination(const Seen& seen)
 std::string BatchCombination(const Seen& seen)
 {
     if (seen.batch && seen.synthesize)
-        return "--batch and --synthesize cannot be used together";
+        return "--batch a --synthesize nelze použít spolu";
     if (seen.batch && (seen.spice || seen.sheet || seen.match || seen.variant))
         return std::string(seen.spice ? "--spice" : seen.sheet ? "--sheet" : seen.match ? "--match" : "--variant") +
-               " does not apply to --batch";
+               " nelze použít s --batch";
     if (!seen.batch && !seen.batchOnly.empty())
-        return std::string(seen.batchOnly) + " works only with --batch";
+        return std::string(seen.batchOnly) + " funguje jen s --batch";
     // The table design has its own edge and no ripple to choose.
     if (seen.batch && !seen.type && !seen.synthesisOnly.empty())
-        return "with --batch, " + std::string(seen.synthesisOnly) + " works only together with --type";
+        return std::string(seen.synthesisOnly) + " funguje s --batch jen spolu s --type";
     return {};
+}
+
+// Each of --response, --ladder, --spice and --sheet replaces the report;
+// the refusal names those given, as the user typed them.
+std::string OutputCombination(const Seen& seen)
+{
+    const std::array<std::pair<bool, std::string_view>, 4> outputs{
+        {{seen.response, kResponseOption}, {seen.ladder, kLadderOption}, {seen.spice, kSpiceOption},
+         {seen.sheet, kSheetOption}}};
+    std::vector<std::string_view> given;
+    for (const auto& [named, option] : outputs)
+        if (named)
+            given.push_back(option);
+    if (given.size() < 2)
+        return {};
+    std::string names;
+    for (std::size_t i = 0; i < given.size(); ++i)
+        names += std::string(i == 0 ? "" : i + 1 == given.size() ? " a " : ", ") + std::string(given[i]);
+    return names + " nelze použít spolu";
 }
 
 std::string Combination(const Seen& seen)
@@ -134,24 +167,24 @@ std::string Combination(const Seen& seen)
         return problem;
     if (std::string problem = BatchCombination(seen); !problem.empty())
         return problem;
-    if (int(seen.response) + int(seen.ladder) + int(seen.spice) + int(seen.sheet) > 1)
-        return "only one of --response, --ladder, --spice and --sheet can be used";
+    if (std::string problem = OutputCombination(seen); !problem.empty())
+        return problem;
     if (seen.points && !seen.response && !seen.spice)
-        return "--points works only with --response or --spice";
+        return "--points funguje jen s --response nebo --spice";
     if (seen.span && !seen.response && !seen.spice && !seen.sheet)
-        return "--span works only with --response, --spice or --sheet";
+        return "--span funguje jen s --response, --spice nebo --sheet";
     if (seen.columns && !seen.response)
-        return "--columns works only with --response";
+        return "--columns funguje jen s --response";
     if (seen.match && !seen.response && !seen.ladder && !seen.spice && !seen.sheet && !seen.tolerance)
-        return "--match works only with --response, --ladder, --spice, --sheet or --tolerance";
+        return "--match funguje jen s --response, --ladder, --spice, --sheet nebo --tolerance";
     if (!seen.designOnly.empty() && !seen.response && !seen.ladder && !seen.spice && !seen.sheet && !seen.synthesize &&
         !seen.batch && !seen.tolerance)
         return std::string(seen.designOnly) +
-               " works only with --response, --ladder, --spice, --sheet, --synthesize, --batch or --tolerance";
+               " funguje jen s --response, --ladder, --spice, --sheet, --synthesize, --batch nebo --tolerance";
     if (seen.synthesize && seen.variant)
-        return "--variant does not apply to --synthesize";
+        return "--variant nelze použít s --synthesize";
     if (!seen.synthesisOnly.empty() && !seen.synthesize && !seen.batch)
-        return std::string(seen.synthesisOnly) + " works only with --synthesize or --batch";
+        return std::string(seen.synthesisOnly) + " funguje jen s --synthesize nebo --batch";
     return {};
 }
 
@@ -181,7 +214,7 @@ CommandLine BatchLine(CommandLine line, const Seen& seen, std::size_t positional
         if (std::string problem = SynthesisOptionsConflict(line.synthesis); !problem.empty())
             return Wrong(std::move(problem));
     if (positional > 0)
-        return Wrong("--batch reads the crystals from its file and takes no field texts, got " +
+        return Wrong("--batch čte krystaly ze souboru a hodnoty FS F20 F30 B DELTAC nebere, zadáno: " +
                      std::to_string(positional));
     line.batch.output = seen.tolerance ? BatchOutput::Tolerance
         : seen.response                ? BatchOutput::Response
@@ -246,20 +279,19 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
         } else if (argument == kSynthesizeOption) {
             // Found before the loop.
         } else if (const std::string_view name = OptionName(argument); TakesValue(name)) {
+            // A value missing at the end reads as an empty one: every option
+            // refuses that, and its refusal says what the option takes.
             std::string_view value;
-            if (name.size() == argument.size()) {
-                if (++i == arguments.size())
-                    return Wrong(std::string(name) + (name == kCrystalsOption ? " needs a number" : " needs a value"));
-                value = arguments[i];
-            } else {
+            if (name.size() < argument.size())
                 value = argument.substr(name.size() + 1);
-            }
+            else if (++i < arguments.size())
+                value = arguments[i];
             std::string problem;
             if (name == kSheetOption) {
                 seen.sheet = true;
                 line.response.sheetPath = std::string(value);
                 if (value.empty())
-                    problem = "--sheet needs the name of the PDF file";
+                    problem = "--sheet potřebuje název souboru PDF";
             } else if (IsToleranceOption(name)) {
                 problem = ReadToleranceOption(name, value, line.tolerance);
                 seen.toleranceOnly = name;
@@ -274,7 +306,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
             } else if (name == kCrystalsOption) {
                 line.filterIndex = FilterIndexOfCrystals(value);
                 if (line.filterIndex == 0)
-                    problem = "the number of crystals must be 2, 3, 4, 5, 6, 7, 8 or 10";
+                    problem = "--crystals musí být 2, 3, 4, 5, 6, 7, 8 nebo 10";
             } else if (IsResponseOption(name)) {
                 problem = ReadResponseOption(name, value, line.response);
                 seen.match = seen.match || name == "--match";
@@ -291,8 +323,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
             }
             if (!problem.empty())
                 return Wrong(std::move(problem));
+        } else if (IsFlag(OptionName(argument))) {
+            return Wrong(std::string(OptionName(argument)) + " nebere žádnou hodnotu");
         } else {
-            return Wrong("unknown option " + ToValidUtf8(argument));
+            return Wrong("neznámá volba " + ToValidUtf8(argument));
         }
     }
     if (std::string problem = Combination(seen); !problem.empty())
@@ -315,7 +349,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
             line.filterIndex = design->filterIndex;
     }
     if (positional.size() != line.fields.size())
-        return Wrong("expected 5 field texts, got " + std::to_string(positional.size()));
+        return Wrong("potřebuje pět hodnot FS F20 F30 B DELTAC, zadáno: " + std::to_string(positional.size()));
     for (std::size_t f = 0; f < line.fields.size(); ++f)
         line.fields[f] = ToValidUtf8(positional[f]);
     line.request = RequestOf(seen);
@@ -458,10 +492,10 @@ std::string_view UsageText()
            "builds that meet the target, between the ends of its 95 % interval.\n"
            "  --trials N          builds, 1 to 5000 (default 1000)\n"
            "  --seed S            of the draw (default 57): the same seed, the same output\n"
-           "  --tol-c PCT         +- of every capacitor, % (default 5)\n"
+           "  --tol-c PCT         +- of every capacitor, 0 to 50 % (default 5)\n"
            "  --dist D            uniform (default) or normal with the +- as 2 sigma\n"
            "  --sigma-fs HZ       standard deviation of each crystal's fs (default 20)\n"
-           "  --tol-lm PCT        +- of each crystal's Lm, % (default 0)\n"
+           "  --tol-lm PCT        +- of each crystal's Lm, 0 to 50 % (default 0)\n"
            "  --tol-c0 PF         +- of each crystal's C0, pF (default 0.5)\n"
            "  --target-bw PCT     -6 dB bandwidth within +- this % of B (default 5)\n"
            "  --target-ripple DB  ripple at most (default 1.5)\n"
@@ -511,15 +545,16 @@ std::string_view UsageText()
            "Exit status: 0 report or curve printed (a report of a filter that cannot be\n"
            "built, a value of it not positive, also warns on standard error); 1 input\n"
            "rejected (the notice is on standard error), or the --sheet file could\n"
-           "not be written (the reason on standard error); 2 wrong usage; 3 arithmetic\n"
+           "not be written (the reason on standard error); 2 wrong usage: an unknown\n"
+           "option, a value missing or out of its range, options that do not go\n"
+           "together (one line naming the option on standard error); 3 arithmetic\n"
            "error (the report so far is printed), or with --response, --ladder or\n"
            "--spice a design that cannot be simulated (a value of it is not positive,\n"
            "as swapped frequencies give; the reason is on standard error), or with\n"
            "--synthesize a filter that cannot exist (the reason is on standard error);\n"
            "with --batch 1 is a file that cannot be read or is not a batch (the line\n"
            "and column on standard error) and 3 a batch no such filter can be built of;\n"
-           "with --tolerance 3 is also spreads the analysis cannot draw from (the\n"
-           "reason on standard error); 4 the output could not be written.\n";
+           "4 the output could not be written.\n";
 }
 
 }  // namespace rx57::cli

@@ -35,29 +35,29 @@ CrystalCommandLine ParseCrystalCommandLine(const std::vector<std::string_view>& 
         } else if (argument == "--as-batch") {
             line.options.asBatch = true;
         } else if (name == kFixtureOption) {
+            // A value missing at the end reads as an empty one, refused as
+            // any other that is not a resistance.
             std::string_view value;
-            if (name.size() < argument.size()) {
+            if (name.size() < argument.size())
                 value = argument.substr(name.size() + 1);
-            } else if (++i < arguments.size()) {
+            else if (++i < arguments.size())
                 value = arguments[i];
-            } else {
-                line.problem = "--fixture-r needs a value";
-                return line;
-            }
             const std::optional<double> ohm = OptionNumber(value);
             if (!ohm || !(*ohm > 0) || *ohm > kHighestFixtureOhm) {
-                line.problem = "--fixture-r must be a resistance in ohms above 0 and at most 1000000, got " +
-                               ToValidUtf8(value);
+                line.problem = "--fixture-r potřebuje odpor přípravku v ohmech, větší než 0 a nejvýše 1000000";
                 return line;
             }
             line.options.fixtureOhm = *ohm;
+        } else if (name == kCrystalOption || name == "--as-batch") {
+            line.problem = std::string(name) + " nebere žádnou hodnotu";
+            return line;
         } else {
-            line.problem = ToValidUtf8(name) + " does not apply to --crystal";
+            line.problem = ToValidUtf8(name) + " nelze použít s --crystal";
             return line;
         }
     }
     if (line.options.paths.empty())
-        line.problem = "--crystal needs at least one Touchstone file (.s2p)";
+        line.problem = "--crystal potřebuje aspoň jeden soubor Touchstone (.s2p)";
     return line;
 }
 

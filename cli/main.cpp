@@ -118,7 +118,7 @@ int Render(const rx57::RunOutcome& outcome, const rx57::cli::CommandLine& line)
 int Finish(int status)
 {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Write(stderr, "rx57-report: cannot write the output\n");
+        Write(stderr, "rx57-report: výstup nelze zapsat\n");
         return kWriteFailed;
     }
     return status;
@@ -140,8 +140,9 @@ int main(int argc, char** argv)
         Write(stdout, "rx57-report " RX57_VERSION "\n");
         return Finish(kReported);
     case Request::Usage:
-        Write(stderr, "rx57-report: " + line.problem + "\n\n");
-        Write(stderr, rx57::cli::UsageText());
+        // The one thing to correct, not the whole help: a mistyped option
+        // stays on the screen instead of scrolling away above the usage.
+        Write(stderr, "rx57-report: " + line.problem + "\nVíce v rx57-report --help\n");
         return kWrongUsage;
     case Request::Batch:
         // No run of the five fields: the crystals come from the file.

@@ -39,19 +39,17 @@ MeasuredCommandLine ParseMeasuredCommandLine(const std::vector<std::string_view>
         const std::string_view name = NameOf(argument);
         if (name != kDiagnoseOption && name != kCompareOption && name != kDesignOption && name != kValuesOption) {
             line.problem = argument.starts_with("--")
-                ? ToValidUtf8(name) + " does not apply to --diagnose or --compare"
-                : "--diagnose and --compare take no field texts, got " + ToValidUtf8(argument);
+                ? ToValidUtf8(name) + " nelze použít s --diagnose ani s --compare"
+                : "--diagnose a --compare neberou další argumenty, navíc je zadáno „" + ToValidUtf8(argument) + "“";
             return line;
         }
+        // A value missing at the end reads as an empty one: refused below,
+        // with what the option takes.
         std::string_view value;
-        if (name.size() < argument.size()) {
+        if (name.size() < argument.size())
             value = argument.substr(name.size() + 1);
-        } else if (++i < arguments.size()) {
+        else if (++i < arguments.size())
             value = arguments[i];
-        } else {
-            line.problem = std::string(name) + " needs a value";
-            return line;
-        }
         if (name == kValuesOption) {
             values = true;
             if (value == "exact")
@@ -63,14 +61,15 @@ MeasuredCommandLine ParseMeasuredCommandLine(const std::vector<std::string_view>
             else if (value == "e12pair")
                 line.options.values = response::ValueChoice::E12Pair;
             else
-                line.problem = "--values must be exact, e24, e12 or e12pair, got " + ToValidUtf8(value);
+                line.problem = "--values musí být exact, e24, e12 nebo e12pair";
         } else if (value.empty()) {
-            line.problem = std::string(name) + " needs the name of a file";
+            line.problem = std::string(name) + " potřebuje název souboru " +
+                           (name == kDesignOption ? "CSV se zapojením návrhu" : ".s2p se změřeným průběhem");
         } else if (name == kDesignOption) {
             line.options.designPath = std::string(value);
         } else {
             if (!line.options.sweepPath.empty()) {
-                line.problem = "only one of --diagnose and --compare can be used, once";
+                line.problem = "--diagnose a --compare nelze použít spolu ani opakovaně";
                 return line;
             }
             diagnose = name == kDiagnoseOption;
@@ -82,9 +81,9 @@ MeasuredCommandLine ParseMeasuredCommandLine(const std::vector<std::string_view>
     }
     if (line.options.designPath.empty())
         line.problem = std::string(line.options.compare ? kCompareOption : kDiagnoseOption) +
-                       " needs --design LADDER.csv, the ladder CSV of the design the filter was built to";
+                       " potřebuje --design LADDER.csv, zapojení návrhu, podle kterého byl filtr postaven";
     else if (values && !diagnose)
-        line.problem = "--values applies only to --diagnose";
+        line.problem = "--values funguje jen s --diagnose";
     return line;
 }
 

@@ -39,6 +39,8 @@ std::optional<std::pair<double, double>> Span(std::string_view text)
     return std::pair{*lo, *hi};
 }
 
+constexpr std::string_view kColumnNames = "frequency_hz, offset_hz, s21_db, phase_deg, group_delay_s, s11_db";
+
 // A comma list of known names, each once; the problem names the first
 // that is not.
 std::string ReadColumns(std::string_view text, std::vector<circuit::PortColumn>& columns)
@@ -48,13 +50,14 @@ std::string ReadColumns(std::string_view text, std::vector<circuit::PortColumn>&
         const std::size_t comma = std::min(text.find(',', start), text.size());
         const std::string_view name = text.substr(start, comma - start);
         const std::optional<circuit::PortColumn> column = circuit::PortColumnNamed(name);
+        if (text.empty())
+            return "--columns potřebuje seznam sloupců oddělených čárkou: " + std::string(kColumnNames);
         if (name.empty())
-            return "--columns has an empty column name";
+            return "--columns má prázdný název sloupce";
         if (!column)
-            return "--columns: unknown column " + ToValidUtf8(name) +
-                   " (frequency_hz, offset_hz, s21_db, phase_deg, group_delay_s, s11_db)";
+            return "--columns: neznámý sloupec " + ToValidUtf8(name) + " (" + std::string(kColumnNames) + ")";
         if (std::ranges::find(columns, *column) != columns.end())
-            return "--columns names " + std::string(name) + " twice";
+            return "--columns uvádí " + std::string(name) + " dvakrát";
         columns.push_back(*column);
         if (comma == text.size())
             return {};
@@ -77,36 +80,36 @@ std::string ReadResponseOption(std::string_view name, std::string_view value, Re
     if (name == "--c0") {
         const std::optional<double> c0 = OptionNumber(value);
         if (!c0 || *c0 < 0)
-            return "--c0 needs a holder capacitance in pF, 0 or more";
+            return "--c0 potřebuje kapacitu držáku krystalu v pF, 0 nebo více";
         options.inputs.c0Pf = *c0;
     } else if (name == "--q") {
         const std::optional<double> q = OptionNumber(value);
         if (!q || *q <= 0)
-            return "--q needs a crystal Q greater than 0";
+            return "--q potřebuje činitel jakosti krystalu, větší než 0";
         options.inputs.q = *q;
     } else if (name == "--values") {
         const std::optional<response::ValueChoice> choice = ValueChoiceNamed(value);
         if (!choice)
-            return "--values must be exact, e24, e12 or e12pair";
+            return "--values musí být exact, e24, e12 nebo e12pair";
         options.inputs.values = *choice;
     } else if (name == "--variant") {
         if (value != "r" && value != "cg")
-            return "--variant must be r or cg";
+            return "--variant musí být r nebo cg";
         options.inputs.termination = value == "r" ? response::Termination::R : response::Termination::CG;
     } else if (name == "--points") {
         const std::optional<int> points = OptionWholeNumber(value);
         if (!points || *points < 2 || *points > kMostPoints)
-            return "--points must be a whole number from 2 to " + std::to_string(kMostPoints);
+            return "--points musí být celé číslo od 2 do " + std::to_string(kMostPoints);
         options.points = *points;
     } else if (name == "--span") {
         const std::optional<std::pair<double, double>> span = Span(value);
         if (!span)
-            return "--span needs LO:HI in kHz with LO below HI";
+            return "--span potřebuje LO:HI, odchylky od FS v kHz, LO menší než HI";
         options.spanKhz = span;
     } else if (name == "--match") {
         const std::optional<double> ohms = OptionNumber(value);
         if (!ohms || !(*ohms > 0))
-            return "--match needs the system impedance in ohms, greater than 0";
+            return "--match potřebuje impedanci soustavy v ohmech, větší než 0";
         options.matchOhm = *ohms;
     } else if (name == "--columns") {
         return ReadColumns(value, options.columns);

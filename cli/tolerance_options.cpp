@@ -24,14 +24,25 @@ std::optional<std::uint64_t> Seed(std::string_view text)
     return value;
 }
 
-// The spreads and the limits: a finite number, 0 or more. How wide a
-// spread may be before a part could vanish is the analysis's to say.
+// The spreads and the limits: a finite number, 0 or more.
 std::string ReadAmount(std::string_view name, std::string_view value, std::string_view unit, double& amount)
 {
     const std::optional<double> number = OptionNumber(value);
     if (!number || *number < 0)
         return std::string(name) + " potřebuje " + std::string(unit) + ", 0 nebo více";
     amount = *number;
+    return {};
+}
+
+// A ± share of a part's value: beyond the analysis's widest a drawn part
+// could all but vanish, so the user hears it as a range of the option.
+std::string ReadShare(std::string_view name, std::string_view value, std::string_view unit, double& percent)
+{
+    const std::optional<double> number = OptionNumber(value);
+    if (!number || *number < 0 || *number > tolerance::kWidestPercent)
+        return std::string(name) + " potřebuje " + std::string(unit) + ", od 0 do " +
+               std::to_string(int(tolerance::kWidestPercent));
+    percent = *number;
     return {};
 }
 
@@ -62,11 +73,11 @@ std::string ReadToleranceOption(std::string_view name, std::string_view value, T
             return "--dist musí být uniform nebo normal";
         options.spreads.distribution = value == "uniform" ? tolerance::Spread::Uniform : tolerance::Spread::Normal;
     } else if (name == "--tol-c") {
-        return ReadAmount(name, value, "toleranci kondenzátorů v %", options.spreads.capacitorPercent);
+        return ReadShare(name, value, "toleranci kondenzátorů v %", options.spreads.capacitorPercent);
     } else if (name == "--sigma-fs") {
         return ReadAmount(name, value, "směrodatnou odchylku fs krystalů v Hz", options.spreads.fsSigmaHz);
     } else if (name == "--tol-lm") {
-        return ReadAmount(name, value, "toleranci Lm krystalů v %", options.spreads.lmPercent);
+        return ReadShare(name, value, "toleranci Lm krystalů v %", options.spreads.lmPercent);
     } else if (name == "--tol-c0") {
         return ReadAmount(name, value, "toleranci C0 krystalů v pF", options.spreads.c0Pf);
     } else if (name == "--target-bw") {

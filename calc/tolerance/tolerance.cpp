@@ -24,9 +24,6 @@ using detail::Quantity;
 
 bool Finite(double x) { return std::isfinite(x); }
 
-// So wide that a part drawn at its edge would all but vanish.
-constexpr double kWidestPercent = 50;
-
 std::optional<Problem> ProblemWith(const Request& request)
 {
     if (!circuit::detail::Terminated(request.circuit))

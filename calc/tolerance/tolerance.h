@@ -67,6 +67,9 @@ inline constexpr int kDefaultTrials = 1000;
 // 5000 × 2001 values, 80 MB.
 inline constexpr int kMostTrials = 5000;
 inline constexpr int kMostPoints = 2001;
+// The widest ± of a capacitor or of Lm: a part drawn at the edge of a wider
+// one would all but vanish.
+inline constexpr double kWidestPercent = 50;
 
 struct Request {
     circuit::Circuit circuit;  // as designed: the nominal build

@@ -3,6 +3,7 @@
 // ladder and curve, the same as the core's, and each refusal with the
 // status and the line that say what to correct.
 #include "tests/cli/csv_rows.h"
+#include "tests/cli/wrong_usage.h"
 #include "tests/support/run_process.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/batch/batch_crystals.h"
@@ -308,7 +310,10 @@ TEST_P(BatchRefused, WithTheStatusAndTheReason)
     if (const std::size_t at = expected.find('@'); at != std::string::npos)
         expected.replace(at, 1, path);
     EXPECT_EQ(result.err.substr(0, result.err.find('\n')), expected);
-    EXPECT_EQ(result.err.find("Usage:") != std::string::npos, c.status == 2) << result.err;
+    if (c.status == 2)
+        test::ExpectWrongUsage(result, expected.substr(std::string_view("rx57-report: ").size()));
+    else
+        EXPECT_EQ(result.err.find(test::kMoreInHelp), std::string::npos) << result.err;
 }
 
 constexpr const char* kThree = "id;fs_khz;f20_khz;f30_khz\nA;4432,19;4433,33;4433\nB;4432,2;4433,34;4433,01\n"
@@ -326,34 +331,33 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"OneShortOfTheFilter", kThree, {"--bandwidth", "2.4", "--crystals", "4"}, 3,
                   "Dávka má 3 krystalů, filtr jich potřebuje 4."},
         ErrorCase{"FieldTextsGiven", kThree, {"--bandwidth", "2.4", "4432.19"}, 2,
-                  "rx57-report: --batch reads the crystals from its file and takes no field texts, got 1"},
+                  "rx57-report: --batch čte krystaly ze souboru a hodnoty FS F20 F30 B DELTAC nebere, zadáno: 1"},
         ErrorCase{"OptionAfterDashesIsAFieldText", kThree, {"--bandwidth", "2.4", "--", "--ladder"}, 2,
-                  "rx57-report: --batch reads the crystals from its file and takes no field texts, got 1"},
-        ErrorCase{"NoBandwidth", kThree, {"--crystals", "3"}, 2, "rx57-report: --batch needs --bandwidth B (kHz)"},
+                  "rx57-report: --batch čte krystaly ze souboru a hodnoty FS F20 F30 B DELTAC nebere, zadáno: 1"},
+        ErrorCase{"NoBandwidth", kThree, {"--crystals", "3"}, 2, "rx57-report: --batch potřebuje --bandwidth B, šířku pásma v kHz"},
         ErrorCase{"BandwidthOfNothing", kThree, {"--bandwidth", "0"}, 2,
-                  "rx57-report: --bandwidth needs the bandwidth in kHz, greater than 0"},
+                  "rx57-report: --bandwidth potřebuje šířku pásma v kHz, větší než 0"},
         ErrorCase{"NineFromTheTable", kThree, {"--bandwidth", "2.4", "--crystals", "9"}, 2,
-                  "rx57-report: the number of crystals must be 2, 3, 4, 5, 6, 7, 8 or 10"},
+                  "rx57-report: --crystals musí být s --batch 2, 3, 4, 5, 6, 7, 8 nebo 10, s --type od 2 do 20"},
         ErrorCase{"TwentyOneSynthesized", kThree, {"--bandwidth", "2.4", "--crystals", "21", "--type", "bessel"}, 2,
-                  "rx57-report: with --batch and --type the number of crystals must be 2 to 20"},
+                  "rx57-report: --crystals musí být s --batch a --type od 2 do 20"},
         ErrorCase{"EdgeWithoutAType", kThree, {"--bandwidth", "2.4", "--edge", "3"}, 2,
-                  "rx57-report: with --batch, --edge works only together with --type"},
+                  "rx57-report: --edge funguje s --batch jen spolu s --type"},
         ErrorCase{"Matched", kThree, {"--bandwidth", "2.4", "--ladder", "--match", "50"}, 2,
-                  "rx57-report: --match does not apply to --batch"},
+                  "rx57-report: --match nelze použít s --batch"},
         ErrorCase{"AsASheet", kThree, {"--bandwidth", "2.4", "--sheet", "a.pdf"}, 2,
-                  "rx57-report: --sheet does not apply to --batch"},
+                  "rx57-report: --sheet nelze použít s --batch"},
         ErrorCase{"AsANetlist", kThree, {"--bandwidth", "2.4", "--spice"}, 2,
-                  "rx57-report: --spice does not apply to --batch"},
+                  "rx57-report: --spice nelze použít s --batch"},
         ErrorCase{"Synthesized", kThree, {"--bandwidth", "2.4", "--synthesize"}, 2,
-                  "rx57-report: --batch and --synthesize cannot be used together"}),
+                  "rx57-report: --batch a --synthesize nelze použít spolu"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
 
 TEST(BatchCommand, BatchOptionsWithoutABatchAreAUsageError)
 {
     const ProcessResult result =
         test::RunProcess(RX57_REPORT_PATH, {"--delta-c", "12", "4432.19", "4433.33", "4433.00", "2.4", "10"});
-    EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "rx57-report: --delta-c works only with --batch");
+    test::ExpectWrongUsage(result, "--delta-c funguje jen s --batch");
 }
 
 }  // namespace

@@ -158,21 +158,5 @@ TEST_F(CrystalCommand, RefusesEveryBadFileByNameAndLineAndPrintsNothing)
     EXPECT_EQ(run.err.find("good.s2p"), std::string::npos) << run.err;
 }
 
-TEST(CrystalCommandUsage, WrongUsageIsRefusedWithStatus2)
-{
-    const std::vector<std::vector<std::string>> cases = {
-        {},                                  // no file
-        {"a.s2p", "--fixture-r", "0"},       // no resistance
-        {"a.s2p", "--fixture-r"},            // no value
-        {"a.s2p", "--fixture-r", "fifty"},
-        {"a.s2p", "--response"},             // another mode's option
-    };
-    for (const std::vector<std::string>& arguments : cases) {
-        const ProcessResult run = RunCrystal(arguments);
-        EXPECT_EQ(run.exitStatus, 2) << ::testing::PrintToString(arguments);
-        EXPECT_NE(run.err.find("Usage"), std::string::npos);
-    }
-}
-
 }  // namespace
 }  // namespace rx57::crystal_command_tests

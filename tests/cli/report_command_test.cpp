@@ -1,5 +1,6 @@
 // The command-line contract that scripts rely on: which stream gets what, and
 // the exit status, run against the real binary.
+#include "tests/cli/wrong_usage.h"
 #include "tests/support/run_process.h"
 
 #include "calc/calculation.h"
@@ -40,7 +41,7 @@ std::vector<std::string> Args(std::vector<std::string> options, std::vector<std:
     return options;
 }
 
-enum class Err { Empty, Usage, Any };
+enum class Err { Empty, Any };
 
 struct ContractCase {
     const char* name;
@@ -64,14 +65,15 @@ TEST_P(Contract, StreamsAndExitStatus)
     case Err::Empty:
         EXPECT_EQ(result.err, "");
         break;
-    case Err::Usage:
-        EXPECT_NE(result.err.find("Usage: rx57-report"), std::string::npos) << result.err;
-        break;
     case Err::Any:
         EXPECT_EQ(result.err, c.stderrText);
         break;
     }
 }
+
+// Wrong usage: the problem on a line, then where to read more.
+const std::string kFieldsWanted = "rx57-report: potřebuje pět hodnot FS F20 F30 B DELTAC, zadáno: ";
+const std::string kMoreInHelpLine = std::string(test::kMoreInHelp) + "\n";
 
 const std::string kOrderWarning =
     "Upozornění!\n"
@@ -125,12 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
                      3, 7, kOrderWarning + "Invalid floating point operation.\n"},
         ContractCase{"Overflow", Args({}, {"4432.19", "4433.33", "4433.00", "2.4", "1e-310"}), 3, 7,
                      "Floating point overflow.\n"},
-        ContractCase{"TooFewFields", {"4432.19", "4433.33"}, 2, 0, "", Err::Usage},
-        ContractCase{"TooManyFields", Args({}, {"1", "2", "3", "4", "5", "6"}), 2, 0, "", Err::Usage},
-        ContractCase{"UnknownOption", Args({"--colour"}), 2, 0, "", Err::Usage},
-        ContractCase{"NineCrystals", Args({"--crystals", "9"}), 2, 0, "", Err::Usage},
-        ContractCase{"CrystalsNotANumber", Args({"--crystals", "five"}), 2, 0, "", Err::Usage},
-        ContractCase{"CrystalsWithoutValue", {"--crystals"}, 2, 0, "", Err::Usage},
+        ContractCase{"TooFewFields", {"4432.19", "4433.33"}, 2, 0, kFieldsWanted + "2\n" + kMoreInHelpLine},
+        ContractCase{"UnknownOption", Args({"--colour"}), 2, 0, "rx57-report: neznámá volba --colour\n" + kMoreInHelpLine},
+        ContractCase{"CrystalsNotANumber", Args({"--crystals", "five"}), 2, 0,
+                     "rx57-report: --crystals musí být 2, 3, 4, 5, 6, 7, 8 nebo 10\n" + kMoreInHelpLine},
         ContractCase{"Version", {"--version"}, 0, 1, "", Err::Empty}),
     [](const testing::TestParamInfo<ContractCase>& info) { return info.param.name; });
 

@@ -2,6 +2,7 @@
 // it refuses, and every run that does not end complete behaving exactly as
 // the report mode does.
 #include "tests/cli/csv_rows.h"
+#include "tests/cli/wrong_usage.h"
 #include "tests/support/run_process.h"
 
 #include <algorithm>
@@ -57,14 +58,11 @@ std::optional<std::vector<Row>> Rows(const std::string& csv)
     return rows;
 }
 
-enum class Err { Empty, Usage };
-
 struct OptionCase {
     const char* name;
     std::vector<std::string> options;
-    int exitStatus;
-    std::size_t rows;  // after the header; 0 with no output
-    Err err;
+    std::size_t rows;     // after the header
+    std::string problem;  // of a usage refused; empty for the curve
 };
 
 class ResponseOptions : public testing::TestWithParam<OptionCase> {};
@@ -73,44 +71,51 @@ TEST_P(ResponseOptions, PrintTheCurveOrRefuseTheUsage)
 {
     const OptionCase& c = GetParam();
     const ProcessResult result = Invoke(c.options, kDefaults);
-    EXPECT_EQ(result.exitStatus, c.exitStatus);
-    if (c.err == Err::Empty) {
-        EXPECT_EQ(result.err, "");
-        const auto rows = Rows(result.out);
-        ASSERT_TRUE(rows) << result.out.substr(0, 200);
-        EXPECT_EQ(rows->size(), c.rows);
-    } else {
-        EXPECT_EQ(result.out, "");
-        EXPECT_NE(result.err.find("Usage: rx57-report"), std::string::npos) << result.err;
+    if (!c.problem.empty()) {
+        test::ExpectWrongUsage(result, c.problem);
+        return;
     }
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.err, "");
+    const auto rows = Rows(result.out);
+    ASSERT_TRUE(rows) << result.out.substr(0, 200);
+    EXPECT_EQ(rows->size(), c.rows);
 }
+
+const std::string kSpanWanted = "--span potřebuje LO:HI, odchylky od FS v kHz, LO menší než HI";
+const std::string kQWanted = "--q potřebuje činitel jakosti krystalu, větší než 0";
 
 INSTANTIATE_TEST_SUITE_P(
     Response, ResponseOptions,
     testing::Values(
-        OptionCase{"DefaultIs1001Points", {"--response"}, 0, 1001, Err::Empty},
+        OptionCase{"DefaultIs1001Points", {"--response"}, 1001, ""},
         OptionCase{"EveryOptionWithASpace",
                    {"--response", "--c0", "0", "--q", "5000", "--values", "e24", "--variant", "cg", "--points",
                     "11", "--span", "-2.5:4", "--crystals", "10"},
-                   0, 11, Err::Empty},
+                   11, ""},
         OptionCase{"EveryOptionWithEquals",
                    {"--response", "--c0=6.5", "--q=2e4", "--values=e12pair", "--variant=r", "--points=2",
                     "--span=0:1"},
-                   0, 2, Err::Empty},
-        OptionCase{"E12", {"--response", "--values", "e12"}, 0, 1001, Err::Empty},
-        OptionCase{"OnePoint", {"--response", "--points", "1"}, 2, 0, Err::Usage},
-        OptionCase{"PointsNotAWholeNumber", {"--response", "--points", "10.5"}, 2, 0, Err::Usage},
-        OptionCase{"SpanReversed", {"--response", "--span", "1:-1"}, 2, 0, Err::Usage},
-        OptionCase{"SpanEmpty", {"--response", "--span", "1:1"}, 2, 0, Err::Usage},
-        OptionCase{"SpanWithoutColon", {"--response", "--span", "3"}, 2, 0, Err::Usage},
-        OptionCase{"SpanWithDecimalComma", {"--response", "--span", "-1,5:1,5"}, 2, 0, Err::Usage},
-        OptionCase{"ZeroQ", {"--response", "--q", "0"}, 2, 0, Err::Usage},
-        OptionCase{"NegativeQ", {"--response", "--q=-5"}, 2, 0, Err::Usage},
-        OptionCase{"NegativeC0", {"--response", "--c0", "-1"}, 2, 0, Err::Usage},
-        OptionCase{"UnknownValues", {"--response", "--values", "e6"}, 2, 0, Err::Usage},
-        OptionCase{"UnknownVariant", {"--response", "--variant", "rg"}, 2, 0, Err::Usage},
-        OptionCase{"ValueMissing", {"--response", "--q"}, 2, 0, Err::Usage},
-        OptionCase{"ResponseOptionWithoutResponse", {"--points", "5"}, 2, 0, Err::Usage}),
+                   2, ""},
+        OptionCase{"E12", {"--response", "--values", "e12"}, 1001, ""},
+        OptionCase{"OnePoint", {"--response", "--points", "1"}, 0, "--points musí být celé číslo od 2 do 1000000"},
+        OptionCase{"PointsNotAWholeNumber", {"--response", "--points", "10.5"}, 0,
+                   "--points musí být celé číslo od 2 do 1000000"},
+        OptionCase{"SpanReversed", {"--response", "--span", "1:-1"}, 0, kSpanWanted},
+        OptionCase{"SpanEmpty", {"--response", "--span", "1:1"}, 0, kSpanWanted},
+        OptionCase{"SpanWithoutColon", {"--response", "--span", "3"}, 0, kSpanWanted},
+        OptionCase{"SpanWithDecimalComma", {"--response", "--span", "-1,5:1,5"}, 0, kSpanWanted},
+        OptionCase{"ZeroQ", {"--response", "--q", "0"}, 0, kQWanted},
+        OptionCase{"NegativeQ", {"--response", "--q=-5"}, 0, kQWanted},
+        OptionCase{"NegativeC0", {"--response", "--c0", "-1"}, 0,
+                   "--c0 potřebuje kapacitu držáku krystalu v pF, 0 nebo více"},
+        OptionCase{"UnknownValues", {"--response", "--values", "e6"}, 0, "--values musí být exact, e24, e12 nebo e12pair"},
+        OptionCase{"UnknownVariant", {"--response", "--variant", "rg"}, 0, "--variant musí být r nebo cg"},
+        // The first field text becomes the missing value, and one text is short.
+        OptionCase{"ValueMissingTakesAFieldText", {"--response", "--q"}, 0,
+                   "potřebuje pět hodnot FS F20 F30 B DELTAC, zadáno: 4"},
+        OptionCase{"ResponseOptionWithoutResponse", {"--points", "5"}, 0,
+                   "--points funguje jen s --response nebo --spice"}),
     [](const testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
 
 TEST(ResponseCommand, SpanInKilohertzGivesEvenOffsetsInHertz)

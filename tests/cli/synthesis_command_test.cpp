@@ -3,6 +3,7 @@
 // each of its three forms.
 #include "tests/cli/csv_rows.h"
 #include "tests/cli/invoke_report.h"
+#include "tests/cli/wrong_usage.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -23,8 +24,6 @@ ProcessResult Invoke(std::vector<std::string> options, const std::vector<std::st
     return test::InvokeReport(std::move(options), fields);
 }
 
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
-
 struct UsageCase {
     const char* name;
     std::vector<std::string> options;
@@ -36,73 +35,71 @@ class WrongCombination : public testing::TestWithParam<UsageCase> {};
 TEST_P(WrongCombination, IsAUsageErrorNamingTheOption)
 {
     const UsageCase& c = GetParam();
-    const ProcessResult result = Invoke(c.options);
-    EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(FirstLine(result.err), "rx57-report: " + c.problem);
-    EXPECT_NE(result.err.find("\nUsage: rx57-report"), std::string::npos);
+    test::ExpectWrongUsage(Invoke(c.options), c.problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, WrongCombination,
     testing::Values(
-        UsageCase{"LadderWithResponse", {"--ladder", "--response"}, "only one of --response, --ladder, --spice and --sheet can be used"},
-        UsageCase{"SpiceWithLadder", {"--spice", "--ladder"}, "only one of --response, --ladder, --spice and --sheet can be used"},
-        UsageCase{"MatchInTheReport", {"--match", "50"}, "--match works only with --response, --ladder, --spice, --sheet or --tolerance"},
+        UsageCase{"LadderWithResponse", {"--ladder", "--response"}, "--response a --ladder nelze použít spolu"},
+        UsageCase{"SpiceWithLadder", {"--spice", "--ladder"}, "--ladder a --spice nelze použít spolu"},
+        UsageCase{"MatchInTheReport", {"--match", "50"}, "--match funguje jen s --response, --ladder, --spice, --sheet nebo --tolerance"},
         UsageCase{"MatchWithSynthesisReport", {"--synthesize", "--match", "50"},
-                  "--match works only with --response, --ladder, --spice, --sheet or --tolerance"},
+                  "--match funguje jen s --response, --ladder, --spice, --sheet nebo --tolerance"},
         UsageCase{"SheetWithResponse", {"--sheet", "a.pdf", "--response"},
-                  "only one of --response, --ladder, --spice and --sheet can be used"},
-        UsageCase{"SheetWithoutAName", {"--sheet="}, "--sheet needs the name of the PDF file"},
-        UsageCase{"PointsWithSheet", {"--sheet", "a.pdf", "--points", "5"}, "--points works only with --response or --spice"},
-        UsageCase{"ColumnsWithLadder", {"--ladder", "--columns", "s21_db"}, "--columns works only with --response"},
-        UsageCase{"ColumnsWithSpice", {"--spice", "--columns", "s21_db"}, "--columns works only with --response"},
+                  "--response a --sheet nelze použít spolu"},
+        UsageCase{"SheetWithoutAName", {"--sheet="}, "--sheet potřebuje název souboru PDF"},
+        UsageCase{"PointsWithSheet", {"--sheet", "a.pdf", "--points", "5"}, "--points funguje jen s --response nebo --spice"},
+        UsageCase{"ColumnsWithLadder", {"--ladder", "--columns", "s21_db"}, "--columns funguje jen s --response"},
+        UsageCase{"ColumnsWithSpice", {"--spice", "--columns", "s21_db"}, "--columns funguje jen s --response"},
         UsageCase{"ColumnUnknown", {"--response", "--columns", "offset_hz,s12_db"},
-                  "--columns: unknown column s12_db (frequency_hz, offset_hz, s21_db, phase_deg, group_delay_s, s11_db)"},
+                  "--columns: neznámý sloupec s12_db (frequency_hz, offset_hz, s21_db, phase_deg, group_delay_s, s11_db)"},
         UsageCase{"ColumnNamesAreCaseSensitive", {"--response", "--columns", "S21_DB"},
-                  "--columns: unknown column S21_DB (frequency_hz, offset_hz, s21_db, phase_deg, group_delay_s, s11_db)"},
-        UsageCase{"ColumnListEmpty", {"--response", "--columns="}, "--columns has an empty column name"},
+                  "--columns: neznámý sloupec S21_DB (frequency_hz, offset_hz, s21_db, phase_deg, group_delay_s, s11_db)"},
+        UsageCase{"ColumnListEmpty", {"--response", "--columns="},
+                  "--columns potřebuje seznam sloupců oddělených čárkou: frequency_hz, offset_hz, s21_db, phase_deg, "
+                  "group_delay_s, s11_db"},
         UsageCase{"ColumnEmptyBetweenCommas", {"--response", "--columns", "offset_hz,,s21_db"},
-                  "--columns has an empty column name"},
-        UsageCase{"ColumnTrailingComma", {"--response", "--columns", "offset_hz,"}, "--columns has an empty column name"},
-        UsageCase{"ColumnTwice", {"--response", "--columns", "s21_db,offset_hz,s21_db"}, "--columns names s21_db twice"},
-        UsageCase{"MatchOfNoOhms", {"--spice", "--match", "0"}, "--match needs the system impedance in ohms, greater than 0"},
+                  "--columns má prázdný název sloupce"},
+        UsageCase{"ColumnTrailingComma", {"--response", "--columns", "offset_hz,"}, "--columns má prázdný název sloupce"},
+        UsageCase{"ColumnTwice", {"--response", "--columns", "s21_db,offset_hz,s21_db"}, "--columns uvádí s21_db dvakrát"},
+        UsageCase{"MatchOfNoOhms", {"--spice", "--match", "0"}, "--match potřebuje impedanci soustavy v ohmech, větší než 0"},
         UsageCase{"SynthesisToBothForms",
                   {"--synthesize", "--response", "--ladder"},
-                  "only one of --response, --ladder, --spice and --sheet can be used"},
-        UsageCase{"PointsWithLadder", {"--ladder", "--points", "5"}, "--points works only with --response or --spice"},
-        UsageCase{"SpanWithSynthesisReport", {"--synthesize", "--span", "-1:1"}, "--span works only with --response, --spice or --sheet"},
-        UsageCase{"C0WithoutAMode", {"--c0", "3"}, "--c0 works only with --response, --ladder, --spice, --sheet, --synthesize, --batch or --tolerance"},
-        UsageCase{"VariantWithSynthesis", {"--synthesize", "--variant", "r"}, "--variant does not apply to --synthesize"},
-        UsageCase{"TypeWithoutSynthesis", {"--ladder", "--type", "bessel"}, "--type works only with --synthesize or --batch"},
-        UsageCase{"RippleWithoutSynthesis", {"--ripple=0.5"}, "--ripple works only with --synthesize or --batch"},
-        UsageCase{"EdgeWithResponse", {"--response", "--edge", "3"}, "--edge works only with --synthesize or --batch"},
+                  "--response a --ladder nelze použít spolu"},
+        UsageCase{"PointsWithLadder", {"--ladder", "--points", "5"}, "--points funguje jen s --response nebo --spice"},
+        UsageCase{"SpanWithSynthesisReport", {"--synthesize", "--span", "-1:1"}, "--span funguje jen s --response, --spice nebo --sheet"},
+        UsageCase{"C0WithoutAMode", {"--c0", "3"}, "--c0 funguje jen s --response, --ladder, --spice, --sheet, --synthesize, --batch nebo --tolerance"},
+        UsageCase{"VariantWithSynthesis", {"--synthesize", "--variant", "r"}, "--variant nelze použít s --synthesize"},
+        UsageCase{"TypeWithoutSynthesis", {"--ladder", "--type", "bessel"}, "--type funguje jen s --synthesize nebo --batch"},
+        UsageCase{"RippleWithoutSynthesis", {"--ripple=0.5"}, "--ripple funguje jen s --synthesize nebo --batch"},
+        UsageCase{"EdgeWithResponse", {"--response", "--edge", "3"}, "--edge funguje jen s --synthesize nebo --batch"},
         UsageCase{"RippleWithBessel",
                   {"--synthesize", "--ripple", "0.5", "--type", "bessel"},
-                  "--ripple works only with --type chebyshev"},
+                  "--ripple funguje jen s --type chebyshev"},
         UsageCase{"UnknownType", {"--synthesize", "--type", "elliptic"},
-                  "--type must be chebyshev, butterworth, bessel, tables, cohn, qer, gaussian, gaussian-6db, gaussian-12db, "
-                  "linear-phase-0.05 or linear-phase-0.5"},
+                  "--type musí být chebyshev, butterworth, bessel, tables, cohn, qer, gaussian, gaussian-6db, gaussian-12db, "
+                  "linear-phase-0.05 nebo linear-phase-0.5"},
         UsageCase{"RippleBelowTheLeast", {"--synthesize", "--ripple", "0.0099"},
-                  "--ripple needs a passband ripple in dB from 0.01 to 3"},
+                  "--ripple potřebuje zvlnění v propustném pásmu v dB, od 0.01 do 3"},
         UsageCase{"RippleAboveTheMost", {"--synthesize", "--ripple", "3.001"},
-                  "--ripple needs a passband ripple in dB from 0.01 to 3"},
+                  "--ripple potřebuje zvlnění v propustném pásmu v dB, od 0.01 do 3"},
         UsageCase{"RippleWithDecimalComma", {"--synthesize", "--ripple", "0,5"},
-                  "--ripple needs a passband ripple in dB from 0.01 to 3"},
-        UsageCase{"EdgeOfFour", {"--synthesize", "--edge", "4"}, "--edge must be 3 or 6"},
+                  "--ripple potřebuje zvlnění v propustném pásmu v dB, od 0.01 do 3"},
+        UsageCase{"EdgeOfFour", {"--synthesize", "--edge", "4"}, "--edge musí být 3 nebo 6"},
         UsageCase{"OneCrystalSynthesized", {"--synthesize", "--crystals", "1"},
-                  "with --synthesize the number of crystals must be 2 to 20"},
+                  "--crystals musí být s --synthesize od 2 do 20"},
         UsageCase{"TwentyOneCrystalsSynthesized", {"--crystals=21", "--synthesize"},
-                  "with --synthesize the number of crystals must be 2 to 20"},
+                  "--crystals musí být s --synthesize od 2 do 20"},
         UsageCase{"NineCrystalsFromTheTables", {"--synthesize", "--type", "tables", "--crystals", "9"},
-                  "with --type tables the number of crystals must be 2, 3, 4, 5, 6, 7, 8 or 10"},
+                  "--crystals musí být s --type tables 2, 3, 4, 5, 6, 7, 8 nebo 10"},
         UsageCase{"TwelveCrystalsWithoutSynthesis", {"--ladder", "--crystals", "12"},
-                  "the number of crystals must be 2, 3, 4, 5, 6, 7, 8 or 10"},
+                  "--crystals musí být 2, 3, 4, 5, 6, 7, 8 nebo 10"},
         // "--synthesize" is the value of --q here, not the mode.
         UsageCase{"SynthesizeAsAValue", {"--q", "--synthesize", "--crystals", "12"},
-                  "--q needs a crystal Q greater than 0"},
+                  "--q potřebuje činitel jakosti krystalu, větší než 0"},
         UsageCase{"SynthesizeAfterTheFields", {"--crystals", "12", "--", "--synthesize"},
-                  "the number of crystals must be 2, 3, 4, 5, 6, 7, 8 or 10"}),
+                  "--crystals musí být 2, 3, 4, 5, 6, 7, 8 nebo 10"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 struct AcceptedCase {
@@ -118,7 +115,7 @@ TEST_P(AcceptedSynthesis, IsNotAUsageError)
 {
     const ProcessResult result = Invoke(GetParam().options);
     EXPECT_TRUE(result.exitStatus == 0 || result.exitStatus == 3) << result.exitStatus << '\n' << result.err;
-    EXPECT_EQ(result.err.find("Usage:"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find(test::kMoreInHelp), std::string::npos) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(

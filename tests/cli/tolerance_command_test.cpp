@@ -3,6 +3,7 @@
 // seed; the envelope of their curves; and the options it refuses.
 #include "tests/cli/csv_rows.h"
 #include "tests/cli/invoke_report.h"
+#include "tests/cli/wrong_usage.h"
 
 #include <gtest/gtest.h>
 
@@ -269,8 +270,6 @@ TEST(ToleranceCommand, SameSeedRepeatsAndAnotherSeedDraws)
     EXPECT_NE(seeded("12"), first);
 }
 
-// A spread the analysis itself refuses: its reason, as a design that
-// cannot be simulated.
 // B asked at -3 dB is not the -6 dB width: the target is the one the
 // design has, so exact parts meet it, where B itself would be missed by far.
 TEST(ToleranceCommand, ADesignAskedAtMinusThreeIsHeldToItsOwnSixDbWidth)
@@ -285,12 +284,14 @@ TEST(ToleranceCommand, ADesignAskedAtMinusThreeIsHeldToItsOwnSixDbWidth)
     EXPECT_GT(std::stod(rows[1][2]), 1.01 * kBandwidthHz);  // B itself would fail the 1 %
 }
 
-TEST(ToleranceCommand, SpreadTheCoreRefusesExitsThreeWithItsReason)
+// The widest spreads the analysis draws from are options in range; past
+// them the command line is refused (ToleranceRefused).
+TEST(ToleranceCommand, TheWidestSpreadsAreTaken)
 {
-    const ProcessResult result = Invoke(WithFields({"--tolerance", "--tol-c", "50.5"}));
-    EXPECT_EQ(result.exitStatus, 3);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, tolerance::ProblemText(tolerance::Problem::BadSpread) + "\n");
+    const ProcessResult result =
+        Invoke(WithFields({"--tolerance", "--trials", "5", "--tol-c", "50", "--tol-lm", "50"}));
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.err, "");
 }
 
 struct UsageCase {
@@ -304,11 +305,7 @@ class ToleranceRefused : public testing::TestWithParam<UsageCase> {};
 TEST_P(ToleranceRefused, AsAUsageErrorNamingTheOption)
 {
     const UsageCase& c = GetParam();
-    const ProcessResult result = Invoke(c.arguments);
-    EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "rx57-report: " + c.problem);
-    EXPECT_NE(result.err.find("\nUsage: rx57-report"), std::string::npos);
+    test::ExpectWrongUsage(Invoke(c.arguments), c.problem);
 }
 
 const std::string kTrialsRange = "--trials musí být celé číslo od 1 do 5000";
@@ -322,9 +319,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"SeedNegative", WithFields({"--tolerance", "--seed", "-1"}),
                   "--seed musí být celé číslo, 0 nebo více"},
         UsageCase{"CapacitorToleranceNegative", WithFields({"--tolerance", "--tol-c", "-1"}),
-                  "--tol-c potřebuje toleranci kondenzátorů v %, 0 nebo více"},
+                  "--tol-c potřebuje toleranci kondenzátorů v %, od 0 do 50"},
+        UsageCase{"LmTolerancePastTheWidest", WithFields({"--tolerance", "--tol-lm=50.01"}),
+                  "--tol-lm potřebuje toleranci Lm krystalů v %, od 0 do 50"},
         UsageCase{"CapacitorToleranceWithDecimalComma", WithFields({"--tolerance", "--tol-c", "2,5"}),
-                  "--tol-c potřebuje toleranci kondenzátorů v %, 0 nebo více"},
+                  "--tol-c potřebuje toleranci kondenzátorů v %, od 0 do 50"},
         UsageCase{"FsSigmaNotANumber", WithFields({"--tolerance", "--sigma-fs", "dvacet"}),
                   "--sigma-fs potřebuje směrodatnou odchylku fs krystalů v Hz, 0 nebo více"},
         UsageCase{"C0ToleranceJustBelowZero", WithFields({"--tolerance", "--tol-c0=-0.01"}),
