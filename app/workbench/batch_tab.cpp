@@ -37,6 +37,7 @@
 #include "save_dialog.h"
 #include "side_column.h"
 #include "study_run.h"
+#include "undo_keys.h"
 #include "vna_import_panel.h"
 #include "settings/whole_file.h"
 #include "workbench_memory.h"
@@ -112,6 +113,7 @@ BatchTab::BatchTab(MessageBoxes& boxes, WorkbenchMemory* memory, std::optional<s
     : QWidget(parent), boxes_(boxes), memory_(memory)
 {
     undoStack = new QUndoStack(this);
+    AddUndoKeys(*this, *undoStack);
     model = new BatchTableModel([this](int row, int column, const QString& text) { return EditCell(row, column, text); },
                                 this);
     inputs = new BatchInputs;
@@ -171,8 +173,7 @@ BatchTab::~BatchTab() = default;
 
 QWidget* BatchTab::NewBatchEditor()
 {
-    table = new BatchTableView({[this] { PasteRows(); }, [this] { undoStack->undo(); }, [this] { undoStack->redo(); },
-                                [this] { DeleteSelectedRows(); }});
+    table = new BatchTableView({[this] { PasteRows(); }, [this] { DeleteSelectedRows(); }});
     table->setModel(model);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setMinimumWidth(220);

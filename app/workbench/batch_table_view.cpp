@@ -38,8 +38,6 @@ void BatchTableView::keyPressEvent(QKeyEvent* event)
 {
     const std::pair<QKeySequence::StandardKey, const std::function<void()>*> handled[] = {
         {QKeySequence::Paste, &keys_.paste},
-        {QKeySequence::Undo, &keys_.undo},
-        {QKeySequence::Redo, &keys_.redo},
         {QKeySequence::Delete, &keys_.remove},
     };
     for (const auto& [key, action] : handled)

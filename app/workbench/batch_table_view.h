@@ -1,7 +1,8 @@
 // The batch's table, taking the keys of a spreadsheet: Ctrl+V pastes rows,
-// Ctrl+Z and Ctrl+Shift+Z undo and redo, Delete removes the selected rows.
-// Handled by the table itself, so they work wherever the window has focus
-// in the table, with no shortcut competing with the other tabs.
+// Delete removes the selected rows. Handled by the table itself, so they
+// work wherever the window has focus in the table, with no shortcut
+// competing with the other tabs. Undo and redo are the whole tab's keys
+// (undo_keys.h), not the table's: one press, one step.
 #pragma once
 
 #include <QTableView>
@@ -12,7 +13,7 @@ namespace rx57::app {
 class BatchTableView : public QTableView {
 public:
     struct Keys {
-        std::function<void()> paste, undo, redo, remove;
+        std::function<void()> paste, remove;
     };
 
     explicit BatchTableView(Keys keys, QWidget* parent = nullptr);

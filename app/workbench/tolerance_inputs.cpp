@@ -70,11 +70,20 @@ ToleranceInputs::ToleranceInputs(QWidget* parent) : QWidget(parent)
         if (changed_)
             changed_();
     };
-    for (QDoubleSpinBox* box : {edCapacitor, edFsSigma, edLm, edC0, edBandwidth, edRipple, edLoss})
+    const auto finished = [this] {
+        if (finished_)
+            finished_();
+    };
+    for (QDoubleSpinBox* box : {edCapacitor, edFsSigma, edLm, edC0, edBandwidth, edRipple, edLoss}) {
         connect(box, &QDoubleSpinBox::valueChanged, this, changed);
-    for (QSpinBox* box : {sbTrials, sbSeed})
+        connect(box, &QDoubleSpinBox::editingFinished, this, finished);
+    }
+    for (QSpinBox* box : {sbTrials, sbSeed}) {
         connect(box, &QSpinBox::valueChanged, this, changed);
+        connect(box, &QSpinBox::editingFinished, this, finished);
+    }
     connect(cbDistribution, &QComboBox::currentIndexChanged, this, changed);
+    connect(cbDistribution, &QComboBox::currentIndexChanged, this, finished);
 }
 
 ToleranceSettings ToleranceInputs::Settings() const
@@ -108,5 +117,7 @@ void ToleranceInputs::Remember(WorkbenchMemory& memory)
 }
 
 void ToleranceInputs::OnChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+
+void ToleranceInputs::OnFinished(std::function<void()> finished) { finished_ = std::move(finished); }
 
 }  // namespace rx57::app

@@ -23,8 +23,11 @@ public:
 
     // Restores and then stores every input under "tolerance.*".
     void Remember(WorkbenchMemory& memory);
-    // Called on every change of any input.
+    // Called on every change of any input, each key typed into a box included.
     void OnChanged(std::function<void()> changed);
+    // Called once the user is done with an input: Enter pressed or the box
+    // left, or a choice made in a list.
+    void OnFinished(std::function<void()> finished);
 
     QDoubleSpinBox* edCapacitor;  // ± %
     QComboBox* cbDistribution;    // in the order of tolerance::Spread
@@ -39,6 +42,7 @@ public:
 
 private:
     std::function<void()> changed_;
+    std::function<void()> finished_;
 };
 
 }  // namespace rx57::app

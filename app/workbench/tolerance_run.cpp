@@ -20,15 +20,17 @@ ToleranceRun::~ToleranceRun()
     watcher_.waitForFinished();
 }
 
-void ToleranceRun::Start(tolerance::Request request)
+int ToleranceRun::Start(tolerance::Request request)
 {
     wanted_ = true;
+    Numbered next{++lastRun_, std::move(request)};
     if (!running_) {
-        Launch(std::move(request));
-        return;
+        Launch(std::move(next));
+        return lastRun_;
     }
     progress_->cancel = true;
-    next_ = std::move(request);
+    next_ = std::move(next);
+    return lastRun_;
 }
 
 void ToleranceRun::Cancel()
@@ -39,15 +41,18 @@ void ToleranceRun::Cancel()
         progress_->cancel = true;
 }
 
-int ToleranceRun::Done() const { return progress_ ? progress_->done.load() : 0; }
+ToleranceRun::ProgressReport ToleranceRun::Progress() const
+{
+    return {computing_, progress_ ? progress_->done.load() : 0};
+}
 
-void ToleranceRun::Launch(tolerance::Request request)
+void ToleranceRun::Launch(Numbered next)
 {
     running_ = true;
-    trials_ = request.trials;
+    computing_ = next.run;
     progress_ = std::make_shared<tolerance::Progress>();
     // The task owns its copies: nothing of the tab is touched off the event loop.
-    watcher_.setFuture(QtConcurrent::run([request = std::move(request), progress = progress_] {
+    watcher_.setFuture(QtConcurrent::run([request = std::move(next.request), progress = progress_] {
         // 0: oneTBB takes every core; the outcome is the same on any number.
         return tolerance::Analyse(request, 0, progress.get());
     }));
@@ -57,9 +62,9 @@ void ToleranceRun::Finished()
 {
     running_ = false;
     if (next_) {
-        tolerance::Request request = std::move(*next_);
+        Numbered next = std::move(*next_);
         next_.reset();
-        Launch(std::move(request));
+        Launch(std::move(next));
         return;
     }
     if (!wanted_)

@@ -19,22 +19,35 @@ class ToleranceRun : public QObject {
 public:
     using Outcome = std::variant<tolerance::Analysis, tolerance::Problem>;
 
+    // Builds done, and of which request: while a cancelled run winds down,
+    // the builds counted are still its own, not those of the one asked next.
+    struct ProgressReport {
+        int run = 0;  // as Start() numbered it; 0 before any
+        int done = 0;
+    };
+
     // `finished` gets the outcome of the last request started, unless it was cancelled.
     explicit ToleranceRun(std::function<void(const Outcome&)> finished, QObject* parent = nullptr);
     // Cancels and waits, so that no build outlives the window.
     ~ToleranceRun() override;
 
-    void Start(tolerance::Request request);
+    // The number of this request, which its progress reports carry.
+    int Start(tolerance::Request request);
     void Cancel();
 
     // The outcome of a request is still to come.
     bool Busy() const { return wanted_; }
-    // Builds done of the one running, of Trials().
-    int Done() const;
-    int Trials() const { return trials_; }
+    // Of the request computing now, which need not be the last one started.
+    ProgressReport Progress() const;
+    int RunsStarted() const { return lastRun_; }
 
 private:
-    void Launch(tolerance::Request request);
+    struct Numbered {
+        int run;
+        tolerance::Request request;
+    };
+
+    void Launch(Numbered next);
     void Finished();
 
     std::function<void(const Outcome&)> finished_;
@@ -43,8 +56,9 @@ private:
     std::shared_ptr<tolerance::Progress> progress_;
     bool running_ = false;
     bool wanted_ = false;
-    std::optional<tolerance::Request> next_;
-    int trials_ = 0;
+    std::optional<Numbered> next_;
+    int lastRun_ = 0;
+    int computing_ = 0;
 };
 
 }  // namespace rx57::app

@@ -31,10 +31,11 @@ namespace rx57::app {
 
 namespace {
 
-// The changes of one pass of the event loop start one analysis. No longer
-// wait: a run is cancelled between two builds, so a key typed after it
-// costs a build, and the result must follow the last key at once.
-constexpr int kSettleMs = 0;
+// A number typed key by key is whole only at its last key: "4000" would
+// start runs of 4, 40 and 400 builds on the way, each cancelling the one
+// before. It runs when the user presses Enter or leaves the box, or once
+// no key has come for this long.
+constexpr int kTypingPauseMs = 800;
 constexpr int kProgressMs = 50;
 // The sentence lines above the table: the parts a builder would buy closer.
 constexpr std::size_t kTopParts = 3;
@@ -90,6 +91,10 @@ ToleranceTab::ToleranceTab(const ToleranceSources& sources, WorkbenchMemory* mem
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setSingleShot(true);
     connect(refreshTimer_, &QTimer::timeout, this, [this] { Refresh(); });
+    typingPause_ = new QTimer(this);
+    typingPause_->setSingleShot(true);
+    typingPause_->setInterval(kTypingPauseMs);
+    connect(typingPause_, &QTimer::timeout, this, [this] { Refresh(); });
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(kProgressMs);
     connect(progressTimer_, &QTimer::timeout, this, [this] { ShowProgress(); });
@@ -98,7 +103,13 @@ ToleranceTab::ToleranceTab(const ToleranceSources& sources, WorkbenchMemory* mem
         memory->Bind(cbSource, "tolerance.source");
         inputs->Remember(*memory);
     }
-    inputs->OnChanged([this] { refreshTimer_->start(kSettleMs); });
+    inputs->OnChanged([this] { typingPause_->start(); });
+    inputs->OnFinished([this] {
+        if (!typingPause_->isActive())
+            return;
+        typingPause_->stop();
+        Refresh();
+    });
     connect(cbSource, &QComboBox::currentIndexChanged, this, [this] { refreshTimer_->start(0); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { CancelAsked(); });
     connect(btnRun, &QPushButton::clicked, this, [this] { Start(); });
@@ -218,13 +229,21 @@ void ToleranceTab::showEvent(QShowEvent* event)
     Refresh();
 }
 
-bool ToleranceTab::Busy() const { return run_->Busy() || refreshTimer_->isActive(); }
+bool ToleranceTab::Busy() const
+{
+    return run_->Busy() || refreshTimer_->isActive() || typingPause_->isActive();
+}
+
+int ToleranceTab::RunsStarted() const { return run_->RunsStarted(); }
 
 QString ToleranceTab::StateText() const { return lbState_->text(); }
 
 void ToleranceTab::Refresh()
 {
     refreshTimer_->stop();
+    // A value half typed is not asked for: the pause's end reads it whole.
+    if (typingPause_->isActive())
+        return;
     // A hidden tab would take every core for a result nobody sees: it
     // catches up when shown.
     if (!isVisible())
@@ -257,7 +276,7 @@ void ToleranceTab::Start()
         return;
     request_ = ToleranceRequest(*question_);
     ShowMessage(kComputing);
-    run_->Start(*request_);
+    shownRun_ = run_->Start(*request_);
     SetRunning(true);
 }
 
@@ -283,7 +302,7 @@ void ToleranceTab::SetRunning(bool running)
     btnCancel->setEnabled(running);
     btnRun->setEnabled(false);
     if (running) {
-        progress->setRange(0, run_->Trials());
+        progress->setRange(0, request_->trials);
         progress->setValue(0);
         progressTimer_->start();
     } else {
@@ -292,7 +311,13 @@ void ToleranceTab::SetRunning(bool running)
     }
 }
 
-void ToleranceTab::ShowProgress() { progress->setValue(std::min(run_->Done(), progress->maximum())); }
+void ToleranceTab::ShowProgress()
+{
+    const ToleranceRun::ProgressReport report = run_->Progress();
+    // A run cancelled for this one may still be winding down: its builds are not this run's.
+    if (report.run == shownRun_)
+        progress->setValue(std::min(report.done, progress->maximum()));
+}
 
 void ToleranceTab::ShowMessage(const QString& message)
 {

@@ -50,6 +50,7 @@ public:
     const std::optional<tolerance::Analysis>& ShownAnalysis() const { return shown_; }
     const std::optional<tolerance::Request>& AnalysedRequest() const { return request_; }
     int ResultsShown() const { return resultsShown_; }
+    int RunsStarted() const;
     QString StateText() const;
 
     QComboBox* cbSource;  // in the order of ToleranceSource
@@ -93,8 +94,12 @@ private:
     std::optional<tolerance::Request> request_;
     std::optional<tolerance::Analysis> shown_;
     int resultsShown_ = 0;
+    // The run the progress bar counts the builds of, as ToleranceRun numbers them.
+    int shownRun_ = 0;
 
     QTimer* refreshTimer_;
+    // Runs from a box's first key to its last; the inputs are read when it ends.
+    QTimer* typingPause_;
     QTimer* progressTimer_;
     QStackedWidget* pages_;
     QLabel* lbState_;

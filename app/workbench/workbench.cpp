@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/workbench/wheel_needs_focus.h"
 #include "app/workbench/window_place.h"
 
 namespace rx57::app {
@@ -64,6 +65,7 @@ Workbench::Workbench(MessageBoxes& boxes, QWidget* parent, std::optional<std::fi
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(tabs);
+    LetWheelPassUnfocusedBoxes(*this);
     Place();
 }
 

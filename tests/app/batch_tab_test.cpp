@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(tab.BuiltCurve().size(), tab.IdealCurve().size());
         QVERIFY(tab.lbBandwidth6[0]->text().endsWith(QStringLiteral(" kHz")));
 
-        QTest::keyClick(tab.table, Qt::Key_Z, Qt::ControlModifier);
+        tab.btnUndo->click();
         Settle(tab);
         QCOMPARE(tab.model->rowCount(), 0);
         QCOMPARE(ReadStore(StorePath()).size(), std::size_t(0));
@@ -292,7 +292,7 @@ private slots:
         const std::vector<batch::MeasuredCrystal> stored = ReadStore(StorePath());
         QCOMPARE(stored.size(), std::size_t(3));
         QCOMPARE(stored[1].id, std::string("K3"));
-        QTest::keyClick(tab.table, Qt::Key_Z, Qt::ControlModifier);
+        tab.btnUndo->click();
         QCOMPARE(ReadStore(StorePath()).size(), std::size_t(5));
         tab.btnRedo->click();
         QCOMPARE(ReadStore(StorePath()).size(), std::size_t(3));

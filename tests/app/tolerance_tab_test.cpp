@@ -50,19 +50,24 @@ struct Asked {
     int seed = 57;
 };
 
+// Each value typed and confirmed with Enter, as a user goes down the boxes.
 void Fill(ToleranceTab& tab, const Asked& asked)
 {
     rx57::app::ToleranceInputs& in = *tab.inputs;
-    Type(in.edCapacitor, QString::number(asked.spreads.capacitorPercent));
+    const auto enter = [](QAbstractSpinBox* box, const QString& text) {
+        Type(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    enter(in.edCapacitor, QString::number(asked.spreads.capacitorPercent));
     in.cbDistribution->setCurrentIndex(asked.spreads.distribution == tolerance::Spread::Normal ? 1 : 0);
-    Type(in.edFsSigma, QString::number(asked.spreads.fsSigmaHz));
-    Type(in.edLm, QString::number(asked.spreads.lmPercent));
-    Type(in.edC0, QString::number(asked.spreads.c0Pf));
-    Type(in.sbTrials, QString::number(asked.trials));
-    Type(in.sbSeed, QString::number(asked.seed));
-    Type(in.edBandwidth, QString::number(asked.bandwidthPercent));
-    Type(in.edRipple, QString::number(asked.rippleDb));
-    Type(in.edLoss, QString::number(asked.lossDb));
+    enter(in.edFsSigma, QString::number(asked.spreads.fsSigmaHz));
+    enter(in.edLm, QString::number(asked.spreads.lmPercent));
+    enter(in.edC0, QString::number(asked.spreads.c0Pf));
+    enter(in.sbTrials, QString::number(asked.trials));
+    enter(in.sbSeed, QString::number(asked.seed));
+    enter(in.edBandwidth, QString::number(asked.bandwidthPercent));
+    enter(in.edRipple, QString::number(asked.rippleDb));
+    enter(in.edLoss, QString::number(asked.lossDb));
 }
 
 // Built here from the core's header alone, not from the tab's own helper.
@@ -242,6 +247,78 @@ private slots:
         QCOMPARE(tab.ResultsShown(), 1);
         QCOMPARE(tab.AnalysedRequest()->seed, 99u);
         VerifyShows(tab, Analysed(ResponseRequest(changed)));
+    }
+
+    // "4000" typed a key at a time, the event loop running between the keys
+    // as it does for a user: no run of 4, 40 or 400 builds on the way, one of
+    // 4000 once the box is done with.
+    void aNumberTypedKeyByKeyRunsOnceWhole_data()
+    {
+        QTest::addColumn<int>("finishingKey");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Tab to the next box") << int(Qt::Key_Tab);
+    }
+
+    void aNumberTypedKeyByKeyRunsOnceWhole()
+    {
+        QFETCH(int, finishingKey);
+        Workbench& window = NewWindow();
+        ToleranceTab& tab = Show(window);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.Busy(), kAnalysisTimeoutMs);
+        QCOMPARE(tab.RunsStarted(), 1);
+
+        QSpinBox* trials = tab.inputs->sbTrials;
+        trials->setFocus();
+        trials->selectAll();
+        for (const char key : {'4', '0', '0', '0'}) {
+            QTest::keyClick(trials, key);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(trials->value(), 4000);
+        QCOMPARE(tab.RunsStarted(), 1);
+        QTest::keyClick(trials, Qt::Key(finishingKey));
+        QCOMPARE(tab.RunsStarted(), 2);
+        QCOMPARE(tab.progress->maximum(), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.Busy(), kAnalysisTimeoutMs);
+        QCOMPARE(tab.RunsStarted(), 2);
+        QCOMPARE(tab.AnalysedRequest()->trials, 4000);
+        QCOMPARE(tab.progress->text(), QStringLiteral("4000 z 4000"));
+    }
+
+    // A run asked while a longer one still winds down: the bar counts the
+    // new run's builds out of its own number, never the old run's.
+    void theBarCountsOnlyTheRunAskedLast()
+    {
+        Workbench& window = NewWindow();
+        ToleranceTab& tab = *window.toleranceTab;
+        Fill(tab, Slowest());
+        Show(window);
+        QTRY_VERIFY_WITH_TIMEOUT(tab.progress->value() > 0, kAnalysisTimeoutMs);
+        QCOMPARE(tab.progress->maximum(), tolerance::kMostTrials);
+        QVERIFY(tab.Busy());
+
+        Type(tab.inputs->sbTrials, QStringLiteral("4000"));
+        QTest::keyClick(tab.inputs->sbTrials, Qt::Key_Return);
+        QCOMPARE(tab.RunsStarted(), 2);
+        QList<std::pair<int, int>> shown;  // value, maximum
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout,
+                         [&] { shown.append({tab.progress->value(), tab.progress->maximum()}); });
+        watcher.start(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.Busy(), kAnalysisTimeoutMs);
+        watcher.stop();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.front().first, 0);
+        for (qsizetype at = 0; at < shown.size(); ++at) {
+            QCOMPARE(shown[at].second, 4000);
+            if (at > 0)
+                QVERIFY2(shown[at].first >= shown[at - 1].first,
+                         qPrintable(QStringLiteral("%1 after %2").arg(shown[at].first).arg(shown[at - 1].first)));
+        }
+        QCOMPARE(tab.progress->text(), QStringLiteral("4000 z 4000"));
+        QCOMPARE(tab.ResultsShown(), 1);
     }
 
     void cancelLeavesNoResultAndTheTabUsable()
