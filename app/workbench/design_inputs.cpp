@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
 
@@ -69,6 +71,20 @@ DesignInputs::DesignInputs(QWidget* parent) : QWidget(parent)
     form->addRow(QStringLiteral("Šířka pásma B:"), edB);
     form->addRow(QStringLiteral("B měřena při:"), cbLevel);
     form->addRow(QStringLiteral("Hodnoty kondenzátorů:"), cbValues);
+    lbOwn = new QLabel(QStringLiteral("Vlastní hodnoty fs, Lm a B: výpočet v hlavním okně je nemění."));
+    lbOwn->setWordWrap(true);
+    lbOwn->setStyleSheet(QStringLiteral("QLabel { color: #5a4500; }"));
+    btnFollow = new QPushButton(QStringLiteral("Převzít z hlavního okna"));
+    btnFollow->setToolTip(QStringLiteral("Vezme fs, Lm a B posledního výpočtu hlavního okna a znovu se jím řídí."));
+    form->addRow(lbOwn);
+    form->addRow(btnFollow);
+    lbOwn->hide();
+    btnFollow->hide();
+    connect(btnFollow, &QPushButton::clicked, this, [this] {
+        SetOwn(false);
+        if (follow_)
+            follow_();
+    });
 
     const auto changed = [this] {
         if (changed_)
@@ -76,6 +92,12 @@ DesignInputs::DesignInputs(QWidget* parent) : QWidget(parent)
     };
     for (QDoubleSpinBox* box : {edFs, edLm, edC0, edQ, edRipple, edB})
         connect(box, &QDoubleSpinBox::valueChanged, this, changed);
+    // The values the main window gives become the user's own once edited.
+    for (QDoubleSpinBox* box : {edFs, edLm, edB})
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (!taking_)
+                SetOwn(true);
+        });
     connect(sbCrystals, &QSpinBox::valueChanged, this, changed);
     for (QComboBox* box : {cbLevel, cbValues})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
@@ -85,12 +107,26 @@ DesignInputs::DesignInputs(QWidget* parent) : QWidget(parent)
     });
 }
 
-void DesignInputs::TakeCrystal(const WorkingValues& values)
+void DesignInputs::TakeCrystal(const WorkingValues& values, bool always)
 {
+    if (own_ && !always)
+        return;
+    SetOwn(false);
+    taking_ = true;
     edFs->setValue(values.Fs);
     edLm->setValue(values.Lm);
     edB->setValue(values.B);
+    taking_ = false;
 }
+
+void DesignInputs::SetOwn(bool own)
+{
+    own_ = own;
+    lbOwn->setVisible(own);
+    btnFollow->setVisible(own);
+}
+
+void DesignInputs::OnFollowAsked(std::function<void()> follow) { follow_ = std::move(follow); }
 
 synthesis::SynthesisInputs DesignInputs::Inputs() const
 {

@@ -11,6 +11,8 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
 class QSpinBox;
 
 namespace rx57::app {
@@ -21,8 +23,14 @@ class DesignInputs : public QWidget {
 public:
     explicit DesignInputs(QWidget* parent = nullptr);
 
-    // The crystal and the bandwidth of the main window's calculation.
-    void TakeCrystal(const WorkingValues& values);
+    // The crystal and the bandwidth of the main window's calculation: taken
+    // while the user has not typed values of their own, or when `always`.
+    void TakeCrystal(const WorkingValues& values, bool always = false);
+    // True once the user has edited fs, Lm or B: the main window's next
+    // calculation then leaves them as typed.
+    bool OwnCrystal() const { return own_; }
+    // "Převzít z hlavního okna": the tab follows the main window again.
+    void OnFollowAsked(std::function<void()> follow);
 
     synthesis::SynthesisInputs Inputs() const;
     response::ValueChoice Values() const;
@@ -44,9 +52,16 @@ public:
     QDoubleSpinBox* edB;       // kHz
     QComboBox* cbLevel;
     QComboBox* cbValues;
+    QLabel* lbOwn;              // "vlastní hodnoty …", shown while the values are the user's
+    QPushButton* btnFollow;     // "Převzít z hlavního okna"
 
 private:
+    void SetOwn(bool own);
+
     std::function<void()> changed_;
+    std::function<void()> follow_;
+    bool own_ = false;
+    bool taking_ = false;  // the main window's values going in, not the user's
 };
 
 }  // namespace rx57::app

@@ -155,6 +155,10 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, MeasuredPageS
         },
         this);
     inputs->OnChanged([this] { synthesisTimer_->start(); });
+    inputs->OnFollowAsked([this] {
+        if (values_.Fs > 0)
+            inputs->TakeCrystal(values_, true);
+    });
     if (memory)
         matchingPanel->Remember(*memory, "design");
     // The matching changes only what is simulated, not the synthesis; one
@@ -184,6 +188,15 @@ void DesignTab::ShowDesign(const DesignValues& design, const WorkingValues& valu
     inputs->TakeCrystal(values);
     // The comparison follows a new design even when the crystal stays the same.
     synthesisTimer_->start();
+}
+
+void DesignTab::DesignForCrystal(const WorkingValues& values, int crystals, double c0Pf, double q)
+{
+    inputs->TakeCrystal(values, true);
+    inputs->sbCrystals->setValue(crystals);
+    inputs->edC0->setValue(c0Pf);
+    inputs->edQ->setValue(q);
+    inputs->cbLevel->setCurrentIndex(0);  // -6 dB, as the main window's B
 }
 
 void DesignTab::ShowNoDesign()

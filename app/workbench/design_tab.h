@@ -56,6 +56,10 @@ public:
     void ShowDesign(const DesignValues& design, const WorkingValues& values) override;
     // Drops the table design from the comparison; the tab's own inputs stay.
     void ShowNoDesign() override;
+    // A design of `crystals` crystals for the main window's crystal and B
+    // (at -6 dB), with this C0 and Q: what "Průběh" offers when the table
+    // design misses its B. The tab follows the main window again.
+    void DesignForCrystal(const WorkingValues& values, int crystals, double c0Pf, double q);
 
     // The ladder CSV of the circuit with the chosen capacitor values. A
     // failure text, or nothing when the file was written.

@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "app/message_boxes.h"
+#include "calc/study/figure_text.h"
 #include "calc/study/figure_rows.h"
 #include "calc/study/study_files.h"
 #include "calc/units.h"
@@ -184,6 +185,20 @@ QWidget* ResponseTab::NewSidePanel()
     column->addWidget(crystal);
     column->addWidget(tbCapacitors, 1);
     column->addLayout(figures);
+    lbWidth = new QLabel;
+    lbWidth->setWordWrap(true);
+    lbWidth->setStyleSheet(QStringLiteral("QLabel { color: #a04000; }"));
+    btnDesignForCrystal = new QPushButton(QStringLiteral("Navrhnout pro tento krystal"));
+    btnDesignForCrystal->setToolTip(QStringLiteral("Otevře „Návrh“ se stejným krystalem, počtem krystalů a šířkou "
+                                                   "pásma -6 dB."));
+    connect(btnDesignForCrystal, &QPushButton::clicked, this, [this] {
+        if (designAsked_ && design_)
+            designAsked_(values_, design_->design->crystals, edC0->value(), edQ->value());
+    });
+    lbWidth->hide();
+    btnDesignForCrystal->hide();
+    column->addWidget(lbWidth);
+    column->addWidget(btnDesignForCrystal);
     column->addWidget(matchingPanel);
     column->addLayout(buttons);
     return side;
@@ -328,6 +343,7 @@ void ResponseTab::Recompute()
         {QPointF(centre - halfB, kPlotFloorDb), QPointF(centre + halfB, kPlotFloorDb)});
     axisX_->setRange(KhzOfHz(study_.loOffsetHz), KhzOfHz(study_.hiOffsetHz));
     MarkEdges();
+    ShowWidthShortfall();
     ShowCapacitors();
     for (std::size_t row = 0; row < study_.figureRows.size(); ++row)
         figureValues_[row]->setText(FromUtf8(study_.figureRows[row].second));
@@ -339,8 +355,23 @@ void ResponseTab::Recompute()
     pages_->setCurrentWidget(plots_);
 }
 
+void ResponseTab::OnDesignAsked(DesignAsked asked) { designAsked_ = std::move(asked); }
+
+void ResponseTab::ShowWidthShortfall()
+{
+    const std::optional<std::string> text =
+        study_.figures.bandwidth6Hz && design_
+            ? study::WidthShortfallText(*study_.figures.bandwidth6Hz, values_.BandwidthHz())
+            : std::nullopt;
+    lbWidth->setText(text ? FromUtf8(*text) : QString());
+    lbWidth->setVisible(text.has_value());
+    btnDesignForCrystal->setVisible(text.has_value());
+}
+
 void ResponseTab::ShowNothing(const QString& why)
 {
+    lbWidth->hide();
+    btnDesignForCrystal->hide();
     matchingPanel->Clear();
     delayView->Clear();
     s21_->clear();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,6 +45,11 @@ public:
 
     void ShowDesign(const DesignValues& design, const WorkingValues& values) override;
     void ShowNoDesign() override;
+
+    // "Navrhnout pro tento krystal": the main window's crystal and B, the
+    // design's number of crystals and the tab's C0 and Q, for "Návrh".
+    using DesignAsked = std::function<void(const WorkingValues& values, int crystals, double c0Pf, double q)>;
+    void OnDesignAsked(DesignAsked asked);
 
     // Each returns a failure text, or nothing when the file was written;
     // without a simulated curve nothing is written.
@@ -88,6 +94,10 @@ public:
     QPushButton* btnSaveSpice;
     QPushButton* btnSaveSheet;
     QPushButton* btnPrintSheet;
+    // Where the simulated -6 dB width misses B: by how much, and the way to
+    // a design that meets it. Hidden otherwise.
+    QLabel* lbWidth;
+    QPushButton* btnDesignForCrystal;
     // The crystal behind the design at the tab's C0 and Q.
     QLabel* lbLm;
     QLabel* lbCm;
@@ -106,6 +116,7 @@ private:
     // takes the curve's place.
     void ShowNothing(const QString& why);
     void ShowCrystal();
+    void ShowWidthShortfall();
     void ShowCapacitors();
     void MarkEdges();
     void SavePlotAsked();
@@ -117,6 +128,7 @@ private:
 
     MessageBoxes& boxes_;
     WorkbenchMemory* memory_;
+    DesignAsked designAsked_;
     std::optional<DesignValues> design_;
     // Set once the main window has said that it has no design.
     bool toldNoDesign_ = false;

@@ -47,6 +47,10 @@ Workbench::Workbench(MessageBoxes& boxes, QWidget* parent, std::optional<std::fi
                                          return measuredTab->SheetPage();
                                      }),
                        QStringLiteral("Návrh"));
+    responseTab->OnDesignAsked([this](const WorkingValues& values, int crystals, double c0Pf, double q) {
+        designTab->DesignForCrystal(values, crystals, c0Pf, q);
+        tabs->setCurrentWidget(designTab);
+    });
     // Its own batch, not the main window's design: it is told nothing of it.
     batchTab = new BatchTab(boxes, memory_.get(), std::move(batchPath));
     tabs->addTab(batchTab, QStringLiteral("Krystaly"));

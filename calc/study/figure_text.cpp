@@ -67,4 +67,13 @@ std::string Significant6(double value)
     return std::string(text, end);
 }
 
+std::optional<std::string> WidthShortfallText(double widthHz, double askedHz)
+{
+    if (!(askedHz > 0) || !std::isfinite(widthHz) || std::abs(widthHz / askedHz - 1) <= kWidthShortfall)
+        return std::nullopt;
+    const double percent = 100 * (widthHz / askedHz - 1);
+    return "Tento návrh dává -6 dB šířku " + Kilohertz(widthHz) + " místo " + Kilohertz(askedHz) + " (" +
+           (percent > 0 ? "+" : "") + Decimal(percent, 1) + " %)";
+}
+
 }  // namespace rx57::study

@@ -22,4 +22,10 @@ std::string Milliseconds(double seconds);                  // "1.234 ms"
 // Six significant digits, as printf's %g writes them.
 std::string Significant6(double value);
 
+// How far a design's simulated -6 dB width lies from the B it was asked
+// for, once that is more than kWidthShortfall of B: "Tento návrh dává -6 dB
+// šířku 1.928 kHz místo 2.400 kHz (-19.7 %)". Nothing when it is within.
+inline constexpr double kWidthShortfall = 0.01;
+std::optional<std::string> WidthShortfallText(double widthHz, double askedHz);
+
 }  // namespace rx57::study

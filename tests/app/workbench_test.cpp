@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cmath>
 
 #include "app/frm_filtr.h"
 #include "app/workbench/comparison_plot.h"
@@ -33,7 +34,9 @@
 #include "main_window_fixture.h"
 #include "tests/support/run_process.h"
 #include "settle.h"
+#include "type_into.h"
 
+using rx57::app::DesignInputs;
 using rx57::app::DesignTab;
 using rx57::app::SettleWhile;
 using rx57::app::ResponseTab;
@@ -339,6 +342,65 @@ private slots:
         QCOMPARE(AsPoints(window.Curve()), tenCrystals);
 
         QCOMPARE(&OpenResponse(), &window);
+    }
+
+    // Typed in "Návrh", fs, Lm and B stay through the main window's next
+    // calculation, marked as the user's own, until taken from it again.
+    void theDesignTabKeepsTypedValuesUntilAskedToFollow()
+    {
+        OpenResponse();
+        ClickCalculate();
+        DesignInputs& inputs = *created_->designTab->inputs;
+        const double mainB = inputs.edB->value();
+        QVERIFY(inputs.lbOwn->isHidden());
+        rx57::test::Type(inputs.edB, QStringLiteral("3.561"));
+        QCOMPARE(inputs.edB->value(), 3.561);
+        QVERIFY(!inputs.lbOwn->isHidden());
+        QVERIFY(!inputs.btnFollow->isHidden());
+
+        ClickCalculate();
+        QCOMPARE(inputs.edB->value(), 3.561);
+        QVERIFY(!inputs.lbOwn->isHidden());
+
+        QTest::mouseClick(inputs.btnFollow, Qt::LeftButton);
+        QCOMPARE(inputs.edB->value(), mainB);
+        QVERIFY(inputs.lbOwn->isHidden());
+        // Following again: the next calculation's B comes in.
+        form_->edB->setText(QStringLiteral("2.7"));
+        ClickCalculate();
+        QCOMPARE(inputs.edB->value(), 2.7);
+    }
+
+    // The main window's table design of 2.4 kHz is narrower simulated with
+    // C0: "Průběh" says by how much, and offers the design for the crystal,
+    // which meets B.
+    void aTableDesignThatMissesItsBandwidthSaysSoAndOffersADesign()
+    {
+        ResponseTab& response = OpenResponse();
+        ClickCalculate();
+        QVERIFY(response.CurrentFigures().bandwidth6Hz.has_value());
+        const double widthHz = *response.CurrentFigures().bandwidth6Hz;
+        QVERIFY2(widthHz < 0.99 * 2400, qPrintable(QString::number(widthHz)));
+        QVERIFY(!response.lbWidth->isHidden());
+        const double percent = 100 * (widthHz / 2400 - 1);
+        QCOMPARE(response.lbWidth->text(), QStringLiteral("Tento návrh dává -6 dB šířku %1 kHz místo 2.400 kHz (%2 %)")
+                                               .arg(widthHz / 1000, 0, 'f', 3)
+                                               .arg(percent, 0, 'f', 1));
+        QVERIFY(!response.btnDesignForCrystal->isHidden());
+
+        rx57::test::Type(response.edC0, QStringLiteral("3.5"));
+        QTest::keyClick(response.edC0, Qt::Key_Return);
+        QTest::mouseClick(response.btnDesignForCrystal, Qt::LeftButton);
+        DesignTab& design = *created_->designTab;
+        QCOMPARE(created_->tabs->currentWidget(), &design);
+        QCOMPARE(design.inputs->sbCrystals->value(), 5);
+        QCOMPARE(design.inputs->edB->value(), 2.4);
+        QCOMPARE(design.inputs->edC0->value(), 3.5);
+        QCOMPARE(design.inputs->edQ->value(), response.edQ->value());
+        QCOMPARE(design.inputs->cbLevel->currentIndex(), 0);
+        Settle();
+        QVERIFY(design.Study().figures.bandwidth6Hz.has_value());
+        QVERIFY(std::abs(*design.Study().figures.bandwidth6Hz / 2400 - 1) < 0.01);
     }
 
     void withoutTheWindowTheButtonReportsIt()
