@@ -1,6 +1,8 @@
 #include "delay_plot.h"
 
 #include <QChart>
+#include <QFont>
+#include <QGraphicsLayout>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineSeries>
@@ -17,7 +19,7 @@ namespace rx57::app {
 namespace {
 
 // Low enough that the workbench still fits a small screen at scale 2.
-constexpr int kMinimumHeight = 112;
+constexpr int kMinimumHeight = 116;
 // A matched section is exact at one frequency, where |S11| falls without
 // limit; the floor keeps the rest of the curve readable (and a saved SVG
 // inside its frame).
@@ -35,6 +37,11 @@ DelayPlot::DelayPlot()
     // colour, and a title's or a legend's height is the plot's on a small screen.
     chart->setLocalizeNumbers(false);
     chart->legend()->hide();
+    // As short as the plot gets on a small screen, its axes' titles and
+    // labels need every pixel of it: no margin inside the view.
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
     delay_ = new QLineSeries;
     delay_->setName(QStringLiteral("zpoždění"));
     delay_->setPen(QPen(kDelayColour, 2));
@@ -50,11 +57,19 @@ DelayPlot::DelayPlot()
     axisY_->setTitleText(QStringLiteral("zpoždění [ms]"));
     axisY_->setLabelFormat(QStringLiteral("%.1f"));
     axisY_->setTitleBrush(kDelayColour);
+    // Three labels a side: five would be cut on the plot's least height.
+    axisY_->setTickCount(3);
+    // The titles in the labels' size, not the larger bold one: "zpoždění
+    // [ms]" then reads whole up the plot's least height.
+    QFont titleFont = axisY_->labelsFont();
+    axisY_->setTitleFont(titleFont);
     axisS11_ = new QValueAxis;
     axisS11_->setTitleText(QStringLiteral("S11 [dB]"));
     axisS11_->setTitleBrush(kS11Colour);
     axisS11_->setLabelFormat(QStringLiteral("%d"));
     axisS11_->setRange(kS11FloorDb, 0);
+    axisS11_->setTickCount(3);
+    axisS11_->setTitleFont(titleFont);
     axisS11_->setGridLineVisible(false);
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);

@@ -16,6 +16,7 @@
 #include "app/workbench/measured_tab.h"
 #include "app/workbench/overlay_plot.h"
 #include "app/workbench/window_place.h"
+#include "app/workbench/delay_plot.h"
 #include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
@@ -140,6 +141,12 @@ private slots:
             const QChartView& chart = tab == window.responseTab ? *window.responseTab->chartView
                                                                 : static_cast<const QChartView&>(*window.designTab->chartView);
             QCOMPARE(CutTexts(chart), QStringList());
+            // The group delay under it, as short as the plots get.
+            const QChartView& delay = tab == window.responseTab
+                                          ? static_cast<const QChartView&>(*window.responseTab->delayView)
+                                          : static_cast<const QChartView&>(*window.designTab->delayView);
+            if (delay.isVisible())
+                QVERIFY2(CutTexts(delay).isEmpty(), qPrintable(CutTexts(delay).join(u'|') + QStringLiteral(" %1 x %2").arg(delay.width()).arg(delay.height())));
         }
         // The tolerance tab's plots scroll with its results, at their own least size.
         window.tabs->setCurrentWidget(window.toleranceTab);
