@@ -16,7 +16,12 @@ class AfterFirstPaint : public QObject {
 public:
     static void Run(QWidget& window, std::function<void()> work)
     {
-        window.installEventFilter(new AfterFirstPaint(&window, std::move(work)));
+        // The window's own area may be covered by its children, which are
+        // then painted and it is not (a scroll area over the whole of it).
+        auto* watcher = new AfterFirstPaint(&window, std::move(work));
+        window.installEventFilter(watcher);
+        for (QWidget* child : window.findChildren<QWidget*>())
+            child->installEventFilter(watcher);
     }
 
 protected:

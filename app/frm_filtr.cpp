@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
@@ -33,6 +34,10 @@ namespace rx57::app {
 namespace {
 
 constexpr int kPanelHeight = 423;
+// Below what the window scrolls rather than shrinks: the panel's controls
+// with the margin they have on its left, and this many lines of the report.
+constexpr int kPanelRightMargin = 19;
+constexpr int kLeastReportLines = 8;
 constexpr QSize kClientSize(905, 772);
 constexpr QPoint kStartPlace(361, 203);
 
@@ -118,11 +123,32 @@ TfrmFiltr::TfrmFiltr(MessageBoxes& boxes, WorkbenchViewFactory workbenchFactory,
 
     CreatePanel();
 
-    auto* layout = new QVBoxLayout(this);
+    // On a screen too small for the fixed layout (a small one, or a large
+    // QT_SCALE_FACTOR) the window scrolls instead of cutting off the right
+    // end of the panel and squeezing the report to a line or two. Where it
+    // fits, the area has no frame and no bars, and nothing moves.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(Panel1);
     layout->addWidget(meRest, 1);
+    const int panelRight = Panel1->childrenRect().right() + 1;
+    content->setMinimumSize(panelRight + kPanelRightMargin,
+                            kPanelHeight + kLeastReportLines * QFontMetrics(ReportFont()).lineSpacing());
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("scrollWindow"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Not a stop of Tab: the fields keep their order, and the area scrolls
+    // to whichever of them takes the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setBackgroundRole(QPalette::Window);
+    scroll->viewport()->setBackgroundRole(QPalette::Window);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     setTabOrder(meRest, rbSchema);
     setTabOrder(rbSchema, rbFiltry);

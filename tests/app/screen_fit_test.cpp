@@ -4,6 +4,8 @@
 // size fit, and at QT_SCALE_FACTOR=2, where they do not.
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 
@@ -87,7 +89,31 @@ private slots:
         // Only the window is smaller: the panel and what it holds are as designed.
         QCOMPARE(form.Panel1->height(), 423);
         QCOMPARE(form.btnVypocet->geometry(), QRect(549, 389, 100, 25));
-        QVERIFY(form.meRest->height() > 0);
+        // It scrolls rather than cutting: the panel as wide as its controls,
+        // the report eight lines tall at least, and "Průběh filtru" can be
+        // scrolled to and clicked.
+        auto* scroll = form.findChild<QScrollArea*>(QStringLiteral("scrollWindow"));
+        QVERIFY(scroll);
+        QVERIFY(form.Panel1->width() >= form.btnPrubeh->geometry().right() + 1);
+        QVERIFY2(form.meRest->height() >= 8 * QFontMetrics(form.meRest->font()).lineSpacing(),
+                 qPrintable(QString::number(form.meRest->height())));
+        QVERIFY(scroll->horizontalScrollBar()->isVisible());
+        scroll->ensureWidgetVisible(form.btnPrubeh);
+        const QRect shown = scroll->viewport()->rect();
+        const QRect button(form.btnPrubeh->mapTo(scroll->viewport(), QPoint(0, 0)), form.btnPrubeh->size());
+        QVERIFY2(shown.contains(button), "the button cannot be scrolled into view");
+    }
+
+    // Where it fits, nothing scrolls and nothing moves.
+    void windowThatFitsHasNoScrollBars()
+    {
+        TfrmFiltr& form = ShowExposedForm();
+        auto* scroll = form.findChild<QScrollArea*>(QStringLiteral("scrollWindow"));
+        QVERIFY(scroll);
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        QCOMPARE(form.Panel1->mapTo(&form, QPoint(0, 0)), QPoint(0, 0));
+        QCOMPARE(form.Panel1->width(), form.width());
     }
 };
 
