@@ -260,7 +260,8 @@ void DesignTab::ShowFilter()
     for (const study::CapacitorRow& capacitor : study_.capacitors)
         rows.push_back({FromUtf8(capacitor.name), capacitor.calculatedPf, FromUtf8(capacitor.usedText)});
     ShowCapacitors(*tbCapacitors, rows);
-    ladderView->Show(sheet::LadderLabels(study_.exact, study_.sheet.capacitors));
+    // The sheet's schematic: matched, with the sections.
+    ladderView->Show(sheet::LadderLabels(study_.sheet.exact, study_.sheet.capacitors));
     matchingPanel->ShowSections(study_.matchedForms);
     chartView->Show(study_.S21Curve(), study_.comparison, study_.loOffsetHz, study_.hiOffsetHz);
     // The delay of the fitted parts, as the curve above; its figures across

@@ -104,12 +104,19 @@ void FillSheet(DesignStudy& study, const StudyOptions& options, std::string subt
     sheet.title = "RX57 – krystalový příčkový filtr";
     sheet.subtitle = std::move(subtitle);
     sheet.crystal = CrystalLines(study.fsHz, study.lmH, study.c0Pf, study.q);
+    // Matched, the schematic shows the sections the figures list, between
+    // Z0, with their exact values as the filter's own are.
     sheet.exact = study.exact;
-    sheet.capacitors = circuit::ChosenCapacitors(study.exact, options.values);
+    if (options.matched) {
+        circuit::Matching exactSections = FittedMatching(options, options.matching.form);
+        exactSections.values = response::ValueChoice::Exact;
+        sheet.exact = circuit::WithMatching(study.exact, exactSections, study.centreHz);
+    }
+    sheet.capacitors = circuit::ChosenCapacitors(sheet.exact, options.values);
     sheet.figures = study.figureRows;
     Append(sheet.figures, study.passbandRows);
     if (options.matched)
-        Append(sheet.figures, MatchingLines(study.simulated, options.matching.systemOhm));
+        Append(sheet.figures, MatchingLines(study.simulated, options.matching.systemOhm, options.matching.form));
     sheet.s21.title = "Přenos S21 [dB] (použité hodnoty)";
     sheet.delay.title = "Skupinové zpoždění [ms]";
     sheet.s21.points.clear();

@@ -25,9 +25,11 @@ FigureRows CrystalLines(double fsHz, double lmH, double c0Pf, double q)
     return lines;
 }
 
-FigureRows MatchingLines(const circuit::Circuit& matched, double systemOhm)
+FigureRows MatchingLines(const circuit::Circuit& matched, double systemOhm, circuit::MatchingForm form)
 {
-    FigureRows lines{{"Přizpůsobení na", Decimal(systemOhm, 0) + " Ω"}};
+    FigureRows lines{{"Přizpůsobení na", Decimal(systemOhm, 0) + " Ω"},
+                     {"Články", form == circuit::MatchingForm::LowPass ? "dolní propust (L v sérii, C paralelně)"
+                                                                       : "horní propust (C v sérii, L paralelně)"}};
     for (const circuit::Element& e : matched.elements) {
         const bool inductor = e.kind == circuit::ElementKind::SeriesL || e.kind == circuit::ElementKind::ShuntL;
         const bool section = e.name.rfind("LM", 0) == 0 || e.name.rfind("CM", 0) == 0;

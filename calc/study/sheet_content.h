@@ -11,6 +11,7 @@
 
 #include "calc/circuit/chosen_values.h"
 #include "calc/circuit/circuit.h"
+#include "calc/circuit/matching.h"
 #include "figure_rows.h"
 
 namespace rx57::study {
@@ -24,7 +25,7 @@ struct SheetContent {
     std::string title;
     std::string subtitle;  // what the design is: type, size, bandwidth
     FigureRows crystal;    // "fs" → "4432.190 kHz", …
-    circuit::Circuit exact;  // the schematic: the design's own values, terminations included
+    circuit::Circuit exact;  // the schematic: the design's own values, terminations (or Z0 and the sections) included
     std::vector<circuit::ChosenCapacitor> capacitors;  // computed → fitted
     FigureRows figures;    // the tab's figures, then the matching's parts
     SheetCurve s21;
@@ -35,7 +36,8 @@ struct SheetContent {
 FigureRows CrystalLines(double fsHz, double lmH, double c0Pf, double q);
 
 // The matching sections' parts of a matched circuit, as the builder winds
-// and fits them, after the system impedance they match to.
-FigureRows MatchingLines(const circuit::Circuit& matched, double systemOhm);
+// and fits them, after the system impedance they match to and the sections'
+// form, named as the builder knows it.
+FigureRows MatchingLines(const circuit::Circuit& matched, double systemOhm, circuit::MatchingForm form);
 
 }  // namespace rx57::study

@@ -22,6 +22,7 @@
 #include "app/workbench/delay_plot.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/matching_panel.h"
+#include "app/workbench/ladder_view.h"
 #include "app/workbench/workbench.h"
 #include "app/workbench/workbench_memory.h"
 #include "calc/circuit/circuit_response.h"
@@ -403,8 +404,37 @@ private slots:
         const QString worstReturnLoss = tab == Tab::Response ? window_->responseTab->FigureTexts().at(11)
                                                              : window_->designTab->PassbandTexts().at(3);
         for (const QString& expected : {QStringLiteral("Přizpůsobení na"), QStringLiteral("75 Ω"), QStringLiteral("LM1"),
-                                        QStringLiteral("CM2"), bandwidth6, worstReturnLoss})
+                                        QStringLiteral("CM2"), QStringLiteral("dolní propust"), bandwidth6,
+                                        worstReturnLoss})
             QVERIFY2(sheet.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + sheet));
+    }
+
+    // The schematic of the sheet, and of "Návrh", draws the sections the
+    // figures list, between Z0, in the form chosen.
+    void theSchematicDrawsTheSections_data() { AddTabRows("matched, Z0 75 ohm"); }
+    void theSchematicDrawsTheSections()
+    {
+        QFETCH(Tab, tab);
+        Type(Panel(tab).edZ0, QStringLiteral("75"));
+        SetMatching(tab, true);
+        const rx57::study::DesignStudy& study =
+            tab == Tab::Response ? window_->responseTab->Study() : window_->designTab->Study();
+        const std::vector<circuit::Element>& parts = study.sheet.exact.elements;
+        QCOMPARE(parts.front().kind, circuit::ElementKind::Termination);
+        QCOMPARE(parts.front().value, 75.0);
+        QCOMPARE(parts.back().value, 75.0);
+        QStringList names;
+        for (const circuit::Element& part : parts)
+            names.append(QString::fromStdString(part.name));
+        for (const QString& name : {QStringLiteral("LM1"), QStringLiteral("CM1"), QStringLiteral("LM2"),
+                                    QStringLiteral("CM2")})
+            QVERIFY2(names.contains(name), qPrintable(names.join(u' ')));
+        // Low-pass: the inductors in series.
+        for (const circuit::Element& part : parts)
+            if (part.name.rfind("LM", 0) == 0)
+                QCOMPARE(part.kind, circuit::ElementKind::SeriesL);
+        if (tab == Tab::Design)
+            QCOMPARE(window_->designTab->ladderView->Ladder().size(), parts.size());
     }
 
     // Each tab keeps its own choice: a new tab on the same memory starts as
