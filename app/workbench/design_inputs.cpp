@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QSpinBox>
 #include <algorithm>
 
+#include "bandwidth_warning.h"
 #include "capacitor_table.h"
 #include "czech_text.h"
 #include "decimal_point.h"
@@ -67,6 +69,8 @@ DesignInputs::DesignInputs(QWidget* parent) : QWidget(parent)
     form->addRow(QStringLiteral("Typ průběhu:"), cbType);
     form->addRow(QStringLiteral("Zvlnění:"), edRipple);
     form->addRow(QStringLiteral("Šířka pásma B:"), edB);
+    lbBandwidthInHz = NewBandwidthWarning(*edB);
+    form->addRow(lbBandwidthInHz);
     form->addRow(QStringLiteral("B měřena při:"), cbLevel);
     form->addRow(QStringLiteral("Hodnoty kondenzátorů:"), cbValues);
 

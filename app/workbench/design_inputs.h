@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QSpinBox;
 
 namespace rx57::app {
@@ -42,6 +43,7 @@ public:
     QComboBox* cbType;
     QDoubleSpinBox* edRipple;  // dB
     QDoubleSpinBox* edB;       // kHz
+    QLabel* lbBandwidthInHz;   // shown while edB holds a width in Hz
     QComboBox* cbLevel;
     QComboBox* cbValues;
 
