@@ -110,6 +110,9 @@ int Render(const rx57::RunOutcome& outcome, double bandwidthKhz, const rx57::cli
     }
     if (outcome.error) {
         Write(stderr, rx57::WithFullStop(rx57::FpErrorText(*outcome.error)) + '\n');
+        // The English line is what scripts have always matched; the cause follows it.
+        if (!outcome.errorCauses.empty())
+            Write(stderr, rx57::ArithmeticCauseText(outcome.errorCauses) + '\n');
         return kArithmeticError;
     }
     // A report is a report even of a filter that cannot be built: the
