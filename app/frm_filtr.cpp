@@ -489,8 +489,13 @@ void TfrmFiltr::Calculate()
         meRest->setWordWrapMode(ReportWrapMode(lines));
         meRest->setPlainText(lines.join(QLatin1Char('\n')));
     }
-    if (outcome.error)
+    if (outcome.error) {
         boxes_.ShowError(this, FromUtf8(WithFullStop(FpErrorText(*outcome.error))));
+        // The error box keeps the words it has always had; what to correct
+        // follows it in Czech.
+        if (!outcome.errorCauses.empty())
+            boxes_.ShowNotice(this, FromUtf8(ArithmeticCauseText(outcome.errorCauses)));
+    }
 
     if (outcome.end == RunEnd::Complete && outcome.design) {
         calculated_ = true;

@@ -100,6 +100,7 @@ RunOutcome Calculate(const RunInput& input, const FilterIndexSource& filterIndex
     } catch (const FpFault& fault) {
         outcome.end = RunEnd::ArithmeticError;
         outcome.error = fault.error();
+        outcome.errorCauses = ArithmeticCausesOf({values.Fs, F20, F30, values.B, DeltaC});
         outcome.design.reset();
     }
     outcome.report = report.TakeLines();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arithmetic_cause.h"
 #include "calc_filter.h"
 #include "design_check.h"
 #include "fp_error.h"
@@ -37,6 +38,8 @@ struct RunOutcome {
     // The new report; meaningless when the run stopped by a notice.
     std::vector<std::string> report;
     std::optional<FpError> error;
+    // With the error: the inputs that most likely gave it, shown after it.
+    std::vector<ArithmeticCause> errorCauses;
     // Of a complete run: the values behind the design's lines (nothing for
     // an index outside 1..8) and the working values, for a simulation.
     std::optional<DesignValues> design;

@@ -9,7 +9,7 @@ bool IsImpedance(Quantity quantity) { return quantity == Quantity::R || quantity
 std::vector<LikelyCause> CausesOf(const CheckedInputs& inputs)
 {
     std::vector<LikelyCause> causes;
-    if (inputs.B >= kBandwidthInHzFromKhz)
+    if (BandwidthTypedInHz(inputs.B))
         causes.push_back(LikelyCause::BandwidthInHz);
     if (inputs.B < 0)
         causes.push_back(LikelyCause::BandwidthSign);
@@ -25,6 +25,8 @@ std::vector<LikelyCause> CausesOf(const CheckedInputs& inputs)
 }
 
 }  // namespace
+
+bool BandwidthTypedInHz(double bandwidthKhz) { return bandwidthKhz >= kBandwidthInHzFromKhz; }
 
 DesignCheck CheckDesign(const CheckedInputs& inputs, const std::optional<DesignValues>& design)
 {

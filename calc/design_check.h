@@ -49,6 +49,10 @@ inline constexpr double kBandwidthInHzFromKhz = 100;
 // Crystals for these filters resonate below 100 MHz; 100000 or more is in Hz.
 inline constexpr double kFrequencyInHzFromKhz = 100000;
 
+// The report names this as a cause beside a filter that cannot be built;
+// the modes and tabs that take B without the report warn of it at once.
+bool BandwidthTypedInHz(double bandwidthKhz);
+
 struct CheckedInputs {
     double Fs = 0;      // kHz
     double B = 0;       // kHz

@@ -49,7 +49,9 @@ constexpr std::array kValueSentences{
                   " vycházejí po zaokrouhlení 0 ohm."},
 };
 
-std::string_view CauseText(LikelyCause cause)
+}  // namespace
+
+std::string_view LikelyCauseText(LikelyCause cause)
 {
     switch (cause) {
     case LikelyCause::BandwidthInHz:
@@ -67,8 +69,6 @@ std::string_view CauseText(LikelyCause cause)
     }
     return {};
 }
-
-}  // namespace
 
 Notice MissingInputNotice()
 {
@@ -134,7 +134,7 @@ Notice ImplausibleDesignNotice(const DesignCheck& check)
     } else {
         lines.emplace_back(check.causes.size() == 1 ? "Pravděpodobná příčina:" : "Pravděpodobné příčiny:");
         for (LikelyCause cause : check.causes)
-            lines.emplace_back(CauseText(cause));
+            lines.emplace_back(LikelyCauseText(cause));
     }
     return {NoticeKind::ImplausibleDesign, MessageText(lines)};
 }

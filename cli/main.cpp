@@ -7,6 +7,7 @@
 
 #include "calc/calculation.h"
 #include "calc/captions.h"
+#include "bandwidth_warning.h"
 #include "batch_output.h"
 #include "command_line.h"
 #include "crystal_output.h"
@@ -91,13 +92,16 @@ int Emit(const rx57::cli::ModeOutput& output)
 }
 
 // The other modes differ only for a complete run: errors and notices come
-// out exactly as the report mode prints them.
-int Render(const rx57::RunOutcome& outcome, const rx57::cli::CommandLine& line)
+// out exactly as the report mode prints them. `bandwidthKhz` is B as the
+// run stored it.
+int Render(const rx57::RunOutcome& outcome, double bandwidthKhz, const rx57::cli::CommandLine& line)
 {
     for (const rx57::Notice& notice : outcome.notices)
         Write(stderr, AsTerminalLines(notice.text) + '\n');
     if (!outcome.ReplacesReport())
         return kInputRejected;
+    if (line.request != rx57::cli::Request::Report)
+        Write(stderr, rx57::cli::BandwidthWarningLine(bandwidthKhz));
     if (line.request != rx57::cli::Request::Report && !outcome.error)
         return Emit(RenderMode(outcome, line));
     for (const std::string& reportLine : outcome.report) {
@@ -106,6 +110,9 @@ int Render(const rx57::RunOutcome& outcome, const rx57::cli::CommandLine& line)
     }
     if (outcome.error) {
         Write(stderr, rx57::WithFullStop(rx57::FpErrorText(*outcome.error)) + '\n');
+        // The English line is what scripts have always matched; the cause follows it.
+        if (!outcome.errorCauses.empty())
+            Write(stderr, rx57::ArithmeticCauseText(outcome.errorCauses) + '\n');
         return kArithmeticError;
     }
     // A report is a report even of a filter that cannot be built: the
@@ -146,6 +153,7 @@ int main(int argc, char** argv)
         return kWrongUsage;
     case Request::Batch:
         // No run of the five fields: the crystals come from the file.
+        Write(stderr, rx57::cli::BandwidthWarningLine(line.batch.bandwidthKhz.value_or(0)));
         return Finish(Emit(rx57::cli::RenderBatch(line.batch, line.response, line.synthesis, line.tolerance)));
     case Request::Crystal:
         return Finish(Emit(rx57::cli::RenderCrystals(line.crystal)));
@@ -167,5 +175,5 @@ int main(int argc, char** argv)
     rx57::WorkingValues values;
     const rx57::RunOutcome outcome =
         rx57::Calculate(input, [&] { return line.filterIndex; }, values);
-    return Finish(Render(outcome, line));
+    return Finish(Render(outcome, values.B, line));
 }

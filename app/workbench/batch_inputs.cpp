@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QSpinBox>
 #include <algorithm>
 #include <optional>
 
+#include "bandwidth_warning.h"
 #include "capacitor_table.h"
 #include "decimal_point.h"
 #include "response_type_box.h"
@@ -62,6 +64,8 @@ BatchInputs::BatchInputs(QWidget* parent) : QWidget(parent)
     form->addRow(QStringLiteral("Typ průběhu:"), cbType);
     form->addRow(QStringLiteral("Zvlnění:"), edRipple);
     form->addRow(QStringLiteral("Šířka pásma B:"), edB);
+    lbBandwidthInHz = NewBandwidthWarning(*edB);
+    form->addRow(lbBandwidthInHz);
     form->addRow(QStringLiteral("B měřena při:"), cbLevel);
     form->addRow(QStringLiteral("Hodnoty kondenzátorů:"), cbValues);
     form->addRow(QStringLiteral("Rozdíl zátěží ΔC:"), edDeltaC);

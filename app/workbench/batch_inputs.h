@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QSpinBox;
 
 namespace rx57::app {
@@ -33,6 +34,7 @@ public:
     QComboBox* cbType;
     QDoubleSpinBox* edRipple;  // dB
     QDoubleSpinBox* edB;       // kHz
+    QLabel* lbBandwidthInHz;   // shown while edB holds a width in Hz
     QComboBox* cbLevel;
     QComboBox* cbValues;
     QDoubleSpinBox* edDeltaC;  // pF, the load difference of the readings

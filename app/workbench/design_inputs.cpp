@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <algorithm>
 
+#include "bandwidth_warning.h"
 #include "capacitor_table.h"
 #include "czech_text.h"
 #include "decimal_point.h"
@@ -69,6 +70,8 @@ DesignInputs::DesignInputs(QWidget* parent) : QWidget(parent)
     form->addRow(QStringLiteral("Typ průběhu:"), cbType);
     form->addRow(QStringLiteral("Zvlnění:"), edRipple);
     form->addRow(QStringLiteral("Šířka pásma B:"), edB);
+    lbBandwidthInHz = NewBandwidthWarning(*edB);
+    form->addRow(lbBandwidthInHz);
     form->addRow(QStringLiteral("B měřena při:"), cbLevel);
     form->addRow(QStringLiteral("Hodnoty kondenzátorů:"), cbValues);
     lbOwn = new QLabel(QStringLiteral("Vlastní hodnoty fs, Lm a B: výpočet v hlavním okně je nemění."));

@@ -50,6 +50,7 @@ public:
     QComboBox* cbType;
     QDoubleSpinBox* edRipple;  // dB
     QDoubleSpinBox* edB;       // kHz
+    QLabel* lbBandwidthInHz;   // shown while edB holds a width in Hz
     QComboBox* cbLevel;
     QComboBox* cbValues;
     QLabel* lbOwn;              // "vlastní hodnoty …", shown while the values are the user's

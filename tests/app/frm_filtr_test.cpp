@@ -258,6 +258,51 @@ private slots:
         QCOMPARE(form.meRest->toPlainText().split(QLatin1Char('\n')).size(), 16);
     }
 
+    // The error box exactly as it has always been, then what to correct.
+    void arithmeticErrorThenItsCzechCause_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("cause");
+        const QString equalReadings =
+            QStringLiteral("Pravděpodobná příčina: dvě čtení jsou stejná (fs, f20 a f30 se musí lišit).");
+        QTest::newRow("ΔC = 0 -> division by zero, ΔC named")
+            << QStringList{QStringLiteral("4432.19"), QStringLiteral("4433.33"), QStringLiteral("4433.00"),
+                           QStringLiteral("2.4"), QStringLiteral("0")}
+            << QStringLiteral("Floating point division by zero.") << QStringLiteral("Pravděpodobná příčina: ΔC je 0.");
+        QTest::newRow("fs = f20 = f30 -> invalid operation, equal readings named")
+            << QStringList{QStringLiteral("4432.19"), QStringLiteral("4432.19"), QStringLiteral("4432.19"),
+                           QStringLiteral("2.4"), QStringLiteral("10")}
+            << QStringLiteral("Invalid floating point operation.") << equalReadings;
+        QTest::newRow("f20 = f30 -> division by zero, equal readings named")
+            << QStringList{QStringLiteral("4432.19"), QStringLiteral("4433.33"), QStringLiteral("4433.33"),
+                           QStringLiteral("2.4"), QStringLiteral("10")}
+            << QStringLiteral("Floating point division by zero.") << equalReadings;
+    }
+
+    void arithmeticErrorThenItsCzechCause()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, error);
+        QFETCH(QString, cause);
+        ShowForm();
+        SetFields(texts);
+        ClickCalculate();
+        QCOMPARE(boxes_.errors, QStringList{error});
+        // Any order warning comes first; the cause right after the error.
+        QVERIFY(boxes_.shown.size() >= 2);
+        QCOMPARE(boxes_.shown.mid(boxes_.shown.size() - 2), (QStringList{error, cause}));
+        QCOMPARE(boxes_.notices.last(), cause);
+    }
+
+    void overflowHasNoCauseToName()
+    {
+        TfrmFiltr& form = ShowForm();
+        form.edRozC->setText(QStringLiteral("1e-310"));
+        ClickCalculate();
+        QCOMPARE(boxes_.shown, QStringList{QStringLiteral("Floating point overflow.")});
+    }
+
     void failedStoreShowsTheErrorAndDoesNotCalculate()
     {
         QDir().mkpath(settings_.Path());  // a folder where the file should be

@@ -11,8 +11,16 @@ namespace rx57::app {
 
 class RecordingBoxes : public MessageBoxes {
 public:
-    void ShowNotice(QWidget*, const QString& text) override { notices.append(text); }
-    void ShowError(QWidget*, const QString& text) override { errors.append(text); }
+    void ShowNotice(QWidget*, const QString& text) override
+    {
+        notices.append(text);
+        shown.append(text);
+    }
+    void ShowError(QWidget*, const QString& text) override
+    {
+        errors.append(text);
+        shown.append(text);
+    }
     // Records the question and takes the choice named by `answer`, or the
     // way out when there is none.
     int Ask(QWidget*, const QString& text, const QStringList& choices) override
@@ -25,11 +33,13 @@ public:
     {
         notices.clear();
         errors.clear();
+        shown.clear();
         questions.clear();
     }
 
     QStringList notices;
     QStringList errors;
+    QStringList shown;  // notices and errors together, in the order shown
     QStringList questions;
     QString answer;
 };

@@ -122,9 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
         ContractCase{"InvalidUtf8IsANotice", Args({}, {"4432.19", "4433.33", "4433.00", "\xff\xfe", "10"}),
                      1, 0, "Chyba v zadání vstupních hodnot!\n"},
         ContractCase{"DivisionByZeroKeepsSevenLines", Args({}, {"4432.19", "4433.33", "4433.00", "0", "10"}),
-                     3, 7, "Floating point division by zero.\n"},
+                     3, 7, "Floating point division by zero.\nPravděpodobná příčina: šířka pásma B je 0.\n"},
+        ContractCase{"DeltaCZeroNamedAfterTheError", Args({}, {"4432.19", "4433.33", "4433.00", "2.4", "0"}),
+                     3, 7, "Floating point division by zero.\nPravděpodobná příčina: ΔC je 0.\n"},
         ContractCase{"InvalidOperationAfterWarning", Args({}, {"4432.19", "4432.19", "4432.19", "2.4", "10"}),
-                     3, 7, kOrderWarning + "Invalid floating point operation.\n"},
+                     3, 7, kOrderWarning + "Invalid floating point operation.\n"
+                               "Pravděpodobná příčina: dvě čtení jsou stejná (fs, f20 a f30 se musí lišit).\n"},
+        ContractCase{"LoadedReadingsEqualNamedAfterTheError",
+                     Args({}, {"4432.19", "4433.33", "4433.33", "2.4", "10"}), 3, 7,
+                     kOrderWarning + "Floating point division by zero.\n"
+                         "Pravděpodobná příčina: dvě čtení jsou stejná (fs, f20 a f30 se musí lišit).\n"},
+        ContractCase{"BothCausesNamedInOneLine", Args({}, {"4432.19", "4432.19", "4432.19", "2.4", "0"}), 3, 7,
+                     kOrderWarning + "Invalid floating point operation.\n"
+                         "Pravděpodobné příčiny: dvě čtení jsou stejná (fs, f20 a f30 se musí lišit); ΔC je 0.\n"},
         ContractCase{"Overflow", Args({}, {"4432.19", "4433.33", "4433.00", "2.4", "1e-310"}), 3, 7,
                      "Floating point overflow.\n"},
         ContractCase{"TooFewFields", {"4432.19", "4433.33"}, 2, 0, kFieldsWanted + "2\n" + kMoreInHelpLine},
