@@ -33,6 +33,7 @@
 #include "calc/vna/touchstone.h"
 #include "gui_test_main.h"
 #include "recording_boxes.h"
+#include "s21_off_the_plot.h"
 #include "settle.h"
 #include "tests/calc/alignment/diagnosed_designs.h"
 #include "tests/calc/alignment/measured_ladder.h"
@@ -382,6 +383,18 @@ private slots:
         QVERIFY(std::abs(KilohertzIn(tab_->tbFigures->item(kFigureWidth6, 1)) / designedKhz - 1) < 0.002);
         for (const QPointF& point : tab_->differenceView->MeasuredShown())
             QVERIFY2(std::abs(point.y()) < 0.05, qPrintable(QString::number(point.x())));
+    }
+
+    // The design's curve and the measured one leave the plot below its
+    // floor with their true values, none drawn along it.
+    void theStopbandLeavesThePlotBelowItsFloor()
+    {
+        tab_->OpenDesign(designPath_);
+        tab_->OpenSweep(sweepPath_);
+        const rx57::app::test::OffThePlot read = rx57::app::test::ReadOffThePlot(*tab_->chartView, false);
+        QCOMPARE(read.axisMinimum, -90.0);
+        QVERIFY(read.pointsBelow > 0);
+        QCOMPARE(read.flatBelowFloor, 0);
     }
 
     void theChartShownIsSavedAsPngOrSvg()
