@@ -18,7 +18,7 @@ using Stretch = QList<QPointF>;
 
 // The parts of the line from q to p with lo ≤ y ≤ hi, as the share of the
 // way along it where they begin and end; begin > end when there is none.
-std::pair<double, double> WithinShare(const QPointF& q, const QPointF& p, double lo, double hi)
+std::pair<double, double> ShareWithinRange(const QPointF& q, const QPointF& p, double lo, double hi)
 {
     const double dy = p.y() - q.y();
     if (dy == 0)
@@ -47,7 +47,7 @@ std::vector<Stretch> StretchesWithin(const QList<QPointF>& points, double lo, do
             continue;
         }
         const QPointF& q = points[i - 1];
-        const auto [begin, end] = WithinShare(q, p, lo, hi);
+        const auto [begin, end] = ShareWithinRange(q, p, lo, hi);
         if (begin > end) {
             close();
             continue;
@@ -62,7 +62,7 @@ std::vector<Stretch> StretchesWithin(const QList<QPointF>& points, double lo, do
     return stretches;
 }
 
-const QValueAxis* ValueAxisOf(QLineSeries& line)
+const QValueAxis* CutLineValueAxis(QLineSeries& line)
 {
     for (const QAbstractAxis* axis : line.attachedAxes())
         if (axis->orientation() == Qt::Vertical)
@@ -79,7 +79,7 @@ struct CutLine {
     std::vector<Stretch> stretches;
 };
 
-std::vector<CutLine> CutLines(QWidget& widget)
+std::vector<CutLine> LinesToCut(QWidget& widget)
 {
     QList<QChartView*> views = widget.findChildren<QChartView*>();
     if (auto* self = qobject_cast<QChartView*>(&widget))
@@ -88,7 +88,7 @@ std::vector<CutLine> CutLines(QWidget& widget)
     for (QChartView* view : views) {
         for (QAbstractSeries* series : view->chart()->series()) {
             auto* line = qobject_cast<QLineSeries*>(series);
-            const QValueAxis* axis = line && line->isVisible() ? ValueAxisOf(*line) : nullptr;
+            const QValueAxis* axis = line && line->isVisible() ? CutLineValueAxis(*line) : nullptr;
             if (!axis)
                 continue;
             const QList<QPointF> points = line->points();
@@ -107,7 +107,7 @@ std::vector<CutLine> CutLines(QWidget& widget)
 
 void RenderCurvesCutAtFrame(QWidget& widget, QPainter& painter)
 {
-    std::vector<CutLine> cut = CutLines(widget);
+    std::vector<CutLine> cut = LinesToCut(widget);
     widget.render(&painter);
     for (CutLine& c : cut) {
         QChart* chart = c.view->chart();

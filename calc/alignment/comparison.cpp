@@ -22,7 +22,7 @@ bool HasReflection(const vna::TwoPortSweep& sweep)
     return std::ranges::any_of(sweep.points, [](const vna::SweepPoint& p) { return p.s11 != 0.0; });
 }
 
-std::vector<response::CurvePoint> CurveOfSweep(const std::vector<double>& hz, const std::vector<double>& s21Db)
+std::vector<response::CurvePoint> S21CurveOfSweep(const std::vector<double>& hz, const std::vector<double>& s21Db)
 {
     std::vector<response::CurvePoint> curve;
     for (std::size_t i = 0; i < hz.size(); ++i)
@@ -36,7 +36,7 @@ FilterFigures SweepFiguresOf(const std::vector<double>& hz, const std::vector<do
                              const std::optional<std::vector<double>>& returnLossDb,
                              const std::optional<response::PassbandProper>& band)
 {
-    const response::Figures read = response::Analyse(CurveOfSweep(hz, s21Db));
+    const response::Figures read = response::Analyse(S21CurveOfSweep(hz, s21Db));
     FilterFigures figures;
     if (read.centreOffsetHz)
         figures.centreHz = hz.front() + *read.centreOffsetHz;
@@ -81,7 +81,7 @@ Comparison CompareWithDesign(const circuit::Circuit& design, const vna::TwoPortS
     comparison.referral = referred.referral;
     if (hz.empty())
         return comparison;
-    const std::vector<response::CurvePoint> designedCurve = CurveOfSweep(hz, designedDb);
+    const std::vector<response::CurvePoint> designedCurve = S21CurveOfSweep(hz, designedDb);
     const std::optional<response::PassbandProper> band =
         response::PassbandProperOf(designedCurve, response::Analyse(designedCurve).rippleDb);
     if (band)

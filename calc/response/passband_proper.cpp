@@ -7,7 +7,7 @@ namespace rx57::response {
 
 namespace {
 
-double CrossingOf(const CurvePoint& inside, const CurvePoint& outside, double levelDb)
+double ProperBandCrossing(const CurvePoint& inside, const CurvePoint& outside, double levelDb)
 {
     if (inside.s21Db == outside.s21Db)
         return inside.offsetHz;
@@ -33,8 +33,8 @@ std::optional<PassbandProper> PassbandProperOf(const std::vector<CurvePoint>& cu
         ++first;
     while (curve[last].s21Db < levelDb)
         --last;
-    band.loOffsetHz = first > 0 ? CrossingOf(curve[first], curve[first - 1], levelDb) : curve[first].offsetHz;
-    band.hiOffsetHz = last + 1 < curve.size() ? CrossingOf(curve[last], curve[last + 1], levelDb) : curve[last].offsetHz;
+    band.loOffsetHz = first > 0 ? ProperBandCrossing(curve[first], curve[first - 1], levelDb) : curve[first].offsetHz;
+    band.hiOffsetHz = last + 1 < curve.size() ? ProperBandCrossing(curve[last], curve[last + 1], levelDb) : curve[last].offsetHz;
     return band;
 }
 

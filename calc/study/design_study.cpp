@@ -51,7 +51,7 @@ std::optional<circuit::PassbandFigures> Passband(const circuit::Circuit& simulat
 
 // The ripple is read again on the fine sweep: the study's own figures may
 // come from a sweep too coarse for the valleys of a long filter.
-std::optional<PassbandMatch> MatchOf(const circuit::Circuit& simulated, double fsHz, const response::Figures& figures)
+std::optional<PassbandMatch> PassbandMatchOf(const circuit::Circuit& simulated, double fsHz, const response::Figures& figures)
 {
     if (!figures.edges3)
         return std::nullopt;
@@ -179,7 +179,7 @@ DesignStudy StudyTable(const TableDesign& table, const StudyOptions& options)
         study.figures = CircuitAnalysis(study.simulated, study.fsHz, -halfAnalysis, halfAnalysis);
     FillSweep(study, options.points);
     study.passband = Passband(study.simulated, study.fsHz, study.figures, 0);
-    study.match = MatchOf(study.simulated, study.fsHz, study.figures);
+    study.match = PassbandMatchOf(study.simulated, study.fsHz, study.figures);
     study.figureRows =
         TableDesignFigures(study.figures, options.matched ? options.matching.systemOhm : study.terminationOhm);
     study.passbandRows = PassbandFigureRows(study.passband, study.match);
@@ -256,7 +256,7 @@ DesignStudy StudySynthesis(const SynthesisRequest& request, const StudyOptions& 
         study.figureRows = SynthesisFigures(filter);
     }
     study.passband = Passband(study.simulated, inputs.fsHz, study.figures, synthesizedCentreOffsetHz);
-    study.match = MatchOf(study.simulated, inputs.fsHz, study.figures);
+    study.match = PassbandMatchOf(study.simulated, inputs.fsHz, study.figures);
     study.passbandRows = PassbandFigureRows(study.passband, study.match);
     study.targetBandwidth6Hz =
         tolerance::WantedBandwidth6Hz(study.simulated, inputs.fsHz, inputs.bandwidthHz, inputs.edgeDb);
