@@ -52,26 +52,44 @@ double Line(QPainter& painter, const Page& page, double x, double y, double widt
 
 // Label and value pairs in columns of equal width, row by row; the label
 // takes `labelShare` of a column, or more where the longest label needs it
-// ("Zvlnění v propustném pásmu" ran into its value).
+// ("Zvlnění v propustném pásmu" ran into its value). A label longer than
+// 0.7 of a column (the return loss's, which names its band) takes a row of
+// its own across the columns, its value right after it.
 double Pairs(QPainter& painter, const Page& page, double x, double y, double width, int columns,
              const std::vector<std::pair<QString, QString>>& pairs, double points, double labelShare = 0.45)
 {
+    constexpr double kWidestShare = 0.7;
     const double columnWidth = width / columns;
     painter.setFont(page.Font(points));
+    const auto labelMm = [&](const QString& label) {
+        return page.Millimetres(painter.fontMetrics().horizontalAdvance(label)) + 2;
+    };
     double widestMm = 0;
     for (const auto& pair : pairs)
-        widestMm = std::max(widestMm, page.Millimetres(painter.fontMetrics().horizontalAdvance(pair.first)));
-    labelShare = std::clamp((widestMm + 2) / columnWidth, labelShare, 0.7);
+        if (labelMm(pair.first) <= columnWidth * kWidestShare)
+            widestMm = std::max(widestMm, labelMm(pair.first));
+    labelShare = std::clamp(widestMm / columnWidth, labelShare, kWidestShare);
     const double rowHeight = points * 0.48;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const double cx = x + columnWidth * static_cast<double>(i % static_cast<std::size_t>(columns));
-        const double cy = y + rowHeight * static_cast<double>(i / static_cast<std::size_t>(columns));
-        Line(painter, page, cx, cy, columnWidth * labelShare, pairs[i].first, points);
-        Line(painter, page, cx + columnWidth * labelShare, cy, columnWidth * (1 - labelShare), pairs[i].second, points,
-             true);
+    std::size_t row = 0, column = 0;
+    for (const auto& [label, value] : pairs) {
+        const bool wide = labelMm(label) > columnWidth * kWidestShare;
+        if (wide && column > 0) {
+            ++row;
+            column = 0;
+        }
+        const double cx = x + columnWidth * static_cast<double>(column);
+        const double cy = y + rowHeight * static_cast<double>(row);
+        const double labelWidth = wide ? labelMm(label) : columnWidth * labelShare;
+        const double pairWidth = wide ? width : columnWidth;
+        Line(painter, page, cx, cy, labelWidth, label, points);
+        Line(painter, page, cx + labelWidth, cy, pairWidth - labelWidth, value, points, true);
+        column = wide ? static_cast<std::size_t>(columns) : column + 1;
+        if (column >= static_cast<std::size_t>(columns)) {
+            ++row;
+            column = 0;
+        }
     }
-    const std::size_t rows = (pairs.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns);
-    return rowHeight * static_cast<double>(rows);
+    return rowHeight * static_cast<double>(column > 0 ? row + 1 : row);
 }
 
 // Round steps of 1, 2 or 5 times a power of ten, about `count` of them.
@@ -321,7 +339,8 @@ void PaintMeasuredPage(QPainter& painter, const Page& page, const MeasuredPage& 
     std::vector<std::vector<QString>> figures;
     for (const MeasuredPage::Figure& figure : measured.figures)
         figures.push_back({figure.name, figure.designed, figure.measured});
-    const std::vector<Column> figureColumns{{QString(), 46},
+    // The return loss's name states the band it is read over, and wraps.
+    const std::vector<Column> figureColumns{{QString(), 46, Qt::AlignLeft, true},
                                             {QStringLiteral("návrh"), 28, Qt::AlignRight},
                                             {QStringLiteral("měření"), 28, Qt::AlignRight}};
     const double tableMm = Table(painter, page, kMarginMm, y, bottom, figureColumns, figures, 9).first;

@@ -5,6 +5,7 @@
 #include <QSvgGenerator>
 #include <QWidget>
 
+#include "curves_cut_at_frame.h"
 #include "settings/whole_file.h"
 
 namespace rx57::app {
@@ -20,7 +21,7 @@ std::optional<QString> SaveChartPicture(QWidget& chart, const QString& path, con
         svg.setViewBox(QRect(QPoint(0, 0), chart.size()));
         svg.setTitle(title);
         QPainter painter(&svg);
-        chart.render(&painter);
+        RenderCurvesCutAtFrame(chart, painter);
     } else if (!chart.grab().save(&bytes, "PNG")) {
         return QStringLiteral("Graf nelze převést na obrázek.");
     }

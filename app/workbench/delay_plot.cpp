@@ -117,20 +117,42 @@ void DelayPlot::Clear()
     s11_->clear();
 }
 
+namespace {
+
+QString PassbandCaptionText(const std::string& caption) { return FromUtf8(caption) + QLatin1Char(':'); }
+
+}  // namespace
+
 PassbandRows::PassbandRows(QFormLayout& form)
 {
-    for (const auto& [caption, none] : study::PassbandFigureRows(std::nullopt)) {
+    for (const auto& [caption, none] : study::PassbandFigureRows(std::nullopt, std::nullopt)) {
+        auto* label = new QLabel(PassbandCaptionText(caption));
+        // The match's caption names its band and would widen the column.
+        label->setWordWrap(true);
         auto* value = new QLabel(FromUtf8(none));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        form.addRow(FromUtf8(caption) + QLatin1Char(':'), value);
+        form.addRow(label, value);
+        captions_.push_back(label);
         values_.push_back(value);
     }
 }
 
 void PassbandRows::Show(const study::FigureRows& rows)
 {
-    for (std::size_t i = 0; i < values_.size(); ++i)
-        values_[i]->setText(i < rows.size() ? FromUtf8(rows[i].second) : QStringLiteral("—"));
+    const study::FigureRows none = study::PassbandFigureRows(std::nullopt, std::nullopt);
+    const study::FigureRows& shown = rows.size() == values_.size() ? rows : none;
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        captions_[i]->setText(PassbandCaptionText(shown[i].first));
+        values_[i]->setText(FromUtf8(shown[i].second));
+    }
+}
+
+QStringList PassbandRows::Captions() const
+{
+    QStringList captions;
+    for (const QLabel* caption : captions_)
+        captions.append(caption->text());
+    return captions;
 }
 
 QStringList PassbandRows::Texts() const

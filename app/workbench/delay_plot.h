@@ -44,17 +44,21 @@ private:
     std::vector<double> s11Db_;
 };
 
-// The four figures across the -3 dB band, as rows of `form`.
+// The delay across the -3 dB band and the match over the passband proper,
+// as rows of `form`.
 class PassbandRows {
 public:
     explicit PassbandRows(QFormLayout& form);
 
-    // The passband's rows of a study's figures (PassbandFigureRows); none
+    // The passband's rows of a study's figures (PassbandFigureRows), their
+    // captions too, as the match's names the band it is read over; none
     // shows dashes.
     void Show(const study::FigureRows& rows);
     QStringList Texts() const;
+    QStringList Captions() const;
 
 private:
+    std::vector<QLabel*> captions_;
     std::vector<QLabel*> values_;
 };
 

@@ -43,6 +43,10 @@ void ShowMeasuredFigures(QTableWidget& table, const alignment::Comparison* compa
     const alignment::FilterFigures none;
     const auto designed = MeasuredFigureTexts(comparison ? comparison->designed : none);
     const auto measured = MeasuredFigureTexts(comparison ? comparison->measured : none);
+    // The return loss is read over the design's passband proper, which its
+    // caption names.
+    table.verticalHeaderItem(kRowReturnLoss)
+        ->setText(FromUtf8(alignment::ReturnLossCaption(comparison ? *comparison : alignment::Comparison{})));
     for (int row = 0; row < kMeasuredFigureRows; ++row) {
         table.setItem(row, 0, ReadOnlyItem(designed[std::size_t(row)]));
         table.setItem(row, 1, ReadOnlyItem(measured[std::size_t(row)]));

@@ -14,6 +14,8 @@ namespace rx57::app {
 enum MeasuredFigureRow { kRowCentre, kRowWidth3, kRowWidth6, kRowWidth60, kRowRipple, kRowLoss, kRowShape,
                          kRowReturnLoss, kMeasuredFigureRows };
 
+// The return loss's row is captioned by alignment::ReturnLossCaption, which
+// names the band it is read over.
 inline const std::array<QString, kMeasuredFigureRows> kMeasuredFigureNames = {
     QStringLiteral("Střed"),         QStringLiteral("Šířka -3 dB"),   QStringLiteral("Šířka -6 dB"),
     QStringLiteral("Šířka -60 dB"),  QStringLiteral("Zvlnění"),       QStringLiteral("Vložný útlum"),

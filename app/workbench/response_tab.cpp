@@ -31,6 +31,7 @@
 #include "delay_plot.h"
 #include "matching_panel.h"
 #include "print_design_sheet.h"
+#include "s21_plot_frame.h"
 #include "sheet/sheet_of_study.h"
 #include "chart_picture.h"
 #include "czech_text.h"
@@ -329,10 +330,10 @@ void ResponseTab::Recompute()
 
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(study_.sweep.size()));
-    // Held inside the plot's range: on screen the chart clips what lies
-    // outside, but a saved SVG would draw it past the frame.
+    // True values: the stopband leaves the plot at its frame (SaveChartPicture
+    // cuts it there in an SVG too) instead of lying along the floor.
     for (const study::StudyPoint& point : study_.sweep)
-        points.append(QPointF(KhzOfHz(point.offsetHz), std::clamp(point.s21Db, kPlotFloorDb, 0.0)));
+        points.append(S21Point(point.offsetHz, point.s21Db));
     s21_->replace(points);
     // A ladder's passband lies above fs: the requested width is shown about
     // the centre the filter actually has.

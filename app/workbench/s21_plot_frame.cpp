@@ -10,9 +10,15 @@
 
 namespace rx57::app {
 
-// A little below the floor, so the deep stopband reads as a line along the
-// axis rather than leaving the plot.
-QPointF S21Point(double offsetHz, double db) { return QPointF(KhzOfHz(offsetHz), std::max(db, kS21FloorDb - 10)); }
+namespace {
+
+// Far below any floor, so the curve leaves the frame steeply, yet finite,
+// so that S21 of exactly nothing (-inf dB) keeps the chart's arithmetic sane.
+constexpr double kS21NoLevelDb = -1000;
+
+}  // namespace
+
+QPointF S21Point(double offsetHz, double db) { return QPointF(KhzOfHz(offsetHz), std::max(db, kS21NoLevelDb)); }
 
 QList<QPointF> S21Points(const std::vector<response::CurvePoint>& curve)
 {

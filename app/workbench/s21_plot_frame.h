@@ -1,6 +1,7 @@
 // What every S21 plot of the workbench shares: the axes (offset from fs in
-// kHz, S21 in dB down to a floor) and a stopband below the floor drawn as a
-// line along the axis.
+// kHz, S21 in dB down to a floor) and a stopband that falls below the floor
+// leaving the plot, cut at its frame, rather than running along the axis as
+// if it stopped there.
 #pragma once
 
 #include <QList>
@@ -17,7 +18,8 @@ namespace rx57::app {
 
 inline constexpr double kS21FloorDb = -90;
 
-// An offset in Hz and S21 in dB as a point of the plot.
+// An offset in Hz and S21 in dB as a point of the plot, its true value
+// however far below the floor: the chart clips the curve at its frame.
 QPointF S21Point(double offsetHz, double db);
 
 // A whole curve so.

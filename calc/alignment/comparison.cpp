@@ -8,6 +8,8 @@
 #include "calc/circuit/port_response.h"
 #include "calc/circuit/shortest_number.h"
 #include "calc/response/filter_response.h"
+#include "calc/response/passband_proper.h"
+#include "calc/study/figure_text.h"
 
 namespace rx57::alignment {
 
@@ -20,15 +22,21 @@ bool HasReflection(const vna::TwoPortSweep& sweep)
     return std::ranges::any_of(sweep.points, [](const vna::SweepPoint& p) { return p.s11 != 0.0; });
 }
 
-// The figures of a curve given as S21 and S11 at the sweep's frequencies,
-// the offsets from its first frequency.
-FilterFigures SweepFiguresOf(const std::vector<double>& hz, const std::vector<double>& s21Db,
-                        const std::optional<std::vector<double>>& returnLossDb)
+std::vector<response::CurvePoint> S21CurveOfSweep(const std::vector<double>& hz, const std::vector<double>& s21Db)
 {
     std::vector<response::CurvePoint> curve;
     for (std::size_t i = 0; i < hz.size(); ++i)
         curve.push_back({hz[i] - hz.front(), s21Db[i]});
-    const response::Figures read = response::Analyse(curve);
+    return curve;
+}
+
+// The figures of a curve given as S21 and S11 at the sweep's frequencies,
+// the offsets from its first frequency; the return loss over `band`.
+FilterFigures SweepFiguresOf(const std::vector<double>& hz, const std::vector<double>& s21Db,
+                             const std::optional<std::vector<double>>& returnLossDb,
+                             const std::optional<response::PassbandProper>& band)
+{
+    const response::Figures read = response::Analyse(S21CurveOfSweep(hz, s21Db));
     FilterFigures figures;
     if (read.centreOffsetHz)
         figures.centreHz = hz.front() + *read.centreOffsetHz;
@@ -38,8 +46,8 @@ FilterFigures SweepFiguresOf(const std::vector<double>& hz, const std::vector<do
     figures.rippleDb = read.rippleDb;
     figures.insertionLossDb = read.insertionLossDb;
     figures.shapeFactor = read.shapeFactor;
-    if (returnLossDb && read.edges3) {
-        const double lo = hz.front() + read.edges3->first, hi = hz.front() + read.edges3->second;
+    if (returnLossDb && band) {
+        const double lo = hz.front() + band->loOffsetHz, hi = hz.front() + band->hiOffsetHz;
         for (std::size_t i = 0; i < hz.size(); ++i)
             if (hz[i] >= lo && hz[i] <= hi)
                 figures.worstReturnLossDb = std::min(figures.worstReturnLossDb.value_or(INFINITY), (*returnLossDb)[i]);
@@ -73,9 +81,14 @@ Comparison CompareWithDesign(const circuit::Circuit& design, const vna::TwoPortS
     comparison.referral = referred.referral;
     if (hz.empty())
         return comparison;
-    comparison.designed = SweepFiguresOf(hz, designedDb, designedReturn);
+    const std::vector<response::CurvePoint> designedCurve = S21CurveOfSweep(hz, designedDb);
+    const std::optional<response::PassbandProper> band =
+        response::PassbandProperOf(designedCurve, response::Analyse(designedCurve).rippleDb);
+    if (band)
+        comparison.returnLossDepthDb = band->depthDb;
+    comparison.designed = SweepFiguresOf(hz, designedDb, designedReturn, band);
     comparison.measured =
-        SweepFiguresOf(hz, measuredDb, HasReflection(measured) ? std::optional(measuredReturn) : std::nullopt);
+        SweepFiguresOf(hz, measuredDb, HasReflection(measured) ? std::optional(measuredReturn) : std::nullopt, band);
     return comparison;
 }
 
@@ -94,6 +107,14 @@ std::optional<std::string> NotOfTheDesign(const Comparison& comparison)
     return std::nullopt;
 }
 
+std::string ReturnLossCaption(const Comparison& comparison)
+{
+    if (!comparison.returnLossDepthDb)
+        return "Nejhorší útlum odrazu v propustném pásmu návrhu";
+    return "Nejhorší útlum odrazu (kde S21 návrhu je nejvýše " + study::Decibels(comparison.returnLossDepthDb)
+        + " pod vrcholem)";
+}
+
 std::string ComparisonCsv(const Comparison& comparison)
 {
     const struct {
@@ -110,6 +131,10 @@ std::string ComparisonCsv(const Comparison& comparison)
         AppendFigureCell(csv, comparison.measured.*row.figure);
         csv += '\n';
     }
+    csv += "return_loss_band_db";
+    AppendFigureCell(csv, comparison.returnLossDepthDb);
+    AppendFigureCell(csv, comparison.returnLossDepthDb);
+    csv += '\n';
     return csv;
 }
 

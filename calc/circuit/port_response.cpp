@@ -60,18 +60,31 @@ std::optional<PassbandFigures> MeasurePassband(const Circuit& circuit, double re
     figures.centreDelayS = PortResponseAt(circuit, referenceHz, centreOffsetHz).groupDelayS;
     double smallest = INFINITY;
     figures.largestDelayS = -INFINITY;
-    figures.worstReturnLossDb = INFINITY;
     for (int i = 0; i < kBandSamples; ++i) {
         const double offset = loOffsetHz + (hiOffsetHz - loOffsetHz) * i / (kBandSamples - 1);
         const PortResponse at = PortResponseAt(circuit, referenceHz, offset);
         smallest = std::min(smallest, at.groupDelayS);
         figures.largestDelayS = std::max(figures.largestDelayS, at.groupDelayS);
-        figures.worstReturnLossDb = std::min(figures.worstReturnLossDb, ReturnLossDb(at));
     }
     figures.delaySpreadS = figures.largestDelayS - smallest;
     if (!std::isfinite(figures.delaySpreadS) || !std::isfinite(figures.centreDelayS))
         return std::nullopt;
     return figures;
+}
+
+std::optional<double> WorstReturnLossDb(const Circuit& circuit, double referenceHz, double loOffsetHz,
+                                        double hiOffsetHz)
+{
+    if (!detail::Terminated(circuit) || !(hiOffsetHz >= loOffsetHz))
+        return std::nullopt;
+    double worst = INFINITY;
+    for (int i = 0; i < kBandSamples; ++i) {
+        const double offset = loOffsetHz + (hiOffsetHz - loOffsetHz) * i / (kBandSamples - 1);
+        worst = std::min(worst, ReturnLossDb(PortResponseAt(circuit, referenceHz, offset)));
+    }
+    if (std::isnan(worst))
+        return std::nullopt;
+    return worst;
 }
 
 }  // namespace rx57::circuit

@@ -1,6 +1,6 @@
 // What the stages around a filter see of it besides S21: its group delay
 // (ringing on CW and data modes) and its input reflection S11 (the match the
-// stage before it sees), and the figures of both across the passband.
+// stage before it sees), and the figures of both across a band.
 #pragma once
 
 #include <complex>
@@ -33,7 +33,6 @@ struct PassbandFigures {
     double centreDelayS = 0;
     double largestDelayS = 0;   // inside the band
     double delaySpreadS = 0;    // largest minus smallest inside the band
-    double worstReturnLossDb = 0;  // the smallest return loss inside the band
 };
 
 // Across the band from loOffsetHz to hiOffsetHz (the -3 dB edges), sampled
@@ -42,5 +41,12 @@ struct PassbandFigures {
 // an unterminated circuit.
 std::optional<PassbandFigures> MeasurePassband(const Circuit& circuit, double referenceHz, double loOffsetHz,
                                                double hiOffsetHz, double centreOffsetHz);
+
+// The smallest return loss from loOffsetHz to hiOffsetHz, sampled as finely
+// as MeasurePassband samples: the match is read over the passband proper
+// (response::PassbandProperOf), narrower than the band the delay is read
+// over. Nothing for an empty band or an unterminated circuit.
+std::optional<double> WorstReturnLossDb(const Circuit& circuit, double referenceHz, double loOffsetHz,
+                                        double hiOffsetHz);
 
 }  // namespace rx57::circuit

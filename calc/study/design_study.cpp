@@ -8,6 +8,7 @@
 #include "calc/circuit/circuit_response.h"
 #include "calc/circuit/unit_scale.h"
 #include "calc/response/design_circuit.h"
+#include "calc/response/passband_proper.h"
 #include "calc/response/plot_span.h"
 #include "calc/tolerance/tolerance.h"
 #include "calc/units.h"
@@ -22,6 +23,10 @@ namespace {
 // filter's matched figures as finely as the synthesis measured it.
 constexpr double kAnalysisSpanInBandwidths = 12;
 constexpr int kAnalysisPoints = 6001;
+// The passband proper is found on a sweep of its own a little wider than the
+// -3 dB band, so fine that a ripple of a 20-crystal filter is read whole.
+constexpr int kMatchBandPoints = 8001;
+constexpr double kMatchBandMargin = 0.1;  // of the -3 dB width, each side
 
 const char* const kNotSimulable =
     "Tento návrh nelze simulovat: hodnoty filtru nejsou kladné (zkontrolujte pořadí zadaných kmitočtů).";
@@ -42,6 +47,26 @@ std::optional<circuit::PassbandFigures> Passband(const circuit::Circuit& simulat
         return std::nullopt;
     return circuit::MeasurePassband(simulated, fsHz, figures.edges3->first, figures.edges3->second,
                                     figures.centreOffsetHz.value_or(fallbackCentreOffsetHz));
+}
+
+// The ripple is read again on the fine sweep: the study's own figures may
+// come from a sweep too coarse for the valleys of a long filter.
+std::optional<PassbandMatch> PassbandMatchOf(const circuit::Circuit& simulated, double fsHz, const response::Figures& figures)
+{
+    if (!figures.edges3)
+        return std::nullopt;
+    const auto [lo3, hi3] = *figures.edges3;
+    const double margin = kMatchBandMargin * (hi3 - lo3);
+    const std::vector<response::CurvePoint> curve =
+        circuit::SweepCircuit(simulated, fsHz, lo3 - margin, hi3 + margin, kMatchBandPoints);
+    const std::optional<response::PassbandProper> band =
+        response::PassbandProperOf(curve, response::Analyse(curve).rippleDb);
+    if (!band)
+        return std::nullopt;
+    const std::optional<double> worst = circuit::WorstReturnLossDb(simulated, fsHz, band->loOffsetHz, band->hiOffsetHz);
+    if (!worst)
+        return std::nullopt;
+    return PassbandMatch{*worst, band->depthDb};
 }
 
 circuit::Matching FittedMatching(const StudyOptions& options, circuit::MatchingForm form)
@@ -161,9 +186,10 @@ DesignStudy StudyTable(const TableDesign& table, const StudyOptions& options)
         study.figures = CircuitAnalysis(study.simulated, study.fsHz, -halfAnalysis, halfAnalysis);
     FillSweep(study, options.points);
     study.passband = Passband(study.simulated, study.fsHz, study.figures, 0);
+    study.match = PassbandMatchOf(study.simulated, study.fsHz, study.figures);
     study.figureRows =
         TableDesignFigures(study.figures, options.matched ? options.matching.systemOhm : study.terminationOhm);
-    study.passbandRows = PassbandFigureRows(study.passband);
+    study.passbandRows = PassbandFigureRows(study.passband, study.match);
     study.targetBandwidth6Hz = bandwidthHz;
     FillSheet(study, options,
               "Návrh z tabulek RX57, " + std::to_string(CrystalCount(study.exact)) + " krystalů, B = "
@@ -237,7 +263,8 @@ DesignStudy StudySynthesis(const SynthesisRequest& request, const StudyOptions& 
         study.figureRows = SynthesisFigures(filter);
     }
     study.passband = Passband(study.simulated, inputs.fsHz, study.figures, synthesizedCentreOffsetHz);
-    study.passbandRows = PassbandFigureRows(study.passband);
+    study.match = PassbandMatchOf(study.simulated, inputs.fsHz, study.figures);
+    study.passbandRows = PassbandFigureRows(study.passband, study.match);
     study.targetBandwidth6Hz =
         tolerance::WantedBandwidth6Hz(study.simulated, inputs.fsHz, inputs.bandwidthHz, inputs.edgeDb);
     if (request.comparedWith)

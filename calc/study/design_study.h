@@ -118,9 +118,10 @@ struct DesignStudy {
     double loOffsetHz = 0, hiOffsetHz = 0;
     std::vector<StudyPoint> sweep;  // of `simulated`
     response::Figures figures;      // of `simulated`, from a sweep finer and wider where needed
-    std::optional<circuit::PassbandFigures> passband;
+    std::optional<circuit::PassbandFigures> passband;  // the delay across the -3 dB band
+    std::optional<PassbandMatch> match;                // over the passband proper
     FigureRows figureRows;          // as the tab lists them
-    FigureRows passbandRows;        // the delay and match across the -3 dB band (PassbandFigureRows)
+    FigureRows passbandRows;        // the delay and the match (PassbandFigureRows)
     std::optional<CrystalData> crystal;  // of fs, Lm, C0 and Q
     // What the design is compared with, S21 at the sweep's offsets: the
     // main window's table design beside a synthesized one, the ideal of

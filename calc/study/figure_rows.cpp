@@ -53,15 +53,25 @@ FigureRows MatchedSynthesisFigures(const response::Figures& f, double fsHz, doub
     };
 }
 
-FigureRows PassbandFigureRows(const std::optional<circuit::PassbandFigures>& figures)
+FigureRows PassbandFigureRows(const std::optional<circuit::PassbandFigures>& delay,
+                              const std::optional<PassbandMatch>& match)
 {
-    // Short captions, so the tabs' side column stays narrow.
+    // Short captions, so the tabs' side column stays narrow; the return
+    // loss's has to name its band, or it reads as taken across the -3 dB one.
     return {
-        {"Zpoždění ve středu", figures ? Milliseconds(figures->centreDelayS) : kNone},
-        {"Největší zpoždění", figures ? Milliseconds(figures->largestDelayS) : kNone},
-        {"Rozptyl zpoždění", figures ? Milliseconds(figures->delaySpreadS) : kNone},
-        {"Nejhorší útlum odrazu", figures ? Decibels(figures->worstReturnLossDb) : kNone},
+        {"Zpoždění ve středu", delay ? Milliseconds(delay->centreDelayS) : kNone},
+        {"Největší zpoždění", delay ? Milliseconds(delay->largestDelayS) : kNone},
+        {"Rozptyl zpoždění", delay ? Milliseconds(delay->delaySpreadS) : kNone},
+        {ReturnLossCaption(match ? std::optional(match->depthDb) : std::nullopt),
+         match ? Decibels(match->worstReturnLossDb) : kNone},
     };
+}
+
+std::string ReturnLossCaption(std::optional<double> depthDb)
+{
+    if (!depthDb)
+        return "Nejhorší útlum odrazu v propustném pásmu";
+    return "Nejhorší útlum odrazu (kde S21 je nejvýše " + Decibels(depthDb) + " pod vrcholem)";
 }
 
 std::string ResponseTypeLabel(synthesis::ResponseType type) { return std::string(synthesis::InfoOf(type).label); }

@@ -28,9 +28,22 @@ FigureRows SynthesisFigures(const synthesis::SynthesizedFilter& filter);
 // the matched circuit's own sweep (`figures`, offsets from `fsHz`).
 FigureRows MatchedSynthesisFigures(const response::Figures& figures, double fsHz, double systemOhm);
 
-// The delay at the centre, the largest delay, its spread and the worst
-// return loss across the -3 dB band; dashes for nothing.
-FigureRows PassbandFigureRows(const std::optional<circuit::PassbandFigures>& figures);
+// The worst return loss over the passband proper (response::PassbandProperOf)
+// and how far S21 falls below its peak there.
+struct PassbandMatch {
+    double worstReturnLossDb = 0;
+    double depthDb = 0;
+};
+
+// The delay at the centre, the largest delay and its spread across the
+// -3 dB band, then the worst return loss over the passband proper, its
+// caption naming that band; dashes for nothing.
+FigureRows PassbandFigureRows(const std::optional<circuit::PassbandFigures>& delay,
+                              const std::optional<PassbandMatch>& match);
+
+// "Nejhorší útlum odrazu (kde S21 je nejvýše 0.10 dB pod vrcholem)"; without
+// a band, the caption of a figure the design does not have.
+std::string ReturnLossCaption(std::optional<double> depthDb);
 
 // "Čebyšev", "Butterworth", …, as the "Návrh" tab offers them.
 std::string ResponseTypeLabel(synthesis::ResponseType type);

@@ -4,6 +4,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QProcess>
@@ -35,6 +36,7 @@
 #include "calc/synthesis/synthesis.h"
 #include "gui_test_main.h"
 #include "recording_boxes.h"
+#include "s21_off_the_plot.h"
 #include "settle.h"
 #include "type_into.h"
 
@@ -170,6 +172,38 @@ private slots:
         QCOMPARE(tab.ladderView->Ladder().size(), expected.filter->circuit.elements.size());
         QCOMPARE(tab.Curve().size(), std::size_t{1001});
         QVERIFY(tab.btnSaveLadder->isEnabled());
+    }
+
+    // Both curves, the synthesis and the main window's design beside it,
+    // leave the plot below its floor with their true values.
+    void theStopbandLeavesThePlotBelowItsFloor()
+    {
+        DesignTab& tab = EightCrystalChebyshev();
+        QVERIFY(!tab.TableCurve().empty());
+        const rx57::app::test::OffThePlot read = rx57::app::test::ReadOffThePlot(*tab.chartView, false);
+        QCOMPARE(read.axisMinimum, -90.0);
+        QVERIFY(read.pointsBelow > 0);
+        QCOMPARE(read.flatBelowFloor, 0);
+        const auto curve = tab.Curve();
+        QCOMPARE(read.lowest, std::min(std::ranges::min_element(curve, {}, &rx57::response::CurvePoint::s21Db)->s21Db,
+                                       std::ranges::min_element(tab.TableCurve(), {}, &rx57::response::CurvePoint::s21Db)->s21Db));
+    }
+
+    // The return loss is read where S21 lies within the ripple of its peak,
+    // and its caption says so: 0.5 dB asked, a little less drawn.
+    void theReturnLossNamesTheBandItIsReadOver()
+    {
+        DesignTab& tab = EightCrystalChebyshev();
+        const QRegularExpression caption(
+            QStringLiteral("^Nejhorší útlum odrazu \\(kde S21 je nejvýše 0\\.(4[5-9]|50) dB pod vrcholem\\):$"));
+        QStringList captions;
+        for (const QLabel* label : tab.findChildren<QLabel*>())
+            if (label->isVisible() && label->text().startsWith(QStringLiteral("Nejhorší útlum odrazu")))
+                captions.append(label->text());
+        QCOMPARE(captions.size(), 1);
+        QVERIFY2(caption.match(captions.front()).hasMatch(), qPrintable(captions.front()));
+        QCOMPARE(tab.PassbandTexts().size(), 4);
+        QVERIFY(tab.PassbandTexts().back().endsWith(QStringLiteral(" dB")));
     }
 
     void savesTheLadderWithTheChosenValues()

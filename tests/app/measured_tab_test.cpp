@@ -33,6 +33,7 @@
 #include "calc/vna/touchstone.h"
 #include "gui_test_main.h"
 #include "recording_boxes.h"
+#include "s21_off_the_plot.h"
 #include "settle.h"
 #include "tests/calc/alignment/diagnosed_designs.h"
 #include "tests/calc/alignment/measured_ladder.h"
@@ -92,11 +93,16 @@ int PagesOf(const QString& pdf)
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
 
-QString SecondPageOf(const QString& pdf)
+// As laid out on the page, or in the order it is drawn: a cell that wraps
+// reads whole only so.
+QString SecondPageOf(const QString& pdf, bool laidOut = true)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("2"),
-                                                QStringLiteral("-l"), QStringLiteral("2"), pdf, QStringLiteral("-")});
+    QStringList arguments{QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), pdf,
+                          QStringLiteral("-")};
+    if (laidOut)
+        arguments.prepend(QStringLiteral("-layout"));
+    process.start(QStringLiteral("pdftotext"), arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -276,8 +282,10 @@ private slots:
         const QString second = SecondPageOf(pdf);
         QVERIFY(second.contains(QStringLiteral("postaveny.s2p")));
         QVERIFY2(second.contains(QStringLiteral("Diagnostika nebyla spuštěna")), qPrintable(second));
+        const QString drawn = SecondPageOf(pdf, false).simplified();
         for (int row = 0; row < measured.tbFigures->rowCount(); ++row) {
-            QVERIFY(second.contains(measured.tbFigures->verticalHeaderItem(row)->text()));
+            const QString name = measured.tbFigures->verticalHeaderItem(row)->text();
+            QVERIFY2(drawn.contains(name), qPrintable(name + QStringLiteral(" missing in:\n") + drawn));
             for (int column = 0; column < 2; ++column) {
                 const QString shown = measured.tbFigures->item(row, column)->text();
                 QVERIFY2(second.contains(shown), qPrintable(shown + QStringLiteral(" missing in:\n") + second));
@@ -382,6 +390,18 @@ private slots:
         QVERIFY(std::abs(KilohertzIn(tab_->tbFigures->item(kFigureWidth6, 1)) / designedKhz - 1) < 0.002);
         for (const QPointF& point : tab_->differenceView->MeasuredShown())
             QVERIFY2(std::abs(point.y()) < 0.05, qPrintable(QString::number(point.x())));
+    }
+
+    // The design's curve and the measured one leave the plot below its
+    // floor with their true values, none drawn along it.
+    void theStopbandLeavesThePlotBelowItsFloor()
+    {
+        tab_->OpenDesign(designPath_);
+        tab_->OpenSweep(sweepPath_);
+        const rx57::app::test::OffThePlot read = rx57::app::test::ReadOffThePlot(*tab_->chartView, false);
+        QCOMPARE(read.axisMinimum, -90.0);
+        QVERIFY(read.pointsBelow > 0);
+        QCOMPARE(read.flatBelowFloor, 0);
     }
 
     void theChartShownIsSavedAsPngOrSvg()

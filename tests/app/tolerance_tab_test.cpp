@@ -18,6 +18,7 @@
 #include <variant>
 
 #include "app/workbench/batch_tab.h"
+#include "app/workbench/comparison_plot.h"
 #include "app/workbench/design_inputs.h"
 #include "app/workbench/envelope_plot.h"
 #include "app/workbench/tolerance_inputs.h"
@@ -28,6 +29,7 @@
 #include "calc/tolerance/tolerance.h"
 #include "gui_test_main.h"
 #include "recording_boxes.h"
+#include "s21_off_the_plot.h"
 #include "type_into.h"
 
 using rx57::app::RecordingBoxes;
@@ -415,6 +417,39 @@ private slots:
         QTest::newRow("Průběh: the main window's design") << 0;
         QTest::newRow("Návrh: the synthesized ladder") << 1;
         QTest::newRow("Krystaly: the ladder built of the batch") << 2;
+    }
+
+    // The envelope and the batch's curves beside their ideal leave the plot
+    // below its floor with their true values, none drawn along it.
+    void theStopbandLeavesThePlotBelowItsFloor()
+    {
+        Workbench& window = NewWindow();
+        ToleranceTab& tab = *window.toleranceTab;
+        Asked asked;
+        asked.trials = 150;
+        asked.seed = 3;
+        Fill(tab, asked);
+        Show(window);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.Busy(), kAnalysisTimeoutMs);
+        const rx57::app::test::OffThePlot envelope = rx57::app::test::ReadOffThePlot(*tab.envelopeView, true);
+        QCOMPARE(envelope.axisMinimum, -90.0);
+        QVERIFY(envelope.pointsBelow > 0);
+        QCOMPARE(envelope.flatBelowFloor, 0);
+
+        rx57::app::BatchTab& batch = *window.batchTab;
+        QString readings = QStringLiteral("id\tfs_khz\tf20_khz\tf30_khz\n");
+        for (int k = 1; k <= 12; ++k) {
+            const double fs = 4432.10 + 0.0137 * ((k * 7) % 12);
+            readings += QStringLiteral("K%1\t%2\t%3\t%4\n").arg(k).arg(fs, 0, 'f', 4).arg(fs + 1.14, 0, 'f', 4).arg(fs + 0.81, 0, 'f', 4);
+        }
+        QGuiApplication::clipboard()->setText(readings);
+        batch.PasteRows();
+        QTRY_VERIFY(!batch.DesignPending());
+        QVERIFY(batch.Outcome().design.has_value());
+        const rx57::app::test::OffThePlot built = rx57::app::test::ReadOffThePlot(*batch.chartView, false);
+        QCOMPARE(built.axisMinimum, -90.0);
+        QVERIFY(built.pointsBelow > 0);
+        QCOMPARE(built.flatBelowFloor, 0);
     }
 
     void eachSourceIsAnalysedAsItsTabSimulatesIt()

@@ -33,6 +33,7 @@
 #include "gui_test_main.h"
 #include "main_window_fixture.h"
 #include "tests/support/run_process.h"
+#include "s21_off_the_plot.h"
 #include "settle.h"
 #include "type_into.h"
 
@@ -529,6 +530,23 @@ private slots:
         QVERIFY(window.SaveData(files_.filePath(QStringLiteral("missing/curve.csv"))).has_value());
     }
 
+    // Far below the floor the stopband leaves the plot with its true
+    // values; drawn along the floor it read as the filter's floor.
+    void theStopbandLeavesThePlotBelowItsFloor()
+    {
+        ResponseTab& window = OpenResponse();
+        QTest::mouseClick(form_->tbH, Qt::LeftButton);  // 10 crystals: far below the plot's floor at its ends
+        ClickCalculate();
+        const rx57::app::test::OffThePlot read = rx57::app::test::ReadOffThePlot(*window.chartView, false);
+        QCOMPARE(read.axisMinimum, -90.0);
+        QVERIFY(read.pointsBelow > 0);
+        QCOMPARE(read.flatBelowFloor, 0);
+        const auto curve = window.Curve();
+        const double trueLowest = std::ranges::min_element(curve, {}, &rx57::response::CurvePoint::s21Db)->s21Db;
+        QVERIFY(trueLowest < -150);
+        QCOMPARE(read.lowest, trueLowest);
+    }
+
     void theSavedSvgKeepsTheCurveInsideThePlot()
     {
         ResponseTab& window = OpenResponse();
@@ -543,13 +561,18 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QPointF> curve = StrokedPoints(file.readAll(), QStringLiteral("#1e5ab4"));
-        QVERIFY(curve.size() >= 1000);
+        // Every point above the floor, and where the curve leaves the plot,
+        // the point where it crosses the frame; nothing of the stopband below.
+        const auto aboveFloor = std::ranges::count_if(window.Curve(), [](const auto& point) { return point.s21Db >= -90; });
+        QVERIFY(aboveFloor > 100);
+        QVERIFY(curve.size() >= aboveFloor);
 
         QChart* chart = window.chartView->chart();
         const QRectF plot = window.chartView->viewportTransform()
                                 .mapRect(chart->mapRectToScene(chart->plotArea()))
                                 .translated(window.chartView->viewport()->pos());
         const QRectF allowed = plot.adjusted(-0.5, -0.5, 0.5, 0.5);
+        QVERIFY(std::ranges::any_of(curve, [&](const QPointF& point) { return std::abs(point.y() - plot.bottom()) < 0.5; }));
         for (const QPointF& point : curve)
             QVERIFY2(allowed.contains(point), qPrintable(QStringLiteral("(%1, %2) outside %3 %4 %5 %6")
                                                              .arg(point.x()).arg(point.y())

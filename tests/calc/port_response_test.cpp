@@ -154,7 +154,7 @@ TEST(PortResponse, PassbandFiguresOfOneResonator)
     // tiny change of dX/dω across the band).
     EXPECT_NEAR(figures->delaySpreadS / (atResonance / 2), 1, 1e-3);
     // At the edges Z = ±j2R: S11 = ±j2R/(2R ± j2R), |S11|² = 1/2.
-    EXPECT_NEAR(figures->worstReturnLossDb, 10 * std::log10(2.0), 1e-6);
+    EXPECT_NEAR(WorstReturnLossDb(circuit, kFs, edge(-1), edge(1)).value_or(0), 10 * std::log10(2.0), 1e-6);
 }
 
 TEST(PortResponse, UnterminatedCircuitHasNoFigures)
@@ -164,6 +164,7 @@ TEST(PortResponse, UnterminatedCircuitHasNoFigures)
     EXPECT_TRUE(std::isnan(PortResponseAt(open, 1e6, 0).groupDelayS));
     EXPECT_FALSE(MeasurePassband(open, 1e6, -10, 10, 0));
     EXPECT_FALSE(MeasurePassband(Between(50, {Part(ElementKind::SeriesC, 10e-12)}, 50), 1e6, 10, -10, 0));
+    EXPECT_FALSE(WorstReturnLossDb(open, 1e6, -10, 10));
 }
 
 }  // namespace

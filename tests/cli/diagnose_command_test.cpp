@@ -137,16 +137,21 @@ TEST_F(DiagnoseCommand, ComparesTheFiguresOfBoth)
     const ProcessResult run = test::RunProcess(RX57_REPORT_PATH, {"--compare", sweep, "--design", designPath_});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::vector<test::CsvRow> rows = CsvRows(run.out);
-    ASSERT_EQ(rows.size(), 9u) << run.out;
+    // The return loss's band is a row of its own: its depth below the
+    // design's peak, the same in both columns, as both are read over it.
+    ASSERT_EQ(rows.size(), 10u) << run.out;
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "figure,designed,measured");
-    const std::vector<std::string> names = {"centre_hz", "bw3_hz",       "bw6_hz",        "bw60_hz",
-                                            "ripple_db", "loss_db", "shape_factor", "return_loss_db"};
+    const std::vector<std::string> names = {"centre_hz", "bw3_hz",       "bw6_hz",         "bw60_hz",
+                                            "ripple_db", "loss_db",      "shape_factor",   "return_loss_db",
+                                            "return_loss_band_db"};
     for (std::size_t r = 1; r < rows.size(); ++r)
         EXPECT_EQ(rows[r][0], names[r - 1]);
     // The design was asked for 2.4 kHz at -6 dB.
     EXPECT_NEAR(std::stod(rows[3][1]) / 2400, 1, 0.02);
     EXPECT_NE(rows[3][2], "");
     EXPECT_NE(rows[8][2], "");  // the sweep has S11
+    EXPECT_EQ(rows[9][1], rows[9][2]);
+    EXPECT_NEAR(std::stod(rows[9][1]), std::stod(rows[5][1]), 0.01);  // the design's own ripple
 }
 
 // A file of 50 Ω is converted to the design's terminations, and says so;
@@ -161,7 +166,7 @@ TEST_F(DiagnoseCommand, ComparesAFileOf50OhmsAsReferredToTheTerminations)
               std::string::npos)
         << run.err;
     const std::vector<test::CsvRow> rows = CsvRows(run.out);
-    ASSERT_EQ(rows.size(), 9u) << run.out;
+    ASSERT_EQ(rows.size(), 10u) << run.out;
     // The filter built as designed: the same passband and the same match.
     EXPECT_NEAR(std::stod(rows[3][2]) / std::stod(rows[3][1]), 1, 0.01) << run.out;
     EXPECT_NEAR(std::stod(rows[8][2]), std::stod(rows[8][1]), 0.5) << run.out;
