@@ -134,6 +134,22 @@ void VerifyShows(const ToleranceTab& tab, const tolerance::Analysis& expected)
     QVERIFY(tab.envelopeView->isVisible());
 }
 
+// Twelve readings of one reel into "Krystaly", as pasted from a spreadsheet.
+void PasteTwelveReadings(rx57::app::BatchTab& batch)
+{
+    QString readings = QStringLiteral("id\tfs_khz\tf20_khz\tf30_khz\n");
+    for (int k = 1; k <= 12; ++k) {
+        const double fs = 4432.10 + 0.0137 * ((k * 7) % 12);
+        readings += QStringLiteral("K%1\t%2\t%3\t%4\n")
+                        .arg(k)
+                        .arg(fs, 0, 'f', 4)
+                        .arg(fs + 1.14, 0, 'f', 4)
+                        .arg(fs + 0.81, 0, 'f', 4);
+    }
+    QGuiApplication::clipboard()->setText(readings);
+    batch.PasteRows();
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Asked)
@@ -437,13 +453,7 @@ private slots:
         QCOMPARE(envelope.flatBelowFloor, 0);
 
         rx57::app::BatchTab& batch = *window.batchTab;
-        QString readings = QStringLiteral("id\tfs_khz\tf20_khz\tf30_khz\n");
-        for (int k = 1; k <= 12; ++k) {
-            const double fs = 4432.10 + 0.0137 * ((k * 7) % 12);
-            readings += QStringLiteral("K%1\t%2\t%3\t%4\n").arg(k).arg(fs, 0, 'f', 4).arg(fs + 1.14, 0, 'f', 4).arg(fs + 0.81, 0, 'f', 4);
-        }
-        QGuiApplication::clipboard()->setText(readings);
-        batch.PasteRows();
+        PasteTwelveReadings(batch);
         QTRY_VERIFY(!batch.DesignPending());
         QVERIFY(batch.Outcome().design.has_value());
         const rx57::app::test::OffThePlot built = rx57::app::test::ReadOffThePlot(*batch.chartView, false);
@@ -466,13 +476,7 @@ private slots:
         QCOMPARE(tab.ResultsShown(), 1);
 
         rx57::app::BatchTab& batch = *window.batchTab;
-        QString readings = QStringLiteral("id\tfs_khz\tf20_khz\tf30_khz\n");
-        for (int k = 1; k <= 12; ++k) {
-            const double fs = 4432.10 + 0.0137 * ((k * 7) % 12);
-            readings += QStringLiteral("K%1\t%2\t%3\t%4\n").arg(k).arg(fs, 0, 'f', 4).arg(fs + 1.14, 0, 'f', 4).arg(fs + 0.81, 0, 'f', 4);
-        }
-        QGuiApplication::clipboard()->setText(readings);
-        batch.PasteRows();
+        PasteTwelveReadings(batch);
         QTRY_VERIFY(!batch.DesignPending());
         QVERIFY(batch.Outcome().design.has_value());
 
