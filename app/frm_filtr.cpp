@@ -1,5 +1,6 @@
 #include "frm_filtr.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QGroupBox>
@@ -149,6 +150,13 @@ TfrmFiltr::TfrmFiltr(MessageBoxes& boxes, WorkbenchViewFactory workbenchFactory,
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
+    // Tab scrolls to the field by itself; arrows in a group of radio
+    // buttons and mnemonics move the focus without it. Not to the report:
+    // a click into it to select text must not make the view jump.
+    connect(qApp, &QApplication::focusChanged, scroll, [this, scroll, content](QWidget*, QWidget* now) {
+        if (now && now != meRest && content->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now);
+    });
 
     setTabOrder(meRest, rbSchema);
     setTabOrder(rbSchema, rbFiltry);

@@ -164,6 +164,7 @@ BatchTab::BatchTab(MessageBoxes& boxes, WorkbenchMemory* memory, std::optional<s
     if (storePath) {
         store_.emplace(std::move(*storePath));
         model->SetCrystals(store_->Crystals());
+        ShowReadingsOutOfOrder(model->Crystals());
         ShowStoreProblem(store_->LoadProblem());
     }
     Design(true);
@@ -432,17 +433,17 @@ void BatchTab::ImportFile(const QString& path)
     }
     Batch crystals = std::move(read.crystals);
     if (!model->Crystals().empty()) {
+        // Adding first, so that Enter keeps what the table holds; the path
+        // goes in with the counts at once, as a "%1" in it is no marker.
         const int choice = boxes_.Ask(
             this,
-            QStringLiteral("Soubor %1 má %2 krystalů, dávka v tabulce %3. Nahradit jimi dávku, nebo je do ní "
-                           "přidat (krystal se stejným id nahradí ten v dávce)?")
-                .arg(path)
-                .arg(crystals.size())
-                .arg(model->Crystals().size()),
-            {QStringLiteral("Nahradit dávku"), QStringLiteral("Přidat do dávky"), QStringLiteral("Zrušit")});
+            QStringLiteral("Soubor %1 má %2 krystalů, dávka v tabulce %3. Přidat je do dávky (krystal se "
+                           "stejným id nahradí ten v dávce), nebo jimi dávku nahradit?")
+                .arg(path, QString::number(crystals.size()), QString::number(model->Crystals().size())),
+            {QStringLiteral("Přidat do dávky"), QStringLiteral("Nahradit dávku"), QStringLiteral("Zrušit")});
         if (choice == 2)
             return;
-        if (choice == 1)
+        if (choice == 0)
             crystals = Joined(model->Crystals(), std::move(crystals));
     }
     Change(std::move(crystals), QStringLiteral("import"));

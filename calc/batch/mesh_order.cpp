@@ -64,7 +64,12 @@ public:
     std::pair<double, double> Spread(const std::vector<std::size_t>& order) const
     {
         const std::pair<double, double> range = Range(order);
-        return {range.second - range.first, range.first * range.first + range.second * range.second};
+        const double spread = range.second - range.first;
+        // A crystal at its parallel resonance has no finite slope: such an
+        // order ranks last, and the comparisons stay an ordering.
+        if (!std::isfinite(spread))
+            return {INFINITY, INFINITY};
+        return {spread, range.first * range.first + range.second * range.second};
     }
 
     // The least and the most detuning, from the design's resonances.

@@ -392,9 +392,13 @@ private slots:
             QVERIFY(!tab.model->index(0, column).data(Qt::BackgroundRole).isValid());
             QVERIFY(tab.model->index(1, column).data(Qt::BackgroundRole).isValid());
         }
-        EditCell(tab, 1, 1, QStringLiteral("4432.2"));
-        QVERIFY(tab.lbReadings->isHidden());
-        QVERIFY(!tab.model->index(1, 1).data(Qt::BackgroundRole).isValid());
+        // Named again when the stored batch comes back in the next session.
+        BatchTab& again = Open(StorePath());
+        QVERIFY(!again.lbReadings->isHidden());
+        QVERIFY(again.lbReadings->text().contains(QStringLiteral("řádek 2 (K2)")));
+        EditCell(again, 1, 1, QStringLiteral("4432.2"));
+        QVERIFY(again.lbReadings->isHidden());
+        QVERIFY(!again.model->index(1, 1).data(Qt::BackgroundRole).isValid());
     }
 
     void vnaSweepsComeInAsOneChangeAndShowTheirFit()
