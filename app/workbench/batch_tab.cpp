@@ -32,6 +32,7 @@
 #include "calc/circuit/ladder_csv.h"
 #include "comparison_plot.h"
 #include "czech_text.h"
+#include "warning_label.h"
 #include "sheet/ladder_labels.h"
 #include "ladder_view.h"
 #include "save_dialog.h"
@@ -215,16 +216,8 @@ QWidget* BatchTab::NewBatchEditor()
 
     auto* hint = new QLabel(QStringLiteral("Řádky z tabulkového procesoru vložíte do tabulky klávesami Ctrl+V."));
     hint->setWordWrap(true);
-    lbStore = new QLabel;
-    lbStore->setWordWrap(true);
-    lbStore->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lbStore->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
-    lbStore->hide();
-    lbReadings = new QLabel;
-    lbReadings->setWordWrap(true);
-    lbReadings->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lbReadings->setStyleSheet(QStringLiteral("QLabel { color: #a04000; }"));
-    lbReadings->hide();
+    lbStore = NewProblemLabel();
+    lbReadings = NewCautionLabel();
 
     auto* box = new QGroupBox(QStringLiteral("Naměřené krystaly"));
     auto* column = new QVBoxLayout(box);
@@ -256,9 +249,7 @@ QWidget* BatchTab::NewResults()
         return label;
     };
     lbChosen = newText();
-    lbReach = newText();
-    lbReach->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
-    lbReach->hide();
+    lbReach = NewProblemLabel();
     tbSets = new QTableWidget(0, 7);
     tbSets->setHorizontalHeaderLabels({QStringLiteral("Krystaly"), QStringLiteral("fs rozpětí"),
                                        QStringLiteral("Lm rozpětí"), QStringLiteral("Šířka -6 dB"),

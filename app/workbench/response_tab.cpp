@@ -35,6 +35,7 @@
 #include "sheet/sheet_of_study.h"
 #include "chart_picture.h"
 #include "czech_text.h"
+#include "warning_label.h"
 #include "decimal_point.h"
 #include "save_dialog.h"
 #include "side_column.h"
@@ -186,9 +187,7 @@ QWidget* ResponseTab::NewSidePanel()
     column->addWidget(crystal);
     column->addWidget(tbCapacitors, 1);
     column->addLayout(figures);
-    lbWidth = new QLabel;
-    lbWidth->setWordWrap(true);
-    lbWidth->setStyleSheet(QStringLiteral("QLabel { color: #a04000; }"));
+    lbWidth = NewCautionLabel();
     btnDesignForCrystal = new QPushButton(QStringLiteral("Navrhnout pro tento krystal"));
     btnDesignForCrystal->setToolTip(QStringLiteral("Otevře „Návrh“ se stejným krystalem, počtem krystalů a šířkou "
                                                    "pásma -6 dB."));
@@ -196,7 +195,6 @@ QWidget* ResponseTab::NewSidePanel()
         if (designAsked_ && design_)
             designAsked_(values_, design_->design->crystals, edC0->value(), edQ->value());
     });
-    lbWidth->hide();
     btnDesignForCrystal->hide();
     column->addWidget(lbWidth);
     column->addWidget(btnDesignForCrystal);
