@@ -26,11 +26,15 @@ build: deps
 run: build
 	$(BUILD_DIR)/app/rx57
 
+# The tests read Czech, the program's own language, whatever the desktop of
+# the machine running them speaks; the English tests ask for English.
+test_language = env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8
+
 # The suite as built, then the same suite under the sanitizers, then every
 # fuzz target over its corpus and for TEST_FUZZ_SECONDS more; any failure or
 # finding stops the run.
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	$(test_language) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-sanitized
 	RX57_SANITIZE_DIR=$(SANITIZE_DIR) tools/run-fuzzers $(TEST_FUZZ_SECONDS)
 
@@ -39,7 +43,7 @@ test: build
 test-sanitized: deps
 	tools/configure-sanitized $(SANITIZE_DIR)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+	$(test_language) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
 fuzz: deps
 	RX57_SANITIZE_DIR=$(SANITIZE_DIR) tools/run-fuzzers $(FUZZ_SECONDS)
