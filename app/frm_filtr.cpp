@@ -102,7 +102,7 @@ TfrmFiltr::TfrmFiltr(MessageBoxes& boxes, WorkbenchViewFactory workbenchFactory,
     : QWidget(parent), boxes_(boxes), workbenchFactory_(std::move(workbenchFactory))
 {
     setObjectName(QStringLiteral("frmFiltr"));
-    setWindowTitle(QStringLiteral("Filtr kalkulátor ( verze 1.1 - 7.11.2018 )"));
+    setWindowTitle(QCoreApplication::translate("TfrmFiltr", "Filtr kalkulátor ( verze 1.1 - 7.11.2018 )"));
     setFont(WindowFont());
     resize(kClientSize);
     move(kStartPlace);
@@ -196,20 +196,20 @@ void TfrmFiltr::CreatePanel()
     imgFiltr8x = MakePicture(Panel1, Proportional, {32, 41, 689, 251});
     imgFiltr9x = MakePicture(Panel1, Proportional, {31, 41, 689, 250});
 
-    btnVypocet = new QPushButton(QStringLiteral("Výpočet filtru"), Panel1);
+    btnVypocet = new QPushButton(QCoreApplication::translate("TfrmFiltr", "Výpočet filtru"), Panel1);
     btnVypocet->setGeometry(549, 389, 100, 25);
     btnVypocet->setFocusPolicy(Qt::NoFocus);
     btnVypocet->setAutoDefault(false);
-    btnVypocet->setToolTip(QStringLiteral("Vypočítat filtr (F9, Ctrl+Enter)"));
+    btnVypocet->setToolTip(QCoreApplication::translate("TfrmFiltr", "Vypočítat filtr (F9, Ctrl+Enter)"));
 
-    btnPrubeh = new QPushButton(QStringLiteral("Průběh filtru"), Panel1);
+    btnPrubeh = new QPushButton(QCoreApplication::translate("TfrmFiltr", "Průběh filtru"), Panel1);
     btnPrubeh->setGeometry(660, 389, 120, 25);
     btnPrubeh->setFocusPolicy(Qt::NoFocus);
     btnPrubeh->setAutoDefault(false);
-    btnPrubeh->setToolTip(QStringLiteral("Zobrazit průběh filtru (Ctrl+P)"));
+    btnPrubeh->setToolTip(QCoreApplication::translate("TfrmFiltr", "Zobrazit průběh filtru (Ctrl+P)"));
 
-    rbSchema = MakeRadio(Panel1, QStringLiteral("Schéma měření"), {112, 9, 113, 17}, false);
-    rbFiltry = MakeRadio(Panel1, QStringLiteral("Schéma filtru"), {16, 9, 93, 17}, true);
+    rbSchema = MakeRadio(Panel1, QCoreApplication::translate("TfrmFiltr", "Schéma měření"), {112, 9, 113, 17}, false);
+    rbFiltry = MakeRadio(Panel1, QCoreApplication::translate("TfrmFiltr", "Schéma filtru"), {16, 9, 93, 17}, true);
     MakeRadioGroup(Panel1, {rbSchema, rbFiltry});
 
     CreateSizeGroup();
@@ -231,17 +231,17 @@ void TfrmFiltr::CreatePanel()
 
 void TfrmFiltr::CreateSizeGroup()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("Výběr filtru "), Panel1);
+    GroupBox1 = new QGroupBox(QCoreApplication::translate("TfrmFiltr", "Výběr filtru "), Panel1);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(19, 292, 214, 125);
-    tbA = MakeRadio(GroupBox1, QStringLiteral("2 krystaly"), {29, 19, 100, 17}, false);
-    tbB = MakeRadio(GroupBox1, QStringLiteral("3 krystaly"), {29, 36, 100, 17}, false);
-    tbC = MakeRadio(GroupBox1, QStringLiteral("4 krystaly"), {29, 53, 100, 17}, true);
-    tbD = MakeRadio(GroupBox1, QStringLiteral("5 krystalů"), {29, 71, 100, 17}, false);
-    tbE = MakeRadio(GroupBox1, QStringLiteral("6 krystalů"), {128, 20, 82, 16}, false);
-    tbF = MakeRadio(GroupBox1, QStringLiteral("7 krystalů"), {128, 36, 82, 17}, false);
-    tbG = MakeRadio(GroupBox1, QStringLiteral("8 krystalů"), {128, 53, 82, 17}, false);
-    tbH = MakeRadio(GroupBox1, QStringLiteral("10 krystalů"), {128, 71, 74, 17}, false);
+    tbA = MakeRadio(GroupBox1, QCoreApplication::translate("TfrmFiltr", "2 krystaly"), {29, 19, 100, 17}, false);
+    tbB = MakeRadio(GroupBox1, QCoreApplication::translate("TfrmFiltr", "3 krystaly"), {29, 36, 100, 17}, false);
+    tbC = MakeRadio(GroupBox1, QCoreApplication::translate("TfrmFiltr", "4 krystaly"), {29, 53, 100, 17}, true);
+    tbD = MakeRadio(GroupBox1, QCoreApplication::translate("TfrmFiltr", "5 krystalů"), {29, 71, 100, 17}, false);
+    tbE = MakeRadio(GroupBox1, QCoreApplication::translate("TfrmFiltr", "6 krystalů"), {128, 20, 82, 16}, false);
+    tbF = MakeRadio(GroupBox1, QCoreApplication::translate("TfrmFiltr", "7 krystalů"), {128, 36, 82, 17}, false);
+    tbG = MakeRadio(GroupBox1, QCoreApplication::translate("TfrmFiltr", "8 krystalů"), {128, 53, 82, 17}, false);
+    tbH = MakeRadio(GroupBox1, QCoreApplication::translate("TfrmFiltr", "10 krystalů"), {128, 71, 74, 17}, false);
     const char* names[] = {"tbA", "tbB", "tbC", "tbD", "tbE", "tbF", "tbG", "tbH"};
     const auto buttons = SizeButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -251,24 +251,24 @@ void TfrmFiltr::CreateSizeGroup()
 
 void TfrmFiltr::CreateValueGroup()
 {
-    GroupBox2 = new QGroupBox(QStringLiteral("Hodnoty krystalu ( desetinný oddělovač číslic je tečka )"), Panel1);
+    GroupBox2 = new QGroupBox(QCoreApplication::translate("TfrmFiltr", "Hodnoty krystalu ( desetinný oddělovač číslic je tečka )"), Panel1);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(238, 293, 302, 124);
 
     const auto& keys = settings::kFieldKeys;
-    lbSerMin = MakeLabel(GroupBox2, FromUtf8(kCaptionSeries), {12, 24, 92, 13});
+    lbSerMin = MakeLabel(GroupBox2, FromUtf8(CaptionText(kCaptionSeries)), {12, 24, 92, 13});
     edfs = MakeEdit(GroupBox2, keys[0].defaultText, {121, 22, 88, 19});
     Label2 = MakeLabel(GroupBox2, QStringLiteral("kHz"), {214, 24, 19, 13});
-    lb20p = MakeLabel(GroupBox2, FromUtf8(kCaption20p), {12, 43, 92, 13});
+    lb20p = MakeLabel(GroupBox2, FromUtf8(CaptionText(kCaption20p)), {12, 43, 92, 13});
     edfs1 = MakeEdit(GroupBox2, keys[1].defaultText, {121, 41, 88, 19});
     Label4 = MakeLabel(GroupBox2, QStringLiteral("kHz"), {214, 43, 19, 13});
-    lb30p = MakeLabel(GroupBox2, FromUtf8(kCaption30p), {12, 62, 33, 13});
+    lb30p = MakeLabel(GroupBox2, FromUtf8(CaptionText(kCaption30p)), {12, 62, 33, 13});
     edfs2 = MakeEdit(GroupBox2, keys[2].defaultText, {121, 60, 88, 19});
     Label9 = MakeLabel(GroupBox2, QStringLiteral("kHz"), {214, 62, 19, 13});
-    Label8 = MakeLabel(GroupBox2, QStringLiteral("Šířka pásma B -6 dB"), {12, 81, 98, 13});
+    Label8 = MakeLabel(GroupBox2, QCoreApplication::translate("TfrmFiltr", "Šířka pásma B -6 dB"), {12, 81, 98, 13});
     edB = MakeEdit(GroupBox2, keys[3].defaultText, {121, 80, 53, 19});
     Label7 = MakeLabel(GroupBox2, QStringLiteral("kHz"), {184, 82, 19, 13});
-    Label10 = MakeLabel(GroupBox2, QStringLiteral("Rozdíl kap. měření ( 30p -  20p ) viz. schéma)"), {13, 101, 215, 13});
+    Label10 = MakeLabel(GroupBox2, QCoreApplication::translate("TfrmFiltr", "Rozdíl kap. měření ( 30p -  20p ) viz. schéma)"), {13, 101, 215, 13});
     edRozC = MakeEdit(GroupBox2, keys[4].defaultText, {236, 99, 33, 19});
     Label11 = MakeLabel(GroupBox2, QStringLiteral("pF"), {276, 102, 12, 13});
 
@@ -281,14 +281,14 @@ void TfrmFiltr::CreateValueGroup()
     for (QLineEdit* edit : Fields())
         edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); padding: 0px 1px; }"));
 
-    edfs->setToolTip(QStringLiteral("Sériová rezonance krystalu (přepínač oscilátoru v poloze 1), "
+    edfs->setToolTip(QCoreApplication::translate("TfrmFiltr", "Sériová rezonance krystalu (přepínač oscilátoru v poloze 1), "
                                     "nejnižší ze tří frekvencí, v kHz, např. 4432.19"));
-    edfs1->setToolTip(QStringLiteral("Frekvence krystalu se zátěží 20 pF (poloha 2), "
+    edfs1->setToolTip(QCoreApplication::translate("TfrmFiltr", "Frekvence krystalu se zátěží 20 pF (poloha 2), "
                                      "nejvyšší ze tří frekvencí, v kHz, např. 4433.33"));
-    edfs2->setToolTip(QStringLiteral("Frekvence krystalu se zátěží 30 pF (poloha 3), "
+    edfs2->setToolTip(QCoreApplication::translate("TfrmFiltr", "Frekvence krystalu se zátěží 30 pF (poloha 3), "
                                      "mezi prvními dvěma, v kHz, např. 4433.00"));
-    edB->setToolTip(QStringLiteral("Požadovaná šířka pásma filtru při poklesu o 6 dB, v kHz (ne v Hz), např. 2.4"));
-    edRozC->setToolTip(QStringLiteral("Naměřený rozdíl obou zatěžovacích kondenzátorů (30p - 20p), "
+    edB->setToolTip(QCoreApplication::translate("TfrmFiltr", "Požadovaná šířka pásma filtru při poklesu o 6 dB, v kHz (ne v Hz), např. 2.4"));
+    edRozC->setToolTip(QCoreApplication::translate("TfrmFiltr", "Naměřený rozdíl obou zatěžovacích kondenzátorů (30p - 20p), "
                                       "kladné číslo v pF, např. 10"));
 }
 
@@ -548,7 +548,7 @@ void TfrmFiltr::btnPrubehClick()
 {
     if (!workbench_) {
         if (!workbenchFactory_)
-            throw std::runtime_error("Okno průběhu filtru není k dispozici");
+            throw std::runtime_error(Tr("TfrmFiltr", "Okno průběhu filtru není k dispozici"));
         workbench_ = workbenchFactory_(boxes_, this);
         if (lastDesign_)
             workbench_->ShowDesign(lastDesign_->first, lastDesign_->second);
@@ -568,9 +568,9 @@ std::unique_ptr<QMenu> TfrmFiltr::CreateReportMenu()
     std::unique_ptr<QMenu> menu(meRest->createStandardContextMenu());
     menu->addSeparator();
     const bool hasReport = !meRest->document()->isEmpty();
-    QAction* save = menu->addAction(QStringLiteral("Uložit zprávu…"), this, [this] { Guarded([this] { SaveReport(); }); });
+    QAction* save = menu->addAction(QCoreApplication::translate("TfrmFiltr", "Uložit zprávu…"), this, [this] { Guarded([this] { SaveReport(); }); });
     save->setEnabled(hasReport);
-    QAction* print = menu->addAction(QStringLiteral("Tisk…"), this, [this] { Guarded([this] { PrintReport(); }); });
+    QAction* print = menu->addAction(QCoreApplication::translate("TfrmFiltr", "Tisk…"), this, [this] { Guarded([this] { PrintReport(); }); });
     print->setEnabled(hasReport);
     return menu;
 }
@@ -581,7 +581,7 @@ void TfrmFiltr::SaveReport()
     if (path.isEmpty())
         return;
     if (const std::optional<QString> reason = WriteReportFile(path, meRest->toPlainText() + QLatin1Char('\n'))) {
-        const QString message = QStringLiteral("Zprávu nelze uložit do souboru \"%1\": %2")
+        const QString message = QCoreApplication::translate("TfrmFiltr", "Zprávu nelze uložit do souboru \"%1\": %2")
                                     .arg(QDir::toNativeSeparators(path), *reason);
         boxes_.ShowError(this, QString::fromUtf8(WithFullStop(message.toStdString())));
     }

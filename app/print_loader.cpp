@@ -1,4 +1,5 @@
 #include "print_loader.h"
+#include <QCoreApplication>
 
 #include "module_loader.h"
 
@@ -11,7 +12,7 @@ void PrintReportThroughModule(QWidget* parent, const QPlainTextEdit& report, Mes
     if (!print)
         print = reinterpret_cast<PrintFunction>(
             ModuleFunction(QStringLiteral("rx57-print.so"), "rx57_print_report",
-                           QStringLiteral("Zprávu nelze vytisknout, chybí modul tisku rx57-print.so")));
+                           QCoreApplication::translate("ReportPrinting", "Zprávu nelze vytisknout, chybí modul tisku rx57-print.so")));
     print(parent, report, boxes);
 }
 

@@ -1,4 +1,5 @@
 #include "report_output.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFileDialog>
@@ -10,9 +11,9 @@ namespace rx57::app {
 QString AskReportFileName(QWidget* parent)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Uložit zprávu"),
+    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ReportOutput", "Uložit zprávu"),
                                         QDir(folder).filePath(QStringLiteral("filtr.txt")),
-                                        QStringLiteral("Textové soubory (*.txt);;Všechny soubory (*)"));
+                                        QCoreApplication::translate("ReportOutput", "Textové soubory (*.txt);;Všechny soubory (*)"));
 }
 
 std::optional<QString> WriteReportFile(const QString& path, const QString& text)

@@ -1,4 +1,5 @@
 #include "report_printing.h"
+#include <QCoreApplication>
 
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -18,12 +19,12 @@ void PrintReportAsked(QWidget* parent, const QPlainTextEdit& report, MessageBoxe
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("RX57"));
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Tisk zprávy"));
+    dialog.setWindowTitle(QCoreApplication::translate("ReportPrinting", "Tisk zprávy"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     RenderReport(report, printer);
     if (printer.printerState() == QPrinter::Error)
-        boxes.ShowError(parent, QStringLiteral("Zprávu se nepodařilo vytisknout."));
+        boxes.ShowError(parent, QCoreApplication::translate("ReportPrinting", "Zprávu se nepodařilo vytisknout."));
 }
 
 }  // namespace rx57::app

@@ -1,4 +1,5 @@
 #include "workbench_loader.h"
+#include <QCoreApplication>
 
 #include "module_loader.h"
 
@@ -11,7 +12,7 @@ WorkbenchViewFactory ModuleWorkbenchFactory()
         if (!create)
             create = reinterpret_cast<CreateFunction>(
                 ModuleFunction(QStringLiteral("rx57-workbench.so"), "rx57_create_workbench",
-                               QStringLiteral("Okno průběhu filtru nelze otevřít, chybí jeho modul rx57-workbench.so")));
+                               QCoreApplication::translate("TfrmFiltr", "Okno průběhu filtru nelze otevřít, chybí jeho modul rx57-workbench.so")));
         return create(boxes, parent);
     };
 }

@@ -2,22 +2,24 @@
 
 #include <string_view>
 
+#include "texts.h"
+
 namespace rx57 {
 
 namespace {
 
 // Lower case: each follows a colon, alone or in a list.
-std::string_view ArithmeticCauseClause(ArithmeticCause cause)
+std::string ArithmeticCauseClause(ArithmeticCause cause)
 {
     switch (cause) {
     case ArithmeticCause::DeltaCZero:
-        return "ΔC je 0";
+        return Tr("Notices", "ΔC je 0");
     case ArithmeticCause::ReadingsEqual:
-        return "dvě čtení jsou stejná (fs, f20 a f30 se musí lišit)";
+        return Tr("Notices", "dvě čtení jsou stejná (fs, f20 a f30 se musí lišit)");
     case ArithmeticCause::BandwidthZero:
-        return "šířka pásma B je 0";
+        return Tr("Notices", "šířka pásma B je 0");
     case ArithmeticCause::SeriesZero:
-        return "sériová rezonance fs je 0";
+        return Tr("Notices", "sériová rezonance fs je 0");
     }
     return {};
 }
@@ -28,14 +30,15 @@ std::string ArithmeticCauseText(const std::vector<ArithmeticCause>& causes)
 {
     if (causes.empty())
         return {};
-    std::string text = causes.size() == 1 ? "Pravděpodobná příčina: " : "Pravděpodobné příčiny: ";
+    std::string clauses;
     for (std::size_t i = 0; i < causes.size(); ++i) {
         if (i > 0)
-            text += "; ";
-        text += ArithmeticCauseClause(causes[i]);
+            clauses += "; ";
+        clauses += ArithmeticCauseClause(causes[i]);
     }
-    text += '.';
-    return text;
+    return Fill(causes.size() == 1 ? Tr("Notices", "Pravděpodobná příčina: %1.")
+                                   : Tr("Notices", "Pravděpodobné příčiny: %1."),
+                {clauses});
 }
 
 }  // namespace rx57

@@ -6,6 +6,7 @@
 #include "extended.h"
 #include "format_number.h"
 #include "rounding.h"
+#include "texts.h"
 
 namespace rx57 {
 
@@ -91,7 +92,7 @@ std::optional<DesignValues> CalcFilter(int filterIndex, double Cn, const Working
         return std::nullopt;
     const DesignValues computed = ComputeDesign(*design, Cn, values);
     for (const DesignLine& line : design->lines) {
-        std::string text(line.label);
+        std::string text = Tr("Report", line.label.data());
         text += FormatNumber(PrintedValue(line, computed));
         text += line.unit;
         report.Append(std::move(text));

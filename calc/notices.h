@@ -28,7 +28,7 @@ Notice InvalidInputNotice();
 Notice FrequencyOrderNotice(std::string_view captionSeries, std::string_view caption20p,
                             std::string_view caption30p);
 // One likely cause as the implausible design's notice words it.
-std::string_view LikelyCauseText(LikelyCause cause);
+std::string LikelyCauseText(LikelyCause cause);
 
 // What the check found, one line per kind of problem, then the likely causes.
 Notice ImplausibleDesignNotice(const DesignCheck& check);

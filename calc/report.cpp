@@ -1,20 +1,21 @@
 #include "report.h"
 
 #include "designs.h"
+#include "texts.h"
 
 namespace rx57 {
 
-std::string_view HeaderLine(int filterIndex)
+std::string HeaderLine(int filterIndex)
 {
     const Design* design = DesignForFilterIndex(filterIndex);
-    return design ? design->headerLine : kAsteriskLine;
+    return design ? Tr("Report", design->headerLine.data()) : std::string(kAsteriskLine);
 }
 
 void Report::AppendHeader(int filterIndex)
 {
     Clear();
     Append(std::string(kAsteriskLine));
-    Append(std::string(HeaderLine(filterIndex)));
+    Append(HeaderLine(filterIndex));
     Append(std::string(kAsteriskLine));
 }
 

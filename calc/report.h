@@ -11,7 +11,7 @@ namespace rx57 {
 inline constexpr std::string_view kAsteriskLine = "**********************************************";
 
 // " Filtr 5 krystalů " for index 4; the asterisk line for an index outside 1..8.
-std::string_view HeaderLine(int filterIndex);
+std::string HeaderLine(int filterIndex);
 
 class Report {
 public:

@@ -1,4 +1,5 @@
 #include "settings/batch_store.h"
+#include <QCoreApplication>
 
 #include <QDateTime>
 #include <system_error>
@@ -44,7 +45,7 @@ BatchStore::BatchStore(fs::path path) : path_(std::move(path))
     const detail::FileRead read = detail::ReadWholeFile(path_);
     if (!read.replaceable) {
         replaceable_ = false;
-        loadProblem_ = QStringLiteral("Soubor %1 nelze přečíst. Dávka krystalů začíná prázdná a do souboru "
+        loadProblem_ = QCoreApplication::translate("BatchStore", "Soubor %1 nelze přečíst. Dávka krystalů začíná prázdná a do souboru "
                                       "se nic neuloží, dokud jej nebude možné přečíst.")
                            .arg(ShownPath(path_));
         return;
@@ -63,12 +64,12 @@ BatchStore::BatchStore(fs::path path) : path_(std::move(path))
         fs::rename(path_, aside, error);
     if (aside.empty() || error) {
         replaceable_ = false;
-        loadProblem_ = QStringLiteral("Dávku krystalů ze souboru %1 nelze načíst. %2 Soubor zůstává beze změny "
+        loadProblem_ = QCoreApplication::translate("BatchStore", "Dávku krystalů ze souboru %1 nelze načíst. %2 Soubor zůstává beze změny "
                                       "a do něj se nic neuloží.")
                            .arg(ShownPath(path_), why);
         return;
     }
-    loadProblem_ = QStringLiteral("Dávku krystalů ze souboru %1 nelze načíst. %2 Soubor byl odložen jako %3; "
+    loadProblem_ = QCoreApplication::translate("BatchStore", "Dávku krystalů ze souboru %1 nelze načíst. %2 Soubor byl odložen jako %3; "
                                   "dávka začíná prázdná.")
                        .arg(ShownPath(path_), why, ShownPath(aside));
 }

@@ -1,4 +1,5 @@
 #include "settings/write_failure.h"
+#include <QCoreApplication>
 
 #include <QFile>
 #include <sys/statvfs.h>
@@ -63,27 +64,27 @@ QString WriteCauseText(WriteCause cause, const fs::path& path)
     const fs::path file = Resolved(path);
     switch (cause) {
     case WriteCause::ExistingUnreadable:
-        return QStringLiteral("stávající soubor nelze přečíst, a proto ani bezpečně přepsat");
+        return QCoreApplication::translate("WriteFailure", "stávající soubor nelze přečíst, a proto ani bezpečně přepsat");
     case WriteCause::FolderMissing:
-        return QStringLiteral("složka %1 neexistuje").arg(Shown(file.parent_path()));
+        return QCoreApplication::translate("WriteFailure", "složka %1 neexistuje").arg(Shown(file.parent_path()));
     case WriteCause::FolderNotWritable:
-        return QStringLiteral("do složky %1 nelze zapisovat (přístup odepřen)")
+        return QCoreApplication::translate("WriteFailure", "do složky %1 nelze zapisovat (přístup odepřen)")
             .arg(Shown(NearestExistingFolder(file)));
     case WriteCause::FileNotWritable:
-        return QStringLiteral("soubor je jen pro čtení");
+        return QCoreApplication::translate("WriteFailure", "soubor je jen pro čtení");
     case WriteCause::ReadOnlyDisk:
-        return QStringLiteral("disk je připojen jen pro čtení");
+        return QCoreApplication::translate("WriteFailure", "disk je připojen jen pro čtení");
     case WriteCause::DiskFull:
-        return QStringLiteral("disk je plný");
+        return QCoreApplication::translate("WriteFailure", "disk je plný");
     case WriteCause::WriteFailed:
         break;
     }
-    return QStringLiteral("zápis se nezdařil (chyba zařízení)");
+    return QCoreApplication::translate("WriteFailure", "zápis se nezdařil (chyba zařízení)");
 }
 
 QString SaveFailureText(const fs::path& path, WriteCause cause)
 {
-    return QStringLiteral("Soubor %1 nelze uložit: %2.").arg(Shown(path), WriteCauseText(cause, path));
+    return QCoreApplication::translate("WriteFailure", "Soubor %1 nelze uložit: %2.").arg(Shown(path), WriteCauseText(cause, path));
 }
 
 }  // namespace rx57::settings

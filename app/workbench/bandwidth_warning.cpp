@@ -11,7 +11,7 @@ namespace rx57::app {
 
 QLabel* NewBandwidthWarning(QDoubleSpinBox& bandwidthKhz)
 {
-    const std::string_view text = LikelyCauseText(LikelyCause::BandwidthInHz);
+    const std::string text = LikelyCauseText(LikelyCause::BandwidthInHz);
     QLabel* label = NewCautionLabel();
     label->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
     label->setObjectName(QStringLiteral("lbBandwidthInHz"));
