@@ -27,6 +27,7 @@
 #include "print_loader.h"
 #include "report_wrap.h"
 #include "screen_fit.h"
+#include "settings/language.h"
 #include "settings/rx57_settings.h"
 #include "window_font.h"
 
@@ -221,7 +222,7 @@ void TfrmFiltr::CreatePanel()
         {imgFiltr7x, "imgFiltr7x"}, {imgFiltr8x, "imgFiltr8x"}, {imgFiltr9x, "imgFiltr9x"}};
     for (const auto& [picture, name] : pictures) {
         picture->setObjectName(QLatin1StringView(name));
-        picture->SetJpeg(EmbeddedJpeg(name));
+        picture->SetJpeg(EmbeddedJpeg(name, settings::SpokenLanguage() == settings::Language::English));
     }
     btnVypocet->setObjectName(QStringLiteral("btnVypocet"));
     btnPrubeh->setObjectName(QStringLiteral("btnPrubeh"));

@@ -210,6 +210,62 @@
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>Příčkový krystalový filtr – 2 krystaly, zvlnění 1 dB</source>
+        <translation>Crystal ladder filter – 2 crystals, ripple 1 dB</translation>
+    </message>
+    <message>
+        <source>a) se sériovými C_S</source>
+        <translation>a) with series C_S</translation>
+    </message>
+    <message>
+        <source>b) s C_G na zem místo C_S</source>
+        <translation>b) with C_G to ground instead of C_S</translation>
+    </message>
+    <message>
+        <source>Obr.: Příčkový filtr s %1 krystaly</source>
+        <translation>Fig.: Ladder filter with %1 crystals</translation>
+    </message>
+    <message>
+        <source>pro %1</source>
+        <translation>for %1</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>pro %1 (na zem místo %2)</source>
+        <translation>for %1 (to ground instead of %2)</translation>
+    </message>
+    <message>
+        <source>R = 4,84 × B × L × %1</source>
+        <translation>R = 4.84 × B × L × %1</translation>
+    </message>
+    <message>
+        <source>f_s – sériový rezonanční kmitočet krystalu, B – šířka pásma, L – dynamická indukčnost krystalu</source>
+        <translation>f_s – series resonant frequency of the crystal, B – bandwidth, L – motional inductance of the crystal</translation>
+    </message>
+    <message>
+        <source>čítač</source>
+        <translation>counter</translation>
+    </message>
+    <message>
+        <source>1 série</source>
+        <translation>1 series</translation>
+    </message>
+    <message>
+        <source>Obr.: Oscilátor pro měření krystalů. S1: 1 – sériová rezonance, 2 – zátěž 20 pF, 3 – zátěž 30 pF.</source>
+        <translation>Fig.: Oscillator for measuring crystals. S1: 1 – series resonance, 2 – load 20 pF, 3 – load 30 pF.</translation>
+    </message>
+    <message>
+        <source>Výstup na čítač přes C7; LED D2 svítí, když oscilátor kmitá.</source>
+        <translation>Output to the counter through C7; LED D2 is lit while the oscillator runs.</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source> C  = </source>

@@ -1,4 +1,4 @@
-// The JPEG data of the nine pictures, compiled into the program by the build
+// The JPEG data of the nine pictures, in Czech and in English, compiled into the program by the build
 // (rx57-make-pictures renders them and writes the source that defines this).
 #pragma once
 
@@ -12,9 +12,10 @@ struct EmbeddedPicture {
     std::span<const unsigned char> jpeg;
 };
 
-std::span<const EmbeddedPicture> EmbeddedPictures();
+// Czech, or with their texts in English.
+std::span<const EmbeddedPicture> EmbeddedPictures(bool english = false);
 
 // Empty for a control without a picture.
-std::span<const unsigned char> EmbeddedJpeg(std::string_view control);
+std::span<const unsigned char> EmbeddedJpeg(std::string_view control, bool english = false);
 
 }  // namespace rx57::app

@@ -1,4 +1,5 @@
 #include "app/pictures/draw/filter_picture.h"
+#include <QCoreApplication>
 
 #include "app/pictures/draw/ladder.h"
 #include "app/pictures/draw/legend_text.h"
@@ -33,7 +34,7 @@ double DrawHeadingRow(QPainter& painter, QSizeF drawn, const Design& design)
              kCountLettering, HAlign::Left, VAlign::Top);
     if (design.crystals == 2)
         DrawText(painter, QPointF(drawn.width() / 2, kMargin),
-                 QStringLiteral("Příčkový krystalový filtr – 2 krystaly, zvlnění 1 dB"),
+                 QCoreApplication::translate("Pictures", "Příčkový krystalový filtr – 2 krystaly, zvlnění 1 dB"),
                  {13, false, true}, HAlign::Center, VAlign::Top);
     return kMargin + CapHeight(kCountLettering);
 }
@@ -45,10 +46,10 @@ void DrawBothForms(QPainter& painter, QSizeF drawn, const Design& design, double
 {
     const double middle = drawn.width() / 2;
     const double titleY = kMargin;
-    DrawText(painter, QPointF((kSideMargin + middle) / 2, titleY), QStringLiteral("a) se sériovými C_S"),
+    DrawText(painter, QPointF((kSideMargin + middle) / 2, titleY), QCoreApplication::translate("Pictures", "a) se sériovými C_S"),
              kTitleLettering, HAlign::Center, VAlign::Top);
     DrawText(painter, QPointF((middle + drawn.width()) / 2, titleY),
-             QStringLiteral("b) s C_G na zem místo C_S"), kTitleLettering, HAlign::Center, VAlign::Top);
+             QCoreApplication::translate("Pictures", "b) s C_G na zem místo C_S"), kTitleLettering, HAlign::Center, VAlign::Top);
     DrawLadder(painter, design.ladder, kSideMargin, middle - 18, pathY, style);
     DrawLadder(painter, WithGroundedEnds(design.ladder), middle + 18, drawn.width() - kSideMargin, pathY,
                style);
@@ -65,7 +66,7 @@ void DrawFilterPicture(QPainter& painter, QSizeF drawn, const Design& design)
     const Legend legend({CoefficientLines(design), FormulaLines(design)}, kLegendLettering,
                         IsLongest(design) ? 2 : 1);
 
-    const QString caption = QStringLiteral("Obr.: Příčkový filtr s %1 krystaly").arg(design.crystals);
+    const QString caption = QCoreApplication::translate("Pictures", "Obr.: Příčkový filtr s %1 krystaly").arg(design.crystals);
     const double captionHeight = IsLongest(design) ? CapHeight(kNoteLettering) + kMinGap : 0;
     const double bottom = drawn.height() - kMargin - captionHeight;
 

@@ -1,4 +1,5 @@
 #include "app/pictures/draw/legend_text.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ LegendLine SameAsLine(const Design& design, const DesignCapacitor& capacitor)
     if (StatesEqualCoefficients(design) && other != nullptr)
         return {Subscripted(capacitor.coefficientSymbol) + QStringLiteral(" = ") +
                     Subscripted(other->coefficientSymbol),
-                QStringLiteral("pro ") + Name(capacitor.name)};
+                QCoreApplication::translate("Pictures", "pro %1").arg(Name(capacitor.name))};
     return {Name(capacitor.name) + QStringLiteral(" = ") + Name(capacitor.sameAs), {}};
 }
 
@@ -48,7 +49,7 @@ QString CoefficientText(double coefficient)
     // larger series coefficients are given to two places or fewer.
     while (coefficient >= 1 && text.endsWith(u'0') && text.indexOf(u'.') < text.size() - 2)
         text.chop(1);
-    text.replace(u'.', u',');
+    text.replace(QLatin1Char('.'), QCoreApplication::translate("Pictures", ",", "the decimal separator"));
     return text;
 }
 
@@ -60,10 +61,10 @@ LegendGroup CoefficientLines(const Design& design)
             lines.push_back(SameAsLine(design, capacitor));
             continue;
         }
-        QString note = QStringLiteral("pro ") + Name(capacitor.name);
+        QString note = QCoreApplication::translate("Pictures", "pro %1").arg(Name(capacitor.name));
         if (capacitor.name == Quantity::CG)
-            note += QStringLiteral(" (na zem místo ") + Name(EndSeriesCapacitor(design)) +
-                QStringLiteral(")");
+            note = QCoreApplication::translate("Pictures", "pro %1 (na zem místo %2)")
+                       .arg(Name(capacitor.name), Name(EndSeriesCapacitor(design)));
         lines.push_back({Subscripted(capacitor.coefficientSymbol) + QStringLiteral(" = ") +
                              CoefficientText(capacitor.coefficient),
                          note});
@@ -88,15 +89,15 @@ LegendGroup FormulaLines(const Design& design)
     if (design.impedanceForm == ImpedanceForm::Bandwidth) {
         const DesignCapacitor* source = FindCapacitor(design, design.impedanceCapacitor);
         const QString k0 = source != nullptr ? Subscripted(source->coefficientSymbol) : k;
-        lines.push_back({QStringLiteral("R = 4,84 × B × L × ") + k0, {}});
+        lines.push_back({QCoreApplication::translate("Pictures", "R = 4,84 × B × L × %1").arg(k0), {}});
     }
     return lines;
 }
 
 QString SymbolsExplanation()
 {
-    return QStringLiteral("f_s – sériový rezonanční kmitočet krystalu, B – šířka pásma, "
-                          "L – dynamická indukčnost krystalu");
+    return QCoreApplication::translate("Pictures", "f_s – sériový rezonanční kmitočet krystalu, B – šířka pásma, "
+                                                   "L – dynamická indukčnost krystalu");
 }
 
 }  // namespace rx57::pictures

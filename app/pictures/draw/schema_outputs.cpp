@@ -1,4 +1,5 @@
 #include "app/pictures/draw/schema_outputs.h"
+#include <QCoreApplication>
 
 #include "app/pictures/draw/schema_parts.h"
 #include "app/pictures/draw/schema_symbols.h"
@@ -31,7 +32,7 @@ void CounterBranch(QPainter& p, QPointF split)
     Capacitor(p, QPointF(c7, kCounterY), Qt::Horizontal, {5, 16});
     NameValue(p, QPointF(c7, kCounterY - 26), FromUtf16(u"C7"), FromUtf16(u"330p"), HAlign::Center);
     Terminal(p, terminal);
-    DrawText(p, terminal + QPointF(7, 0), FromUtf16(u"čítač"), kPartLettering, HAlign::Left, VAlign::Middle);
+    DrawText(p, terminal + QPointF(7, 0), QCoreApplication::translate("Pictures", "čítač"), kPartLettering, HAlign::Left, VAlign::Middle);
 }
 
 // C8 and D1 rectify the oscillation into VT3's base; VT3 then carries the

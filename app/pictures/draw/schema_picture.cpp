@@ -1,4 +1,5 @@
 #include "app/pictures/draw/schema_picture.h"
+#include <QCoreApplication>
 
 #include "app/pictures/draw/schema_outputs.h"
 #include "app/pictures/draw/schema_parts.h"
@@ -90,9 +91,10 @@ void CrystalAndLoad(QPainter& p)
     // The positions, in the order of the contacts.
     const double listX = 146;
     DrawText(p, QPointF(listX, 34), Text(u"S1"), kPartLettering, HAlign::Left, VAlign::Top);
-    const char16_t* positions[] = {u"1 série", u"2 20 pF", u"3 30 pF"};
+    const QString positions[] = {QCoreApplication::translate("Pictures", "1 série"), Text(u"2 20 pF"),
+                                 Text(u"3 30 pF")};
     for (int i = 0; i < 3; ++i)
-        DrawText(p, QPointF(listX, 50 + 12.5 * i), Text(positions[i]), kSmall, HAlign::Left, VAlign::Top);
+        DrawText(p, QPointF(listX, 50 + 12.5 * i), positions[i], kSmall, HAlign::Left, VAlign::Top);
 
     // Position 1 bridges C1; position 3 puts C2 beside it.
     const double bridgeX = kBase - 10;
@@ -145,11 +147,12 @@ void DrawSchemaPicture(QPainter& painter, QSizeF drawn)
 
     const double left = 12;
     DrawText(painter, QPointF(left, drawn.height() - 26),
-             Text(u"Obr.: Oscilátor pro měření krystalů. S1: 1 – sériová rezonance, 2 – zátěž 20 pF, "
-                  u"3 – zátěž 30 pF."),
+             QCoreApplication::translate("Pictures", "Obr.: Oscilátor pro měření krystalů. S1: 1 – sériová "
+                                                     "rezonance, 2 – zátěž 20 pF, 3 – zátěž 30 pF."),
              kCaption);
     DrawText(painter, QPointF(left, drawn.height() - 11),
-             Text(u"Výstup na čítač přes C7; LED D2 svítí, když oscilátor kmitá."), kCaption);
+             QCoreApplication::translate("Pictures", "Výstup na čítač přes C7; LED D2 svítí, když oscilátor kmitá."),
+             kCaption);
 }
 
 }  // namespace rx57::pictures
