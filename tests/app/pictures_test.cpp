@@ -28,9 +28,9 @@ std::span<const unsigned char> AsBytes(const QByteArray& bytes)
     return {reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
 }
 
-QByteArray Embedded(const char* control)
+QByteArray Embedded(const char* control, bool english = false)
 {
-    const auto jpeg = rx57::app::EmbeddedJpeg(control);
+    const auto jpeg = rx57::app::EmbeddedJpeg(control, english);
     return QByteArray(reinterpret_cast<const char*>(jpeg.data()), static_cast<qsizetype>(jpeg.size()));
 }
 
@@ -80,16 +80,20 @@ private slots:
                  drawn);
     }
 
+    // Czech and English alike; the English differ, as each picture has text.
     void everyEmbeddedPictureDecodesAtItsRasterSize()
     {
+        for (const rx57::pictures::PictureSpec& spec : rx57::pictures::AllPictures())
+            QVERIFY2(Embedded(spec.control) != Embedded(spec.control, true), spec.control);
+        for (const bool english : {false, true})
         for (const rx57::pictures::PictureSpec& spec : rx57::pictures::AllPictures()) {
-            const QImage image = rx57::app::DecodeJpeg(rx57::app::EmbeddedJpeg(spec.control));
+            const QImage image = rx57::app::DecodeJpeg(rx57::app::EmbeddedJpeg(spec.control, english));
             QVERIFY2(!image.isNull(), spec.control);
             QCOMPARE(image.size(), spec.raster);
             // In the painter's own format, so that the first paint converts
             // nothing, and pixel for pixel what Qt's own JPEG reader gives.
             QCOMPARE(image.format(), QImage::Format_RGB32);
-            const QByteArray bytes = Embedded(spec.control);
+            const QByteArray bytes = Embedded(spec.control, english);
             const QImage qts = QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
             QVERIFY2(image == qts, spec.control);
         }
