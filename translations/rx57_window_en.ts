@@ -507,7 +507,7 @@ rx57 --help prints the help.
     </message>
     <message>
         <source>Výpočet filtru</source>
-        <translation>Calculate</translation>
+        <translation>Calculate filter</translation>
     </message>
     <message>
         <source>Vypočítat filtr (F9, Ctrl+Enter)</source>
@@ -515,7 +515,7 @@ rx57 --help prints the help.
     </message>
     <message>
         <source>Průběh filtru</source>
-        <translation>Response</translation>
+        <translation>Filter response</translation>
     </message>
     <message>
         <source>Zobrazit průběh filtru (Ctrl+P)</source>
