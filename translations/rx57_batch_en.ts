@@ -563,15 +563,15 @@
     </message>
     <message>
         <source>fs krystalů, σ:</source>
-        <translation>Crystals’ fs, σ:</translation>
+        <translation>Crystal fs, σ:</translation>
     </message>
     <message>
         <source>Lm krystalů ±:</source>
-        <translation>Crystals’ Lm ±:</translation>
+        <translation>Crystal Lm ±:</translation>
     </message>
     <message>
         <source>C0 krystalů ±:</source>
-        <translation>Crystals’ C0 ±:</translation>
+        <translation>Crystal C0 ±:</translation>
     </message>
     <message>
         <source>Počet sestavení:</source>
