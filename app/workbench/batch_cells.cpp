@@ -1,5 +1,6 @@
 #include "batch_cells.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -106,7 +107,7 @@ QString BatchCellText(const MeasuredCrystal& crystal, int column)
 CellEdit EditBatchCell(const std::vector<MeasuredCrystal>& batch, int row, int column, const QString& text)
 {
     const auto refused = [&](const QString& why) {
-        return CellEdit{std::nullopt, QStringLiteral("Řádek %1, sloupec %2: %3")
+        return CellEdit{std::nullopt, QCoreApplication::translate("BatchCells", "Řádek %1, sloupec %2: %3")
                                           .arg(row + 1)
                                           .arg(BatchColumnTitle(column), why)};
     };
@@ -117,12 +118,11 @@ CellEdit EditBatchCell(const std::vector<MeasuredCrystal>& batch, int row, int c
     if (read.error)
         return refused(Reason(*read.error));
     if (read.crystals.size() != 1)
-        return refused(QStringLiteral("chybí hodnota."));
+        return refused(QCoreApplication::translate("BatchCells", "chybí hodnota."));
     const MeasuredCrystal& edited = read.crystals.front();
     if (const auto other = RowOf(batch, edited.id, std::size_t(row)))
-        return refused(QStringLiteral("krystal „%1“ už je v dávce na řádku %2.")
-                           .arg(QString::fromStdString(edited.id))
-                           .arg(*other + 1));
+        return refused(QCoreApplication::translate("BatchCells", "krystal „%1“ už je v dávce na řádku %2.")
+                           .arg(QString::fromStdString(edited.id), QString::number(*other + 1)));
     return {edited, {}};
 }
 
@@ -139,28 +139,34 @@ PastedRows ReadPastedRows(const QString& text, const std::vector<MeasuredCrystal
     }
     batch::BatchCsvResult read = Read(rows);
     if (read.error) {
-        QString where;
         // The header put in front is not the user's line.
         const std::size_t line = headed ? read.error->line : read.error->line - (read.error->line > 0);
-        if (line > 0) {
-            where = QStringLiteral("řádek %1").arg(line);
-            if (read.error->column > 0)
-                where += QStringLiteral(", sloupec %1").arg(read.error->column);
-            if (!read.error->columnName.empty())
-                where += QStringLiteral(" (%1)").arg(QString::fromStdString(read.error->columnName));
-            where += QStringLiteral(": ");
-        }
-        return {{}, QStringLiteral("Vložené řádky nelze přidat, %1%2 Bez záhlaví se sloupce berou v pořadí "
-                                   "id, fs, f20, f30, Lm, C0, Rm, Q.")
-                        .arg(where.isEmpty() ? QString() : where, Reason(*read.error))};
+        const QString reason = Reason(*read.error);
+        const QString row = QString::number(line);
+        const QString column = QString::number(read.error->column);
+        const QString name = QString::fromStdString(read.error->columnName);
+        const bool named = !name.isEmpty();
+        QString where = reason;
+        if (line > 0 && read.error->column > 0 && named)
+            where = QCoreApplication::translate("BatchCells", "řádek %1, sloupec %2 (%3): %4")
+                        .arg(row, column, name, reason);
+        else if (line > 0 && read.error->column > 0)
+            where = QCoreApplication::translate("BatchCells", "řádek %1, sloupec %2: %3").arg(row, column, reason);
+        else if (line > 0 && named)
+            where = QCoreApplication::translate("BatchCells", "řádek %1 (%2): %3").arg(row, name, reason);
+        else if (line > 0)
+            where = QCoreApplication::translate("BatchCells", "řádek %1: %2").arg(row, reason);
+        return {{}, QCoreApplication::translate("BatchCells", "Vložené řádky nelze přidat, %1 Bez záhlaví se sloupce "
+                                                              "berou v pořadí id, fs, f20, f30, Lm, C0, Rm, Q.")
+                        .arg(where)};
     }
     if (read.crystals.empty())
-        return {{}, QStringLiteral("Ve schránce nejsou žádné řádky s krystaly.")};
+        return {{}, QCoreApplication::translate("BatchCells", "Ve schránce nejsou žádné řádky s krystaly.")};
     for (std::size_t row = 0; row < read.crystals.size(); ++row)
         if (const auto other = RowOf(batch, read.crystals[row].id))
-            return {{}, QStringLiteral("Vložené řádky nelze přidat: krystal „%1“ už je v dávce na řádku %2.")
-                            .arg(QString::fromStdString(read.crystals[row].id))
-                            .arg(*other + 1)};
+            return {{}, QCoreApplication::translate("BatchCells",
+                                                    "Vložené řádky nelze přidat: krystal „%1“ už je v dávce na řádku %2.")
+                            .arg(QString::fromStdString(read.crystals[row].id), QString::number(*other + 1))};
     return {std::move(read.crystals), {}};
 }
 

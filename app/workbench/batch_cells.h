@@ -23,7 +23,7 @@ QString BatchCellText(const batch::MeasuredCrystal& crystal, int column);
 
 struct CellEdit {
     std::optional<batch::MeasuredCrystal> crystal;  // the row with the new value
-    QString refusal;  // otherwise: in Czech, naming the row and the column
+    QString refusal;  // otherwise: for the user, naming the row and the column
 };
 
 // `row` and `column` 0-based; the refusal counts rows from 1 as the table does.

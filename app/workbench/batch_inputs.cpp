@@ -1,6 +1,7 @@
 #include "batch_inputs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -46,8 +47,9 @@ BatchInputs::BatchInputs(QWidget* parent) : QWidget(parent)
     sbCrystals->setRange(synthesis::kFewestCrystals, synthesis::kMostCrystals);
     sbCrystals->setValue(5);
     cbType = NewResponseTypeBox();
-    cbType->insertItem(0, QStringLiteral("jako hlavní okno"));
-    cbType->setItemData(0, QStringLiteral("návrh z tabulek hlavního okna"), Qt::ToolTipRole);
+    cbType->insertItem(0, QCoreApplication::translate("BatchInputs", "jako hlavní okno"));
+    cbType->setItemData(0, QCoreApplication::translate("BatchInputs", "návrh z tabulek hlavního okna"),
+                        Qt::ToolTipRole);
     cbType->setCurrentIndex(0);
     edRipple = NewNumberBox(synthesis::kLeastRippleDb, synthesis::kMostRippleDb, 2, 0.05, 0.1, " dB");
     edB = NewNumberBox(0.01, 100'000, 3, 0.1, 2.4, " kHz");
@@ -60,17 +62,17 @@ BatchInputs::BatchInputs(QWidget* parent) : QWidget(parent)
 
     QFormLayout* form = NewWrappingForm(this);
     form->setContentsMargins(0, 0, 0, 0);
-    form->addRow(QStringLiteral("Počet krystalů N:"), sbCrystals);
-    form->addRow(QStringLiteral("Typ průběhu:"), cbType);
-    form->addRow(QStringLiteral("Zvlnění:"), edRipple);
-    form->addRow(QStringLiteral("Šířka pásma B:"), edB);
+    form->addRow(QCoreApplication::translate("BatchInputs", "Počet krystalů N:"), sbCrystals);
+    form->addRow(QCoreApplication::translate("BatchInputs", "Typ průběhu:"), cbType);
+    form->addRow(QCoreApplication::translate("BatchInputs", "Zvlnění:"), edRipple);
+    form->addRow(QCoreApplication::translate("BatchInputs", "Šířka pásma B:"), edB);
     lbBandwidthInHz = NewBandwidthWarning(*edB);
     form->addRow(lbBandwidthInHz);
-    form->addRow(QStringLiteral("B měřena při:"), cbLevel);
-    form->addRow(QStringLiteral("Hodnoty kondenzátorů:"), cbValues);
-    form->addRow(QStringLiteral("Rozdíl zátěží ΔC:"), edDeltaC);
-    form->addRow(QStringLiteral("C0 neměřených:"), edC0);
-    form->addRow(QStringLiteral("Q neměřených:"), edQ);
+    form->addRow(QCoreApplication::translate("BatchInputs", "B měřena při:"), cbLevel);
+    form->addRow(QCoreApplication::translate("BatchInputs", "Hodnoty kondenzátorů:"), cbValues);
+    form->addRow(QCoreApplication::translate("BatchInputs", "Rozdíl zátěží ΔC:"), edDeltaC);
+    form->addRow(QCoreApplication::translate("BatchInputs", "C0 neměřených:"), edC0);
+    form->addRow(QCoreApplication::translate("BatchInputs", "Q neměřených:"), edQ);
 
     const auto changed = [this] {
         if (changed_)

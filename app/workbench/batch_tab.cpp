@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -102,10 +103,7 @@ MeasuredCrystal FirstRow()
     return crystal;
 }
 
-QPushButton* NewButton(const char* text)
-{
-    return new QPushButton(QString::fromUtf8(text));
-}
+QPushButton* NewButton(const QString& text) { return new QPushButton(text); }
 
 }  // namespace
 
@@ -121,15 +119,17 @@ BatchTab::BatchTab(MessageBoxes& boxes, WorkbenchMemory* memory, std::optional<s
     if (memory)
         inputs->Remember(*memory);
 
-    auto* inputBox = new QGroupBox(QStringLiteral("Filtr z dávky"));
+    auto* inputBox = new QGroupBox(QCoreApplication::translate("BatchTab", "Filtr z dávky"));
     (new QVBoxLayout(inputBox))->addWidget(inputs);
-    auto* resultBox = new QGroupBox(QStringLiteral("Rozmístění krystalů"));
+    auto* resultBox = new QGroupBox(QCoreApplication::translate("BatchTab", "Rozmístění krystalů"));
     (new QVBoxLayout(resultBox))->addWidget(NewResults());
-    btnSaveLadder = NewButton("Uložit zapojení…");
+    btnSaveLadder = NewButton(QCoreApplication::translate("BatchTab", "Uložit zapojení…"));
     connect(btnSaveLadder, &QPushButton::clicked, this, [this] {
         SaveThroughDialog(this, boxes_, memory_,
-                          {QStringLiteral("Uložit zapojení"), QStringLiteral("zapojeni-davka.csv"),
-                           QStringLiteral("Data CSV (*.csv)"), [this](const QString& path) { return SaveLadder(path); }});
+                          {QCoreApplication::translate("BatchTab", "Uložit zapojení"),
+                           QCoreApplication::translate("BatchTab", "zapojeni-davka.csv"),
+                           QCoreApplication::translate("BatchTab", "Data CSV (*.csv)"),
+                           [this](const QString& path) { return SaveLadder(path); }});
     });
     auto* sideContent = new QWidget;
     auto* side = new QVBoxLayout(sideContent);
@@ -145,7 +145,8 @@ BatchTab::BatchTab(MessageBoxes& boxes, WorkbenchMemory* memory, std::optional<s
     ladderView = new LadderView;
     QScrollArea* schematic = NewSchematicArea(ladderView);
     chartView = new ComparisonPlot;
-    chartView->SetNames(QStringLiteral("sestavený"), QStringLiteral("ideální"));
+    chartView->SetNames(QCoreApplication::translate("BatchTab", "sestavený"),
+                        QCoreApplication::translate("BatchTab", "ideální"));
     auto* main = new QVBoxLayout;
     main->addWidget(schematic);
     main->addWidget(chartView, 1);
@@ -181,12 +182,12 @@ QWidget* BatchTab::NewBatchEditor()
     table->setMinimumWidth(220);
     table->setMinimumHeight(8 * table->verticalHeader()->defaultSectionSize());
 
-    btnAdd = NewButton("Přidat");
-    btnDelete = NewButton("Smazat");
-    btnUndo = NewButton("Zpět");
-    btnRedo = NewButton("Znovu");
-    btnImport = NewButton("Importovat CSV…");
-    btnExport = NewButton("Exportovat CSV…");
+    btnAdd = NewButton(QCoreApplication::translate("BatchTab", "Přidat"));
+    btnDelete = NewButton(QCoreApplication::translate("BatchTab", "Smazat"));
+    btnUndo = NewButton(QCoreApplication::translate("BatchTab", "Zpět"));
+    btnRedo = NewButton(QCoreApplication::translate("BatchTab", "Znovu"));
+    btnImport = NewButton(QCoreApplication::translate("BatchTab", "Importovat CSV…"));
+    btnExport = NewButton(QCoreApplication::translate("BatchTab", "Exportovat CSV…"));
     btnUndo->setToolTip(QStringLiteral("Ctrl+Z"));
     btnUndo->setEnabled(false);
     btnRedo->setEnabled(false);
@@ -214,12 +215,13 @@ QWidget* BatchTab::NewBatchEditor()
             return row >= 0 && std::size_t(row) < crystals.size() ? crystals[std::size_t(row)].id : std::string();
         });
 
-    auto* hint = new QLabel(QStringLiteral("Řádky z tabulkového procesoru vložíte do tabulky klávesami Ctrl+V."));
+    auto* hint = new QLabel(
+        QCoreApplication::translate("BatchTab", "Řádky z tabulkového procesoru vložíte do tabulky klávesami Ctrl+V."));
     hint->setWordWrap(true);
     lbStore = NewProblemLabel();
     lbReadings = NewCautionLabel();
 
-    auto* box = new QGroupBox(QStringLiteral("Naměřené krystaly"));
+    auto* box = new QGroupBox(QCoreApplication::translate("BatchTab", "Naměřené krystaly"));
     auto* column = new QVBoxLayout(box);
     column->addWidget(table, 1);
     column->addLayout(buttons);
@@ -233,9 +235,10 @@ QWidget* BatchTab::NewBatchEditor()
 QWidget* BatchTab::NewResults()
 {
     tbPlacement = new QTableWidget(0, 5);
-    tbPlacement->setHorizontalHeaderLabels({QStringLiteral("Pozice"), QStringLiteral("Krystal"),
+    tbPlacement->setHorizontalHeaderLabels({QCoreApplication::translate("BatchTab", "Pozice"),
+                                            QCoreApplication::translate("BatchTab", "Krystal"),
                                             QStringLiteral("fs [kHz]"), QStringLiteral("Lm [H]"),
-                                            QStringLiteral("Trimr")});
+                                            QCoreApplication::translate("BatchTab", "Trimr")});
     tbPlacement->verticalHeader()->hide();
     tbPlacement->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tbPlacement->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -251,31 +254,35 @@ QWidget* BatchTab::NewResults()
     lbChosen = newText();
     lbReach = NewProblemLabel();
     tbSets = new QTableWidget(0, 7);
-    tbSets->setHorizontalHeaderLabels({QStringLiteral("Krystaly"), QStringLiteral("fs rozpětí"),
-                                       QStringLiteral("Lm rozpětí"), QStringLiteral("Šířka -6 dB"),
-                                       QStringLiteral("Zvlnění"), QStringLiteral("Útlum"),
-                                       QStringLiteral("Doladění trimry")});
+    tbSets->setHorizontalHeaderLabels({QCoreApplication::translate("BatchTab", "Krystaly"),
+                                       QCoreApplication::translate("BatchTab", "fs rozpětí"),
+                                       QCoreApplication::translate("BatchTab", "Lm rozpětí"),
+                                       QCoreApplication::translate("BatchTab", "Šířka -6 dB"),
+                                       QCoreApplication::translate("BatchTab", "Zvlnění"),
+                                       QCoreApplication::translate("BatchTab", "Útlum"),
+                                       QCoreApplication::translate("BatchTab", "Doladění trimry")});
     tbSets->verticalHeader()->hide();
     tbSets->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tbSets->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbSets->setSelectionMode(QAbstractItemView::NoSelection);
-    tbSets->setToolTip(QStringLiteral("Každá sada postavená ze svých krystalů, s vlastními trimry; první řádek je "
-                                      "vybraná sada. Doladění je největší posun oka trimrem."));
+    tbSets->setToolTip(QCoreApplication::translate("BatchTab", "Každá sada postavená ze svých krystalů, s vlastními "
+                                                               "trimry; první řádek je vybraná sada. Doladění je "
+                                                               "největší posun oka trimrem."));
     tbSets->verticalHeader()->setDefaultSectionSize(tbSets->fontMetrics().height() + 6);
     tbSets->setMinimumHeight(5 * (tbSets->fontMetrics().height() + 6));
     auto* figures = new QGridLayout;
-    figures->addWidget(new QLabel(QStringLiteral("sestavený")), 0, 1);
-    figures->addWidget(new QLabel(QStringLiteral("ideální")), 0, 2);
+    figures->addWidget(new QLabel(QCoreApplication::translate("BatchTab", "sestavený")), 0, 1);
+    figures->addWidget(new QLabel(QCoreApplication::translate("BatchTab", "ideální")), 0, 2);
     const struct {
         const char* caption;
         QLabel** labels;
-    } rows[] = {{"Střed pásma:", lbCentre},
-                {"Šířka pásma -6 dB:", lbBandwidth6},
-                {"Zvlnění:", lbRipple},
-                {"Vložný útlum:", lbLoss}};
+    } rows[] = {{QT_TRANSLATE_NOOP("BatchTab", "Střed pásma:"), lbCentre},
+                {QT_TRANSLATE_NOOP("BatchTab", "Šířka pásma -6 dB:"), lbBandwidth6},
+                {QT_TRANSLATE_NOOP("BatchTab", "Zvlnění:"), lbRipple},
+                {QT_TRANSLATE_NOOP("BatchTab", "Vložný útlum:"), lbLoss}};
     int row = 1;
     for (const auto& figure : rows) {
-        figures->addWidget(new QLabel(QString::fromUtf8(figure.caption)), row, 0);
+        figures->addWidget(new QLabel(QCoreApplication::translate("BatchTab", figure.caption)), row, 0);
         for (int which = 0; which < 2; ++which) {
             figure.labels[which] = newText();
             figure.labels[which]->setWordWrap(false);
@@ -288,11 +295,12 @@ QWidget* BatchTab::NewResults()
     auto* column = new QVBoxLayout(results_);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(tbPlacement, 1);
-    column->addWidget(new QLabel(QStringLiteral("Vybraná sada:")));
+    column->addWidget(new QLabel(QCoreApplication::translate("BatchTab", "Vybraná sada:")));
     column->addWidget(lbChosen);
     column->addWidget(lbReach);
     QLabel* setsCaption = newText();
-    setsCaption->setText(QStringLiteral("Jak sady postaví jejich krystaly (první je vybraná):"));
+    setsCaption->setText(
+        QCoreApplication::translate("BatchTab", "Jak sady postaví jejich krystaly (první je vybraná):"));
     column->addWidget(setsCaption);
     column->addWidget(tbSets, 1);
     column->addLayout(figures);
@@ -335,10 +343,12 @@ void BatchTab::ShowReadingsOutOfOrder(const Batch& crystals)
     QStringList rows;
     for (std::size_t row = 0; row < crystals.size(); ++row)
         if (!batch::ReadingsInOrder(crystals[row]))
-            rows.append(QStringLiteral("řádek %1 (%2)").arg(row + 1).arg(FromUtf8(crystals[row].id)));
+            rows.append(QCoreApplication::translate("BatchTab", "řádek %1 (%2)")
+                            .arg(QString::number(row + 1), FromUtf8(crystals[row].id)));
     lbReadings->setText(rows.isEmpty() ? QString()
-                                       : QStringLiteral("Čtení mimo obvyklé pořadí fs < f30 < f20: %1. Řádky "
-                                                        "zůstávají v dávce; zkontrolujte je.")
+                                       : QCoreApplication::translate("BatchTab", "Čtení mimo obvyklé pořadí fs < f30 < "
+                                                                                 "f20: %1. Řádky zůstávají v dávce; "
+                                                                                 "zkontrolujte je.")
                                              .arg(rows.join(QStringLiteral(", "))));
     lbReadings->setVisible(!rows.isEmpty());
 }
@@ -363,7 +373,7 @@ bool BatchTab::EditCell(int row, int column, const QString& text)
     }
     Batch crystals = model->Crystals();
     crystals[std::size_t(row)] = *edit.crystal;
-    Change(std::move(crystals), QStringLiteral("úprava"));
+    Change(std::move(crystals), QCoreApplication::translate("BatchTab", "úprava"));
     return true;
 }
 
@@ -373,7 +383,7 @@ void BatchTab::AddRow()
     MeasuredCrystal added = crystals.empty() ? FirstRow() : crystals.back();
     added.id = FreeId(crystals).toStdString();
     crystals.push_back(std::move(added));
-    Change(std::move(crystals), QStringLiteral("přidání"));
+    Change(std::move(crystals), QCoreApplication::translate("BatchTab", "přidání"));
     table->setCurrentIndex(model->index(model->rowCount() - 1, 0));
 }
 
@@ -386,7 +396,7 @@ void BatchTab::DeleteSelectedRows()
     for (std::size_t row = 0; row < model->Crystals().size(); ++row)
         if (!std::ranges::binary_search(rows, int(row)))
             crystals.push_back(model->Crystals()[row]);
-    Change(std::move(crystals), QStringLiteral("smazání"));
+    Change(std::move(crystals), QCoreApplication::translate("BatchTab", "smazání"));
 }
 
 void BatchTab::PasteRows()
@@ -401,24 +411,27 @@ void BatchTab::PasteRows()
     }
     Batch crystals = model->Crystals();
     crystals.insert(crystals.end(), pasted.crystals.begin(), pasted.crystals.end());
-    Change(std::move(crystals), QStringLiteral("vložení"));
+    Change(std::move(crystals), QCoreApplication::translate("BatchTab", "vložení"));
 }
 
 void BatchTab::ImportFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        boxes_.ShowError(this, QStringLiteral("Soubor %1 nelze otevřít: %2").arg(path, file.errorString()));
+        boxes_.ShowError(this, QCoreApplication::translate("BatchTab", "Soubor %1 nelze otevřít: %2")
+                                   .arg(path, file.errorString()));
         return;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        boxes_.ShowError(this, QStringLiteral("Soubor %1 nelze přečíst: %2").arg(path, file.errorString()));
+        boxes_.ShowError(this, QCoreApplication::translate("BatchTab", "Soubor %1 nelze přečíst: %2")
+                                   .arg(path, file.errorString()));
         return;
     }
     batch::BatchCsvResult read = batch::ReadBatchCsv(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (read.error) {
-        boxes_.ShowError(this, QStringLiteral("Dávku krystalů ze souboru %1 nelze načíst, nic nebylo změněno. %2")
+        boxes_.ShowError(this, QCoreApplication::translate("BatchTab", "Dávku krystalů ze souboru %1 nelze načíst, nic "
+                                                                       "nebylo změněno. %2")
                                    .arg(path, FromUtf8(batch::BatchCsvErrorText(*read.error))));
         return;
     }
@@ -428,21 +441,25 @@ void BatchTab::ImportFile(const QString& path)
         // goes in with the counts at once, as a "%1" in it is no marker.
         const int choice = boxes_.Ask(
             this,
-            QStringLiteral("Soubor %1 má %2 krystalů, dávka v tabulce %3. Přidat je do dávky (krystal se "
-                           "stejným id nahradí ten v dávce), nebo jimi dávku nahradit?")
+            QCoreApplication::translate("BatchTab", "Soubor %1 má %2 krystalů, dávka v tabulce %3. Přidat je do dávky "
+                                                    "(krystal se stejným id nahradí ten v dávce), nebo jimi dávku "
+                                                    "nahradit?")
                 .arg(path, QString::number(crystals.size()), QString::number(model->Crystals().size())),
-            {QStringLiteral("Přidat do dávky"), QStringLiteral("Nahradit dávku"), QStringLiteral("Zrušit")});
+            {QCoreApplication::translate("BatchTab", "Přidat do dávky"),
+             QCoreApplication::translate("BatchTab", "Nahradit dávku"),
+             QCoreApplication::translate("BatchTab", "Zrušit")});
         if (choice == 2)
             return;
         if (choice == 0)
             crystals = Joined(model->Crystals(), std::move(crystals));
     }
-    Change(std::move(crystals), QStringLiteral("import"));
+    Change(std::move(crystals), QCoreApplication::translate("BatchTab", "import"));
 }
 
 void BatchTab::AddMeasured(std::vector<MeasuredCrystal> measured)
 {
-    Change(Joined(model->Crystals(), std::move(measured)), QStringLiteral("import měření VNA"));
+    Change(Joined(model->Crystals(), std::move(measured)),
+           QCoreApplication::translate("BatchTab", "import měření VNA"));
 }
 
 std::optional<QString> BatchTab::ExportFile(const QString& path) const
@@ -453,15 +470,16 @@ std::optional<QString> BatchTab::ExportFile(const QString& path) const
 std::optional<QString> BatchTab::SaveLadder(const QString& path) const
 {
     if (!study_.HasDesign())
-        return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
+        return QCoreApplication::translate("BatchTab", "Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
     return settings::WriteWholeFile(path, circuit::LadderCsv(study_.used));
 }
 
 void BatchTab::ImportAsked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Importovat CSV"),
+    const QString path = QFileDialog::getOpenFileName(this, QCoreApplication::translate("BatchTab", "Importovat CSV"),
                                                       memory_ ? memory_->Folder() : QString(),
-                                                      QStringLiteral("Data CSV (*.csv);;Všechny soubory (*)"));
+                                                      QCoreApplication::translate("BatchTab", "Data CSV (*.csv);;Všechny "
+                                                                                              "soubory (*)"));
     if (path.isEmpty())
         return;
     ImportFile(path);
@@ -472,7 +490,9 @@ void BatchTab::ImportAsked()
 void BatchTab::ExportAsked()
 {
     SaveThroughDialog(this, boxes_, memory_,
-                      {QStringLiteral("Exportovat CSV"), QStringLiteral("krystaly.csv"), QStringLiteral("Data CSV (*.csv)"),
+                      {QCoreApplication::translate("BatchTab", "Exportovat CSV"),
+                       QCoreApplication::translate("BatchTab", "krystaly.csv"),
+                       QCoreApplication::translate("BatchTab", "Data CSV (*.csv)"),
                        [this](const QString& path) { return ExportFile(path); }});
 }
 
@@ -483,8 +503,9 @@ void BatchTab::Design(bool now)
         studyRun_->Cancel();
         study::DesignStudy none;
         none.problem = study::StudyProblem::NotFromBatch;
-        none.message = "Dávka je prázdná: vložte do tabulky naměřené krystaly (Ctrl+V) nebo je importujte ze "
-                       "souboru CSV.";
+        none.message = QCoreApplication::translate("BatchTab", "Dávka je prázdná: vložte do tabulky naměřené krystaly "
+                                                               "(Ctrl+V) nebo je importujte ze souboru CSV.")
+                           .toStdString();
         Show(std::move(none));
         return;
     }

@@ -1,6 +1,7 @@
 #include "batch_table_model.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 #include "batch_cells.h"
 #include "calc/batch/batch_crystals.h"
@@ -60,7 +61,8 @@ QVariant BatchTableModel::data(const QModelIndex& index, int role) const
         if (role == Qt::BackgroundRole)
             return QColor(255, 220, 200);
         if (role == Qt::ToolTipRole)
-            return QStringLiteral("Čtení nejsou v obvyklém pořadí fs < f30 < f20: zkontrolujte je.");
+            return QCoreApplication::translate("BatchTableModel",
+                                               "Čtení nejsou v obvyklém pořadí fs < f30 < f20: zkontrolujte je.");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -15,21 +16,21 @@ namespace rx57::app {
 EnvelopePlot::EnvelopePlot(QWidget* parent) : QChartView(parent)
 {
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Přenos S21 sestavených filtrů"));
+    chart->setTitle(QCoreApplication::translate("EnvelopePlot", "Přenos S21 sestavených filtrů"));
     // The axes write "." as every other number of the workbench, whatever the locale.
     chart->setLocalizeNumbers(false);
     // An area series does not own its edge series: they are its children.
     band = new QAreaSeries;
     band->setUpperSeries(new QLineSeries(band));
     band->setLowerSeries(new QLineSeries(band));
-    band->setName(QStringLiteral("5–95 % sestavení"));
+    band->setName(QCoreApplication::translate("EnvelopePlot", "5–95 % sestavení"));
     band->setColor(QColor(90, 150, 225, 150));
     band->setBorderColor(QColor(120, 170, 230, 160));
     median = new QLineSeries;
-    median->setName(QStringLiteral("medián"));
+    median->setName(QCoreApplication::translate("EnvelopePlot", "medián"));
     median->setPen(QPen(QColor(30, 90, 180), 1.5));
     nominal = new QLineSeries;
-    nominal->setName(QStringLiteral("návrh"));
+    nominal->setName(QCoreApplication::translate("EnvelopePlot", "návrh"));
     nominal->setPen(QPen(QColor(40, 40, 40), 1, Qt::DashLine));
     chart->addSeries(band);
     chart->addSeries(median);

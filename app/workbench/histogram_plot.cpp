@@ -2,6 +2,7 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -33,7 +34,7 @@ HistogramPlot::HistogramPlot(const QString& title, const QString& axisTitle, QWi
     axisX_->setTitleText(axisTitle);
     axisX_->setLabelFormat(QStringLiteral("%.4g"));
     axisY_ = new QValueAxis;
-    axisY_->setTitleText(QStringLiteral("počet"));
+    axisY_->setTitleText(QCoreApplication::translate("HistogramPlot", "počet"));
     axisY_->setLabelFormat(QStringLiteral("%d"));
     AdoptXyChart(chart, axisX_, axisY_, *this);
     setMinimumSize(220, 190);

@@ -1,6 +1,7 @@
 #include "tolerance_inputs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -34,7 +35,8 @@ ToleranceInputs::ToleranceInputs(QWidget* parent) : QWidget(parent)
     // Up to 50 %: a wider uniform spread could draw a capacitor of nothing.
     edCapacitor = NewNumberBox(0, 50, 1, 1, defaults.spreads.capacitorPercent, " %");
     cbDistribution = new QComboBox;
-    cbDistribution->addItems({QStringLiteral("rovnoměrné"), QStringLiteral("normální (±tol. = 2σ)")});
+    cbDistribution->addItems({QCoreApplication::translate("ToleranceInputs", "rovnoměrné"),
+                              QCoreApplication::translate("ToleranceInputs", "normální (±tol. = 2σ)")});
     cbDistribution->setCurrentIndex(static_cast<int>(defaults.spreads.distribution));
     edFsSigma = NewNumberBox(0, 10'000, 1, 5, defaults.spreads.fsSigmaHz, " Hz");
     edLm = NewNumberBox(0, 50, 1, 1, defaults.spreads.lmPercent, " %");
@@ -45,21 +47,22 @@ ToleranceInputs::ToleranceInputs(QWidget* parent) : QWidget(parent)
     edRipple = NewNumberBox(0, 30, 2, 0.1, defaults.target.rippleDb, " dB");
     edLoss = NewNumberBox(0, 60, 1, 0.5, defaults.target.lossDb, " dB");
 
-    auto* spreads = new QGroupBox(QStringLiteral("Tolerance součástek"));
+    auto* spreads = new QGroupBox(QCoreApplication::translate("ToleranceInputs", "Tolerance součástek"));
     QFormLayout* spreadRows = NewWrappingForm(spreads);
-    spreadRows->addRow(QStringLiteral("Kondenzátory ±:"), edCapacitor);
-    spreadRows->addRow(QStringLiteral("Rozdělení:"), cbDistribution);
-    spreadRows->addRow(QStringLiteral("fs krystalů, σ:"), edFsSigma);
-    spreadRows->addRow(QStringLiteral("Lm krystalů ±:"), edLm);
-    spreadRows->addRow(QStringLiteral("C0 krystalů ±:"), edC0);
-    spreadRows->addRow(QStringLiteral("Počet sestavení:"), sbTrials);
-    spreadRows->addRow(QStringLiteral("Semínko náhody:"), sbSeed);
+    spreadRows->addRow(QCoreApplication::translate("ToleranceInputs", "Kondenzátory ±:"), edCapacitor);
+    spreadRows->addRow(QCoreApplication::translate("ToleranceInputs", "Rozdělení:"), cbDistribution);
+    spreadRows->addRow(QCoreApplication::translate("ToleranceInputs", "fs krystalů, σ:"), edFsSigma);
+    spreadRows->addRow(QCoreApplication::translate("ToleranceInputs", "Lm krystalů ±:"), edLm);
+    spreadRows->addRow(QCoreApplication::translate("ToleranceInputs", "C0 krystalů ±:"), edC0);
+    spreadRows->addRow(QCoreApplication::translate("ToleranceInputs", "Počet sestavení:"), sbTrials);
+    spreadRows->addRow(QCoreApplication::translate("ToleranceInputs", "Semínko náhody:"), sbSeed);
 
-    auto* target = new QGroupBox(QStringLiteral("Dobrý filtr má"));
+    auto* target = new QGroupBox(QCoreApplication::translate("ToleranceInputs", "Dobrý filtr má"));
     QFormLayout* targetRows = NewWrappingForm(target);
-    targetRows->addRow(QStringLiteral("Šířku -6 dB v rozmezí B ±:"), edBandwidth);
-    targetRows->addRow(QStringLiteral("Zvlnění nejvýše:"), edRipple);
-    targetRows->addRow(QStringLiteral("Útlum nejvýše:"), edLoss);
+    targetRows->addRow(QCoreApplication::translate("ToleranceInputs", "Šířku -6 dB v rozmezí B ±:"),
+                       edBandwidth);
+    targetRows->addRow(QCoreApplication::translate("ToleranceInputs", "Zvlnění nejvýše:"), edRipple);
+    targetRows->addRow(QCoreApplication::translate("ToleranceInputs", "Útlum nejvýše:"), edLoss);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "tolerance_sources.h"
 
+#include <QCoreApplication>
 #include "batch_tab.h"
 #include "design_tab.h"
 #include "response_tab.h"
@@ -53,14 +54,17 @@ QString ToleranceSources::NoDesignText(ToleranceSource source)
 {
     switch (source) {
     case ToleranceSource::Response:
-        return QStringLiteral("Není co analyzovat: zatím nebyl vypočten žádný filtr, nebo jej nelze simulovat. "
-                              "Zadejte hodnoty krystalu v hlavním okně a stiskněte „Výpočet filtru“.");
+        return QCoreApplication::translate("ToleranceSources",
+                                           "Není co analyzovat: zatím nebyl vypočten žádný filtr, nebo jej nelze "
+                                           "simulovat. Zadejte hodnoty krystalu v hlavním okně a stiskněte „Výpočet "
+                                           "filtru“.");
     case ToleranceSource::Design:
-        return QStringLiteral("Není co analyzovat: na kartě „Návrh“ není navržen žádný filtr. "
-                              "Upravte tam zadání.");
+        return QCoreApplication::translate("ToleranceSources", "Není co analyzovat: na kartě „Návrh“ není navržen "
+                                                               "žádný filtr. Upravte tam zadání.");
     case ToleranceSource::Batch:
-        return QStringLiteral("Není co analyzovat: z dávky na kartě „Krystaly“ zatím není sestaven žádný filtr. "
-                              "Vložte tam naměřené krystaly.");
+        return QCoreApplication::translate("ToleranceSources", "Není co analyzovat: z dávky na kartě „Krystaly“ "
+                                                               "zatím není sestaven žádný filtr. Vložte tam naměřené "
+                                                               "krystaly.");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "tolerance_tab.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,9 +41,16 @@ constexpr int kProgressMs = 50;
 // The sentence lines above the table: the parts a builder would buy closer.
 constexpr std::size_t kTopParts = 3;
 
-const QString kComputing = QStringLiteral("Počítám sestavení filtru z náhodně vybraných součástek…");
-const QString kCancelled = QStringLiteral("Výpočet byl zrušen. Spustíte jej znovu tlačítkem „Spočítat“ nebo "
-                                          "změnou kteréhokoli vstupu.");
+// Asked for when shown: the language is chosen after the statics are made.
+QString ComputingText()
+{
+    return QCoreApplication::translate("ToleranceTab", "Počítám sestavení filtru z náhodně vybraných součástek…");
+}
+QString CancelledText()
+{
+    return QCoreApplication::translate("ToleranceTab", "Výpočet byl zrušen. Spustíte jej znovu tlačítkem „Spočítat“ "
+                                                       "nebo změnou kteréhokoli vstupu.");
+}
 
 QTableWidget* NewTable(const QStringList& headers)
 {
@@ -122,17 +130,20 @@ ToleranceTab::~ToleranceTab() = default;
 QWidget* ToleranceTab::NewSidePanel()
 {
     cbSource = new QComboBox;
-    cbSource->addItems({QStringLiteral("Průběh"), QStringLiteral("Návrh"), QStringLiteral("Krystaly")});
-    cbSource->setToolTip(QStringLiteral("Karta, jejíž filtr se sestavuje z náhodně vybraných součástek"));
+    cbSource->addItems({QCoreApplication::translate("ToleranceTab", "Průběh"),
+                        QCoreApplication::translate("ToleranceTab", "Návrh"),
+                        QCoreApplication::translate("ToleranceTab", "Krystaly")});
+    cbSource->setToolTip(
+        QCoreApplication::translate("ToleranceTab", "Karta, jejíž filtr se sestavuje z náhodně vybraných součástek"));
     auto* source = NewWrappingForm();
-    source->addRow(QStringLiteral("Návrh z karty:"), cbSource);
+    source->addRow(QCoreApplication::translate("ToleranceTab", "Návrh z karty:"), cbSource);
 
     inputs = new ToleranceInputs;
 
     progress = new QProgressBar;
-    progress->setFormat(QStringLiteral("%v z %m"));
-    btnCancel = new QPushButton(QStringLiteral("Zrušit"));
-    btnRun = new QPushButton(QStringLiteral("Spočítat"));
+    progress->setFormat(QCoreApplication::translate("ToleranceTab", "%v z %m"));
+    btnCancel = new QPushButton(QCoreApplication::translate("ToleranceTab", "Zrušit"));
+    btnRun = new QPushButton(QCoreApplication::translate("ToleranceTab", "Spočítat"));
     auto* running = new QHBoxLayout;
     running->addWidget(progress, 1);
     running->addWidget(btnCancel);
@@ -168,29 +179,34 @@ QWidget* ToleranceTab::NewResults()
     yield->addStretch(1);
 
     envelopeView = new EnvelopePlot;
-    bandwidthView = new HistogramPlot(QStringLiteral("Šířka pásma -6 dB"), QStringLiteral("[kHz]"));
-    rippleView = new HistogramPlot(QStringLiteral("Zvlnění"), QStringLiteral("[dB]"));
+    bandwidthView =
+        new HistogramPlot(QCoreApplication::translate("ToleranceTab", "Šířka pásma -6 dB"), QStringLiteral("[kHz]"));
+    rippleView = new HistogramPlot(QCoreApplication::translate("ToleranceTab", "Zvlnění"), QStringLiteral("[dB]"));
 
-    tbPercentiles = NewTable({QStringLiteral("návrh"), QStringLiteral("p5"), QStringLiteral("p50"), QStringLiteral("p95")});
+    tbPercentiles = NewTable({QCoreApplication::translate("ToleranceTab", "návrh"), QStringLiteral("p5"),
+                              QStringLiteral("p50"), QStringLiteral("p95")});
     tbPercentiles->setRowCount(4);
-    tbPercentiles->setToolTip(QStringLiteral("Méně než p5 má 5 % sestavení, méně než p50 polovina, "
-                                             "méně než p95 95 % sestavení."));
+    tbPercentiles->setToolTip(QCoreApplication::translate("ToleranceTab", "Méně než p5 má 5 % sestavení, méně "
+                                                                          "než p50 polovina, méně než p95 95 % "
+                                                                          "sestavení."));
     tbPercentiles->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tbPercentiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tbPercentiles->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     tbPercentiles->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    tbSensitivities = NewTable({QStringLiteral("Součástka"), QStringLiteral("Co se mění"),
-                                QStringLiteral("Rozptyl šířky"), QStringLiteral("Rozptyl středu")});
+    tbSensitivities = NewTable({QCoreApplication::translate("ToleranceTab", "Součástka"),
+                                QCoreApplication::translate("ToleranceTab", "Co se mění"),
+                                QCoreApplication::translate("ToleranceTab", "Rozptyl šířky"),
+                                QCoreApplication::translate("ToleranceTab", "Rozptyl středu")});
     tbSensitivities->verticalHeader()->hide();
 
     auto* spreads = new QVBoxLayout;
     // No label of the results wraps: the scroll area would then give them
     // the height the plots prefer, not the height of the window.
-    spreads->addWidget(new QLabel(QStringLiteral("Údaje sestavených filtrů:")));
+    spreads->addWidget(new QLabel(QCoreApplication::translate("ToleranceTab", "Údaje sestavených filtrů:")));
     spreads->addWidget(tbPercentiles);
     spreads->addStretch(1);
     auto* parts = new QVBoxLayout;
-    parts->addWidget(new QLabel(QStringLiteral("Co rozptyl způsobuje nejvíce:")));
+    parts->addWidget(new QLabel(QCoreApplication::translate("ToleranceTab", "Co rozptyl způsobuje nejvíce:")));
     parts->addWidget(lbTopParts);
     parts->addWidget(tbSensitivities, 1);
     auto* histograms = new QVBoxLayout;
@@ -275,7 +291,7 @@ void ToleranceTab::Start()
     if (!question_)
         return;
     request_ = ToleranceRequest(*question_);
-    ShowMessage(kComputing);
+    ShowMessage(ComputingText());
     shownRun_ = run_->Start(*request_);
     SetRunning(true);
 }
@@ -284,7 +300,7 @@ void ToleranceTab::CancelAsked()
 {
     run_->Cancel();
     SetRunning(false);
-    ShowMessage(kCancelled);
+    ShowMessage(CancelledText());
     btnRun->setEnabled(question_.has_value());
 }
 
@@ -341,8 +357,9 @@ void ToleranceTab::ShowAnalysis(const tolerance::Analysis& analysis)
     lbYield->setText(YieldText(analysis.yield));
     lbInterval->setText(YieldIntervalText(analysis.yield));
     lbNominal->setText(analysis.nominalMeetsTarget
-                           ? QStringLiteral("Filtr s přesnými hodnotami cíl splňuje.")
-                           : QStringLiteral("Cíl nesplňuje ani filtr s přesnými hodnotami: upravte návrh nebo cíl."));
+                           ? QCoreApplication::translate("ToleranceTab", "Filtr s přesnými hodnotami cíl splňuje.")
+                           : QCoreApplication::translate("ToleranceTab", "Cíl nesplňuje ani filtr s přesnými "
+                                                                         "hodnotami: upravte návrh nebo cíl."));
 
     const tolerance::Sweep& sweep = request.sweep;
     envelopeView->Show(analysis.envelope,
@@ -393,7 +410,8 @@ void ToleranceTab::ShowSensitivities(const tolerance::Analysis& analysis)
     QStringList lines;
     for (std::size_t row = 0; row < std::min(parts.size(), kTopParts); ++row)
         lines.append(BandwidthShareLine(parts[row]));
-    lbTopParts->setText(lines.isEmpty() ? QStringLiteral("Žádná součástka se nemění.") : lines.join(u'\n'));
+    lbTopParts->setText(lines.isEmpty() ? QCoreApplication::translate("ToleranceTab", "Žádná součástka se nemění.")
+                                        : lines.join(u'\n'));
 }
 
 }  // namespace rx57::app

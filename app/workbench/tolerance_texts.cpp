@@ -1,5 +1,6 @@
 #include "tolerance_texts.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 #include "calc/units.h"
@@ -29,25 +30,29 @@ QStringList Values(const std::optional<double>& nominal, const tolerance::Figure
 
 QString YieldText(const tolerance::Yield& yield)
 {
-    return QStringLiteral("Výtěžnost ") + Percent(yield.fraction, 1);
+    return QCoreApplication::translate("ToleranceTexts", "Výtěžnost %1").arg(Percent(yield.fraction, 1));
 }
 
 QString YieldIntervalText(const tolerance::Yield& yield)
 {
-    return QStringLiteral("interval spolehlivosti 95 %: %1 až %2\n%3 dobrých z %4 sestavení")
-        .arg(Decimal(100 * yield.low, 1), Percent(yield.high, 1))
-        .arg(yield.good)
-        .arg(yield.trials);
+    return QCoreApplication::translate("ToleranceTexts",
+                                       "interval spolehlivosti 95 %: %1 až %2\n%3 dobrých z %4 sestavení")
+        .arg(Decimal(100 * yield.low, 1), Percent(yield.high, 1), QString::number(yield.good),
+             QString::number(yield.trials));
 }
 
 std::vector<PercentileRow> PercentileRows(const tolerance::Analysis& analysis)
 {
     const tolerance::BuildFigures& nominal = analysis.nominal;
     return {
-        {QStringLiteral("Šířka pásma -6 dB [kHz]"), Values(nominal.bandwidth6Hz, analysis.bandwidth6Hz, Khz)},
-        {QStringLiteral("Zvlnění [dB]"), Values(nominal.rippleDb, analysis.rippleDb, Db)},
-        {QStringLiteral("Střed pásma [kHz]"), Values(nominal.centreHz, analysis.centreHz, Khz)},
-        {QStringLiteral("Vložný útlum [dB]"), Values(nominal.lossDb, analysis.lossDb, Db)},
+        {QCoreApplication::translate("ToleranceTexts", "Šířka pásma -6 dB [kHz]"),
+         Values(nominal.bandwidth6Hz, analysis.bandwidth6Hz, Khz)},
+        {QCoreApplication::translate("ToleranceTexts", "Zvlnění [dB]"),
+         Values(nominal.rippleDb, analysis.rippleDb, Db)},
+        {QCoreApplication::translate("ToleranceTexts", "Střed pásma [kHz]"),
+         Values(nominal.centreHz, analysis.centreHz, Khz)},
+        {QCoreApplication::translate("ToleranceTexts", "Vložný útlum [dB]"),
+         Values(nominal.lossDb, analysis.lossDb, Db)},
     };
 }
 
@@ -60,13 +65,13 @@ QString QuantityText(const tolerance::Sensitivity& sensitivity)
 QString WhatVariesText(const tolerance::Sensitivity& sensitivity)
 {
     if (sensitivity.what.empty())
-        return QStringLiteral("kapacita");
+        return QCoreApplication::translate("ToleranceTexts", "kapacita");
     if (sensitivity.what == "fs")
-        return QStringLiteral("sériová rezonance fs");
+        return QCoreApplication::translate("ToleranceTexts", "sériová rezonance fs");
     if (sensitivity.what == "Lm")
-        return QStringLiteral("dynamická indukčnost Lm");
+        return QCoreApplication::translate("ToleranceTexts", "dynamická indukčnost Lm");
     if (sensitivity.what == "C0")
-        return QStringLiteral("kapacita držáku C0");
+        return QCoreApplication::translate("ToleranceTexts", "kapacita držáku C0");
     return FromUtf8(sensitivity.what);
 }
 
@@ -74,7 +79,8 @@ QString ShareText(double share) { return Percent(share, 0); }
 
 QString BandwidthShareLine(const tolerance::Sensitivity& sensitivity)
 {
-    return QStringLiteral("%1: %2 rozptylu šířky pásma").arg(QuantityText(sensitivity), ShareText(sensitivity.bandwidthShare));
+    return QCoreApplication::translate("ToleranceTexts", "%1: %2 rozptylu šířky pásma")
+        .arg(QuantityText(sensitivity), ShareText(sensitivity.bandwidthShare));
 }
 
 }  // namespace rx57::app

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "calc/texts.h"
 #include "text_encoding.h"
 
 namespace rx57::batch {
@@ -288,56 +289,73 @@ std::string WriteBatchCsv(const std::vector<MeasuredCrystal>& crystals)
     return out;
 }
 
-std::string BatchCsvErrorText(const BatchCsvError& e)
+namespace {
+
+// The problem as a clause of its own, after the line and column it is on or
+// alone for the whole file.
+std::string ProblemClause(const BatchCsvError& e)
 {
-    std::string where;
-    if (e.line > 0) {
-        where = "Řádek " + std::to_string(e.line);
-        if (e.column > 0)
-            where += ", sloupec " + std::to_string(e.column);
-        if (!e.columnName.empty() && e.problem != BatchCsvProblem::UnknownColumn &&
-            e.problem != BatchCsvProblem::RepeatedColumn && e.problem != BatchCsvProblem::MissingColumn)
-            where += " (" + e.columnName + ")";
-        where += ": ";
-    }
-    const std::string name = "„" + e.columnName + "“";
+    const std::string_view name = e.columnName;
     switch (e.problem) {
     case BatchCsvProblem::UnknownEncoding:
-        return "Soubor není v kódování UTF-8 ani Windows-1250.";
+        return Tr("BatchCsv", "Soubor není v kódování UTF-8 ani Windows-1250.");
     case BatchCsvProblem::NoHeader:
-        return "Soubor je prázdný: chybí řádek záhlaví se jmény sloupců.";
+        return Tr("BatchCsv", "Soubor je prázdný: chybí řádek záhlaví se jmény sloupců.");
     case BatchCsvProblem::UnknownColumn:
-        return where + "neznámý sloupec " + name +
-               ". Sloupce mohou být id, fs_khz, f20_khz, f30_khz, lm_h, c0_pf, rm_ohm, q.";
+        return Fill(Tr("BatchCsv",
+                       "neznámý sloupec „%1“. Sloupce mohou být id, fs_khz, f20_khz, f30_khz, lm_h, c0_pf, rm_ohm, q."),
+                    {name});
     case BatchCsvProblem::RepeatedColumn:
-        return where + "sloupec " + name + " je v záhlaví podruhé.";
+        return Fill(Tr("BatchCsv", "sloupec „%1“ je v záhlaví podruhé."), {name});
     case BatchCsvProblem::MissingColumn:
-        return where + "v záhlaví chybí sloupec " + name + ".";
+        return Fill(Tr("BatchCsv", "v záhlaví chybí sloupec „%1“."), {name});
     case BatchCsvProblem::NoInductanceColumns:
-        return where + "v záhlaví chybí sloupec lm_h nebo dvojice f20_khz a f30_khz.";
+        return Tr("BatchCsv", "v záhlaví chybí sloupec lm_h nebo dvojice f20_khz a f30_khz.");
     case BatchCsvProblem::UnclosedQuote:
-        return where + "chybné nebo neuzavřené uvozovky.";
+        return Tr("BatchCsv", "chybné nebo neuzavřené uvozovky.");
     case BatchCsvProblem::TooManyFields:
-        return where + "více hodnot, než má záhlaví sloupců.";
+        return Tr("BatchCsv", "více hodnot, než má záhlaví sloupců.");
     case BatchCsvProblem::MissingValue:
-        return where + "chybí hodnota.";
+        return Tr("BatchCsv", "chybí hodnota.");
     case BatchCsvProblem::NotANumber:
-        return where + "„" + e.text + "“ není číslo.";
+        return Fill(Tr("BatchCsv", "„%1“ není číslo."), {e.text});
     case BatchCsvProblem::NotPositive:
-        return where + "hodnota „" + e.text + "“ musí být větší než nula.";
+        return Fill(Tr("BatchCsv", "hodnota „%1“ musí být větší než nula."), {e.text});
     case BatchCsvProblem::Negative:
-        return where + "hodnota „" + e.text + "“ nesmí být záporná.";
+        return Fill(Tr("BatchCsv", "hodnota „%1“ nesmí být záporná."), {e.text});
     case BatchCsvProblem::TooLarge:
-        return where + "kmitočet „" + e.text + "“ kHz je nad 1 GHz; zadává se v kHz.";
+        return Fill(Tr("BatchCsv", "kmitočet „%1“ kHz je nad 1 GHz; zadává se v kHz."), {e.text});
     case BatchCsvProblem::OnlyOneReading:
-        return where + "chybí hodnota; f20_khz a f30_khz se zadávají spolu.";
+        return Tr("BatchCsv", "chybí hodnota; f20_khz a f30_khz se zadávají spolu.");
     case BatchCsvProblem::NoInductance:
-        return where + "chybí lm_h nebo dvojice f20_khz a f30_khz.";
+        return Tr("BatchCsv", "chybí lm_h nebo dvojice f20_khz a f30_khz.");
     case BatchCsvProblem::RepeatedId:
-        return where + "krystal „" + e.text + "“ je v souboru podruhé (poprvé na řádku " +
-               std::to_string(e.otherLine) + ").";
+        return Fill(Tr("BatchCsv", "krystal „%1“ je v souboru podruhé (poprvé na řádku %2)."),
+                    {e.text, std::to_string(e.otherLine)});
     }
-    return where;
+    return {};
+}
+
+}  // namespace
+
+std::string BatchCsvErrorText(const BatchCsvError& e)
+{
+    const std::string clause = ProblemClause(e);
+    // The file's own problems are of no line.
+    if (e.line == 0 || e.problem == BatchCsvProblem::UnknownEncoding || e.problem == BatchCsvProblem::NoHeader)
+        return clause;
+    const std::string line = std::to_string(e.line);
+    const std::string column = std::to_string(e.column);
+    // The header's own problems name their column in the clause already.
+    const bool named = !e.columnName.empty() && e.problem != BatchCsvProblem::UnknownColumn &&
+                       e.problem != BatchCsvProblem::RepeatedColumn && e.problem != BatchCsvProblem::MissingColumn;
+    if (e.column > 0 && named)
+        return Fill(Tr("BatchCsv", "Řádek %1, sloupec %2 (%3): %4"), {line, column, e.columnName, clause});
+    if (e.column > 0)
+        return Fill(Tr("BatchCsv", "Řádek %1, sloupec %2: %3"), {line, column, clause});
+    if (named)
+        return Fill(Tr("BatchCsv", "Řádek %1 (%2): %3"), {line, e.columnName, clause});
+    return Fill(Tr("BatchCsv", "Řádek %1: %2"), {line, clause});
 }
 
 }  // namespace rx57::batch

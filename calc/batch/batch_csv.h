@@ -56,7 +56,8 @@ BatchCsvResult ReadBatchCsv(std::string_view bytes);
 // same values.
 std::string WriteBatchCsv(const std::vector<MeasuredCrystal>& crystals);
 
-// The error as the user reads it, in Czech, naming the line and column.
+// The error as the user reads it, in the language spoken, naming the line and
+// column.
 std::string BatchCsvErrorText(const BatchCsvError& error);
 
 }  // namespace rx57::batch

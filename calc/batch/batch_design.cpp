@@ -9,6 +9,7 @@
 #include "calc/circuit/unit_scale.h"
 #include "calc/crystal_model.h"
 #include "calc/designs.h"
+#include "calc/texts.h"
 #include "calc/response/design_circuit.h"
 #include "mesh_tuning.h"
 #include "calc/units.h"
@@ -154,9 +155,9 @@ ExactDesign DesignFor(const BatchRequest& request, const circuit::CrystalParamet
     }
     std::optional<circuit::Circuit> table = TableDesign(average, n, request.bandwidthHz);
     if (!table)
-        return {std::nullopt, "Pro " + std::to_string(n) +
-                                  " krystalů nemá RX57 tabulkový návrh (má jej pro 2 až 8 a 10 krystalů) nebo šířka "
-                                  "pásma není kladná."};
+        return {std::nullopt, Fill(Tr("BatchDesign", "Pro %1 krystalů nemá RX57 tabulkový návrh (má jej pro 2 až 8 "
+                                                     "a 10 krystalů) nebo šířka pásma není kladná."),
+                                   {std::to_string(n)})};
     return {std::move(table), {}};
 }
 
@@ -198,20 +199,21 @@ BatchOutcome DesignFromBatch(const BatchRequest& request)
     for (const MeasuredCrystal& measured : request.batch) {
         std::optional<BatchCrystal> crystal = ToBatchCrystal(measured, request.defaults);
         if (!crystal)
-            return Problem("Krystal „" + measured.id + "“ nemá kladnou dynamickou indukčnost: zkontrolujte jeho "
-                           "kmitočty f20 a f30 (f20 musí být nad f30) nebo lm_h.");
+            return Problem(Fill(Tr("BatchDesign", "Krystal „%1“ nemá kladnou dynamickou indukčnost: zkontrolujte "
+                                                  "jeho kmitočty f20 a f30 (f20 musí být nad f30) nebo lm_h."),
+                                {measured.id}));
         candidates.push_back({crystal->parameters.fsHz, crystal->parameters.lmH});
         result.crystals.push_back(std::move(*crystal));
     }
     const std::size_t n = request.synthesis ? static_cast<std::size_t>(request.synthesis->crystals) : request.crystals;
     if (request.batch.size() < n)
-        return Problem("Dávka má " + std::to_string(request.batch.size()) + " krystalů, filtr jich potřebuje " +
-                       std::to_string(n) + ".");
+        return Problem(Fill(Tr("BatchDesign", "Dávka má %1 krystalů, filtr jich potřebuje %2."),
+                            {std::to_string(request.batch.size()), std::to_string(n)}));
     // How each set builds decides, as a set close in fs may differ in Lm
     // and C0 enough to need larger trims or to build further from the design.
     const std::vector<CrystalSet> candidateSets = CandidateSets(candidates, n, request.alternatives + 1);
     if (candidateSets.empty())
-        return Problem("Z dávky nelze vybrat " + std::to_string(n) + " krystalů.");
+        return Problem(Fill(Tr("BatchDesign", "Z dávky nelze vybrat %1 krystalů."), {std::to_string(n)}));
 
     // Built first in the design for the closest set in fs, then, when
     // another set builds best, again in the design for that set's average:
@@ -226,13 +228,15 @@ BatchOutcome DesignFromBatch(const BatchRequest& request)
             return Problem(exact.problem);
         builds = BuildAll(request, result.crystals, candidateSets, *exact.circuit, result.average.fsHz);
         if (!builds)
-            return Problem("Návrh pro průměrný krystal vybrané sady nemá propustné pásmo s oběma okraji -6 dB.");
+            return Problem(
+                Tr("BatchDesign", "Návrh pro průměrný krystal vybrané sady nemá propustné pásmo s oběma okraji "
+                                  "-6 dB."));
         ranked.clear();
         for (std::size_t k = 0; k < candidateSets.size(); ++k)
             if (builds->sets[k])
                 ranked.push_back(k);
         if (ranked.empty())
-            return Problem("Vybrané krystaly nelze do návrhu umístit: některé oko nemá rezonanci.");
+            return Problem(Tr("BatchDesign", "Vybrané krystaly nelze do návrhu umístit: některé oko nemá rezonanci."));
         std::ranges::stable_sort(ranked, [&](std::size_t a, std::size_t b) {
             return BuildsBetter(*builds->sets[a], *builds->sets[b], builds->idealFigures);
         });

@@ -55,7 +55,7 @@ struct BatchDesign {
 
 struct BatchOutcome {
     std::optional<BatchDesign> design;
-    std::string problem;  // Czech, for the user, when there is no design
+    std::string problem;  // for the user, in the language spoken, when there is no design
 };
 
 BatchOutcome DesignFromBatch(const BatchRequest& request);

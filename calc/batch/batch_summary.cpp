@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "calc/circuit/unit_scale.h"
+#include "calc/texts.h"
 #include "calc/units.h"
 
 namespace rx57::batch {
@@ -20,7 +21,7 @@ std::string Fixed(double value, int decimals)
 
 std::string TrimText(const std::optional<double>& trimF)
 {
-    return trimF ? Fixed(circuit::PfFromFarads(*trimF), 1) + " pF" : "bez trimru";
+    return trimF ? Fixed(circuit::PfFromFarads(*trimF), 1) + " pF" : Tr("BatchSummary", "bez trimru");
 }
 
 std::vector<PlacementRow> PlacementRows(const BatchDesign& design)
@@ -53,8 +54,9 @@ std::string PartsText(const BatchDesign& design)
             shunts += (shunts.empty() ? "" : ", ") + std::string("X") + std::to_string(crystalsPassed) + "–X" +
                       std::to_string(crystalsPassed + 1) + " " + Fixed(circuit::PfFromFarads(part.value), 1) + " pF";
     }
-    return "Pro tyto krystaly: kondenzátory na zem " + shunts + "; zakončení vstupu " + Fixed(parts.front().value, 0) +
-           " ohm, výstupu " + Fixed(parts.back().value, 0) + " ohm.";
+    return Fill(Tr("BatchSummary",
+                   "Pro tyto krystaly: kondenzátory na zem %1; zakončení vstupu %2 ohm, výstupu %3 ohm."),
+                {shunts, Fixed(parts.front().value, 0), Fixed(parts.back().value, 0)});
 }
 
 std::string SetText(const BatchDesign& design, std::size_t set)
@@ -63,8 +65,8 @@ std::string SetText(const BatchDesign& design, std::size_t set)
     std::string ids;
     for (std::size_t i : s.members)
         ids += (ids.empty() ? "" : ", ") + design.crystals[i].id;
-    return ids + ": fs v rozpětí " + Fixed(s.fsSpreadHz, 0) + " Hz, Lm v rozpětí " + Fixed(s.lmSpreadH * 1000, 2) +
-           " mH";
+    return Fill(Tr("BatchSummary", "%1: fs v rozpětí %2 Hz, Lm v rozpětí %3 mH"),
+                {ids, Fixed(s.fsSpreadHz, 0), Fixed(s.lmSpreadH * 1000, 2)});
 }
 
 std::vector<SetRow> SetRows(const BatchDesign& design)
@@ -81,7 +83,8 @@ std::vector<SetRow> SetRows(const BatchDesign& design)
         row.bandwidth6 = build.figures ? Fixed(KhzOfHz(build.figures->bandwidth6Hz), 3) + " kHz" : "—";
         row.ripple = build.figures ? Fixed(build.figures->rippleDb, 2) + " dB" : "—";
         row.loss = build.figures ? Fixed(build.figures->lossDb, 2) + " dB" : "—";
-        row.largestPull = build.largestPullHz > 0 ? Fixed(build.largestPullHz, 1) + " Hz" : "bez trimrů";
+        row.largestPull = build.largestPullHz > 0 ? Fixed(build.largestPullHz, 1) + " Hz"
+                                                   : Tr("BatchSummary", "bez trimrů");
         rows.push_back(std::move(row));
     }
     return rows;
@@ -89,24 +92,26 @@ std::vector<SetRow> SetRows(const BatchDesign& design)
 
 std::string FiguresText(const BuiltFigures& figures)
 {
-    return "-6 dB šířka " + Fixed(KhzOfHz(figures.bandwidth6Hz), 3) + " kHz, zvlnění " + Fixed(figures.rippleDb, 2) +
-           " dB, útlum " + Fixed(figures.lossDb, 2) + " dB";
+    return Fill(Tr("BatchSummary", "-6 dB šířka %1 kHz, zvlnění %2 dB, útlum %3 dB"),
+                {Fixed(KhzOfHz(figures.bandwidth6Hz), 3), Fixed(figures.rippleDb, 2), Fixed(figures.lossDb, 2)});
 }
 
 std::string BuildText(const BatchDesign& design, std::size_t set)
 {
     const SetBuild& build = design.builds.at(set);
     const std::string trims = build.largestPullHz > 0
-                                  ? "trimry ladí oka nejvýše o " + Fixed(build.largestPullHz, 1) + " Hz"
-                                  : "bez trimrů";
+                                  ? Fill(Tr("BatchSummary", "trimry ladí oka nejvýše o %1 Hz"),
+                                         {Fixed(build.largestPullHz, 1)})
+                                  : Tr("BatchSummary", "bez trimrů");
     if (!build.figures)
-        return "nemá propustné pásmo s oběma okraji -6 dB; " + trims;
+        return Fill(Tr("BatchSummary", "nemá propustné pásmo s oběma okraji -6 dB; %1"), {trims});
     return FiguresText(*build.figures) + "; " + trims;
 }
 
 std::string IdealText(const BatchDesign& design)
 {
-    return "Tentýž návrh ze stejných krystalů (jejich průměru): " + FiguresText(design.idealFigures) + ".";
+    return Fill(Tr("BatchSummary", "Tentýž návrh ze stejných krystalů (jejich průměru): %1."),
+                {FiguresText(design.idealFigures)});
 }
 
 std::string ReachText(const BatchDesign& design)
@@ -114,24 +119,26 @@ std::string ReachText(const BatchDesign& design)
     const std::optional<OutOfReach>& out = design.builds.front().outOfReach;
     if (!out)
         return {};
-    return "Krystal " + out->id + " (X" + std::to_string(out->mesh + 1) +
-           ") leží příliš nízko: ani nejmenší trimr " + Fixed(circuit::PfFromFarads(kSmallestTrimF), 0) +
-           " pF jeho oko nedoladí, zůstane " + Fixed(out->shortHz, 1) +
-           " Hz pod laděním ostatních. Žádná z nejbližších sad dávky to nespraví; uvedena je ta, která se návrhu "
-           "přiblíží nejvíc.";
+    return Fill(Tr("BatchSummary", "Krystal %1 (X%2) leží příliš nízko: ani nejmenší trimr %3 pF jeho oko nedoladí, "
+                                   "zůstane %4 Hz pod laděním ostatních. Žádná z nejbližších sad dávky to nespraví; "
+                                   "uvedena je ta, která se návrhu přiblíží nejvíc."),
+                {out->id, std::to_string(out->mesh + 1), Fixed(circuit::PfFromFarads(kSmallestTrimF), 0),
+                 Fixed(out->shortHz, 1)});
 }
 
 std::vector<std::string> BatchSummary(const BatchDesign& design)
 {
     std::vector<std::string> lines;
-    lines.push_back("Vybrané krystaly (" + std::to_string(design.built.meshes.size()) + " z " +
-                    std::to_string(design.crystals.size()) + "): " + SetText(design, 0));
-    lines.push_back("Postavený filtr: " + BuildText(design, 0) + ".");
+    lines.push_back(Fill(Tr("BatchSummary", "Vybrané krystaly (%1 z %2): %3"),
+                         {std::to_string(design.built.meshes.size()), std::to_string(design.crystals.size()),
+                          SetText(design, 0)}));
+    lines.push_back(Fill(Tr("BatchSummary", "Postavený filtr: %1."), {BuildText(design, 0)}));
     lines.push_back(IdealText(design));
     if (const std::string reach = ReachText(design); !reach.empty())
         lines.push_back(reach);
     lines.push_back("");
-    lines.push_back("Pozice  Krystal     fs [kHz]     Lm [H]      Trimr");
+    // The headings stand over the columns the rows are padded to below.
+    lines.push_back(Tr("BatchSummary", "Pozice  Krystal     fs [kHz]     Lm [H]      Trimr"));
     for (const PlacementRow& row : PlacementRows(design)) {
         char line[256];
         std::snprintf(line, sizeof line, "%-7s %-11s %-12s %-11s %s", row.position.c_str(), row.id.c_str(),
@@ -140,11 +147,12 @@ std::vector<std::string> BatchSummary(const BatchDesign& design)
     }
     lines.push_back("");
     lines.push_back(PartsText(design));
-    lines.push_back("Oka naladěna o " + Fixed(design.built.shiftHz, 1) +
-                    " Hz výše než v návrhu se stejnými krystaly; trimry jsou v sérii s krystalem svého oka.");
+    lines.push_back(Fill(Tr("BatchSummary", "Oka naladěna o %1 Hz výše než v návrhu se stejnými krystaly; trimry jsou "
+                                            "v sérii s krystalem svého oka."),
+                         {Fixed(design.built.shiftHz, 1)}));
     if (design.sets.size() > 1) {
         lines.push_back("");
-        lines.push_back("Další možnosti, každá postavená ze svých krystalů:");
+        lines.push_back(Tr("BatchSummary", "Další možnosti, každá postavená ze svých krystalů:"));
         for (std::size_t k = 1; k < design.sets.size(); ++k) {
             lines.push_back("  " + SetText(design, k));
             lines.push_back("    " + BuildText(design, k));

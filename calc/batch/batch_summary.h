@@ -1,7 +1,7 @@
-// What the builder reads of a batch design, in Czech: which crystal goes
-// where, its own resonance and inductance, the trim each mesh takes, how
-// far the chosen set spreads and what else the batch offers. The window's
-// table and rx57-report print these same texts.
+// What the builder reads of a batch design, in the language spoken: which
+// crystal goes where, its own resonance and inductance, the trim each mesh
+// takes, how far the chosen set spreads and what else the batch offers. The
+// window's table and rx57-report print these same texts.
 #pragma once
 
 #include <string>
@@ -24,7 +24,7 @@ struct PlacementRow {
 
 std::vector<PlacementRow> PlacementRows(const BatchDesign& design);
 
-// The built ladder's capacitors to ground and its two terminations, in Czech.
+// The built ladder's capacitors to ground and its two terminations.
 std::string PartsText(const BatchDesign& design);
 
 // "K7, K4, K20, K10, K18: fs v rozpětí 21 Hz, Lm v rozpětí 0.41 mH" for

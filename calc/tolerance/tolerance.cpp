@@ -13,6 +13,7 @@
 #include "calc/circuit/circuit_response.h"
 #include "calc/response/filter_response.h"
 #include "calc/response/plot_span.h"
+#include "calc/texts.h"
 #include "draw_build.h"
 #include "statistics.h"
 
@@ -260,17 +261,17 @@ std::string ProblemText(Problem problem)
 {
     switch (problem) {
     case Problem::Unterminated:
-        return "Rozbor tolerancí potřebuje filtr zakončený na obou stranách.";
+        return Tr("Tolerance", "Rozbor tolerancí potřebuje filtr zakončený na obou stranách.");
     case Problem::BadSweep:
-        return "Rozbor tolerancí: rozsah kmitočtů je prázdný nebo má mimo 2 až 2001 bodů.";
+        return Tr("Tolerance", "Rozbor tolerancí: rozsah kmitočtů je prázdný nebo má mimo 2 až 2001 bodů.");
     case Problem::BadTrials:
-        return "Počet sestavení musí být od 1 do 5000.";
+        return Tr("Tolerance", "Počet sestavení musí být od 1 do 5000.");
     case Problem::BadSpread:
-        return "Tolerance musí být nezáporné; tolerance kondenzátorů a Lm nejvýše 50 %.";
+        return Tr("Tolerance", "Tolerance musí být nezáporné; tolerance kondenzátorů a Lm nejvýše 50 %.");
     case Problem::BadTarget:
-        return "Cíl rozboru: šířka pásma musí být kladná a meze nezáporné.";
+        return Tr("Tolerance", "Cíl rozboru: šířka pásma musí být kladná a meze nezáporné.");
     case Problem::Cancelled:
-        return "Rozbor tolerancí byl zrušen.";
+        return Tr("Tolerance", "Rozbor tolerancí byl zrušen.");
     }
     return {};
 }

@@ -171,7 +171,7 @@ std::variant<Analysis, Problem> Analyse(const Request& request, int threads = 0,
 // Whether a build with these figures meets the target.
 bool MeetsTarget(const BuildFigures& figures, const Target& target);
 
-// Czech, for both front ends.
+// In the language spoken, for both front ends.
 std::string ProblemText(Problem problem);
 
 }  // namespace rx57::tolerance
