@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>dolní propust (L v sérii, C paralelně)</source>
-        <translation>low-pass (L in series, C in parallel)</translation>
+        <translation>low-pass (series L, shunt C)</translation>
     </message>
     <message>
         <source>horní propust (C v sérii, L paralelně)</source>
-        <translation>high-pass (C in series, L in parallel)</translation>
+        <translation>high-pass (series C, shunt L)</translation>
     </message>
 </context>
 <context>
