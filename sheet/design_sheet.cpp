@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/texts.h"
 #include "settings/whole_file.h"
 
 namespace rx57::sheet {
@@ -19,6 +20,10 @@ constexpr int kPdfResolution = 600;
 constexpr double kMarginMm = 15;
 constexpr long kCrystalsPerRow = 7;
 constexpr double kLargestRowMm = 40;
+
+// The sheet's texts through the core's catalogue rather than Qt's
+// translators: rx57-report paints it with no application to install them in.
+QString SheetText(const std::string& text) { return QString::fromStdString(text); }
 
 // The page in millimetres, whatever the device's resolution.
 class Page {
@@ -316,8 +321,10 @@ void PaintMeasuredPage(QPainter& painter, const Page& page, const MeasuredPage& 
     const double width = 210 - 2 * kMarginMm;
     const double bottom = 297 - kMarginMm;
     double y = kMarginMm;
-    Line(painter, page, kMarginMm, y, width, QStringLiteral("Změřený filtr proti návrhu"), 16, true);
-    Line(painter, page, kMarginMm, y, width, date.toString(QStringLiteral("d. M. yyyy")), 10, false, Qt::AlignRight);
+    Line(painter, page, kMarginMm, y, width, SheetText(Tr("DesignSheet", "Změřený filtr proti návrhu")), 16, true);
+    //: The date's format, as QDate::toString reads it
+    Line(painter, page, kMarginMm, y, width, date.toString(SheetText(Tr("DesignSheet", "d. M. yyyy"))), 10, false,
+         Qt::AlignRight);
     y += 8;
     y += Line(painter, page, kMarginMm, y, width, measured.sweep, 11) + 0.5;
     y += Line(painter, page, kMarginMm, y, width, measured.design, 11) + 3;
@@ -325,24 +332,25 @@ void PaintMeasuredPage(QPainter& painter, const Page& page, const MeasuredPage& 
     if (!measured.designedS21.empty() || !measured.measuredS21.empty()) {
         const std::vector<const Points*> curves{&measured.designedS21, &measured.measuredS21};
         const QPen designed(QColor(120, 120, 120), page.Dots(0.3), Qt::DashLine);
-        const std::vector<Trace> traces{{measured.designedS21, designed, QStringLiteral("návrh")},
+        const std::vector<Trace> traces{{measured.designedS21, designed, SheetText(Tr("DesignSheet", "návrh"))},
                                         {measured.measuredS21, QPen(QColor(30, 90, 180), page.Dots(0.3)),
-                                         QStringLiteral("měření")}};
+                                         SheetText(Tr("DesignSheet", "měření"))}};
         constexpr double kPlotMm = 88;
-        Plot(painter, page, QRectF(kMarginMm, y, width, kPlotMm), QStringLiteral("Přenos S21 [dB]"),
-             QStringLiteral("Odchylka od středu návrhu [kHz]"), traces, XRange(curves), Range(curves, -100));
+        Plot(painter, page, QRectF(kMarginMm, y, width, kPlotMm), SheetText(Tr("DesignSheet", "Přenos S21 [dB]")),
+             SheetText(Tr("DesignSheet", "Odchylka od středu návrhu [kHz]")), traces, XRange(curves),
+             Range(curves, -100));
         y += kPlotMm + 3;
     }
 
     // The figures on the left, what to know of them beside them.
-    y += Line(painter, page, kMarginMm, y, width, QStringLiteral("Vlastnosti"), 11, true) + 1;
+    y += Line(painter, page, kMarginMm, y, width, SheetText(Tr("DesignSheet", "Vlastnosti")), 11, true) + 1;
     std::vector<std::vector<QString>> figures;
     for (const MeasuredPage::Figure& figure : measured.figures)
         figures.push_back({figure.name, figure.designed, figure.measured});
     // The return loss's name states the band it is read over, and wraps.
     const std::vector<Column> figureColumns{{QString(), 46, Qt::AlignLeft, true},
-                                            {QStringLiteral("návrh"), 28, Qt::AlignRight},
-                                            {QStringLiteral("měření"), 28, Qt::AlignRight}};
+                                            {SheetText(Tr("DesignSheet", "návrh")), 28, Qt::AlignRight},
+                                            {SheetText(Tr("DesignSheet", "měření")), 28, Qt::AlignRight}};
     const double tableMm = Table(painter, page, kMarginMm, y, bottom, figureColumns, figures, 9).first;
     constexpr double kNoticesFromMm = 110;
     double noticesMm = 0;
@@ -351,28 +359,30 @@ void PaintMeasuredPage(QPainter& painter, const Page& page, const MeasuredPage& 
                                notice, 9) + 1.5;
     y += std::max(tableMm, noticesMm) + 4;
 
-    y += Line(painter, page, kMarginMm, y, width, QStringLiteral("Diagnóza"), 11, true) + 1;
+    y += Line(painter, page, kMarginMm, y, width, SheetText(Tr("DesignSheet", "Diagnóza")), 11, true) + 1;
     if (!measured.findings) {
-        Line(painter, page, kMarginMm, y, width, QStringLiteral("Diagnostika nebyla spuštěna."), 9);
+        Line(painter, page, kMarginMm, y, width, SheetText(Tr("DesignSheet", "Diagnostika nebyla spuštěna.")), 9);
         return;
     }
     std::vector<std::vector<QString>> findings;
     for (const SheetFinding& finding : *measured.findings)
         findings.push_back({finding.name, finding.quantity, finding.designed, finding.estimated, finding.changePct,
-                            finding.significant ? QStringLiteral("ano") : QStringLiteral("ne"), finding.remedy});
+                            finding.significant ? SheetText(Tr("DesignSheet", "ano"))
+                                                : SheetText(Tr("DesignSheet", "ne")),
+                            finding.remedy});
     // A line kept free below the table for what did not fit.
     const double noteMm = 8 * 0.45 + 1;
-    const std::vector<Column> columns{{QStringLiteral("část"), 13},
-                                      {QStringLiteral("veličina"), 16},
-                                      {QStringLiteral("návrh"), 19, Qt::AlignRight},
-                                      {QStringLiteral("odhad"), 19, Qt::AlignRight},
-                                      {QStringLiteral("změna"), 15, Qt::AlignRight},
-                                      {QStringLiteral("významná"), 17, Qt::AlignHCenter},
-                                      {QStringLiteral("co udělat"), width - 99, Qt::AlignLeft, true}};
+    const std::vector<Column> columns{{SheetText(Tr("DesignSheet", "část")), 13},
+                                      {SheetText(Tr("DesignSheet", "veličina")), 16},
+                                      {SheetText(Tr("DesignSheet", "návrh")), 19, Qt::AlignRight},
+                                      {SheetText(Tr("DesignSheet", "odhad")), 19, Qt::AlignRight},
+                                      {SheetText(Tr("DesignSheet", "změna")), 15, Qt::AlignRight},
+                                      {SheetText(Tr("DesignSheet", "významná")), 17, Qt::AlignHCenter},
+                                      {SheetText(Tr("DesignSheet", "co udělat")), width - 99, Qt::AlignLeft, true}};
     const auto [used, drawn] = Table(painter, page, kMarginMm, y, bottom - noteMm, columns, findings, 8);
     if (drawn < findings.size())
         Line(painter, page, kMarginMm, y + used, width,
-             QStringLiteral("… a další, méně významné části (%1)").arg(findings.size() - drawn), 8);
+             SheetText(Tr("DesignSheet", "… a další, méně významné části (%1)")).arg(findings.size() - drawn), 8);
 }
 
 }  // namespace
@@ -388,18 +398,18 @@ void PaintDesignSheet(QPagedPaintDevice& device, const DesignSheet& sheet)
     double y = kMarginMm;
 
     Line(painter, page, kMarginMm, y, width, sheet.title, 16, true);
-    Line(painter, page, kMarginMm, y, width, sheet.date.toString(QStringLiteral("d. M. yyyy")), 10, false,
+    Line(painter, page, kMarginMm, y, width, sheet.date.toString(SheetText(Tr("DesignSheet", "d. M. yyyy"))), 10, false,
          Qt::AlignRight);
     y += 8;
     y += Line(painter, page, kMarginMm, y, width, sheet.subtitle, 11) + 3;
 
-    y += Line(painter, page, kMarginMm, y, width, QStringLiteral("Krystal"), 11, true) + 1;
+    y += Line(painter, page, kMarginMm, y, width, SheetText(Tr("DesignSheet", "Krystal")), 11, true) + 1;
     y += Pairs(painter, page, kMarginMm, y, width, 3, sheet.crystal, 9) + 3;
 
     // The schematic in rows of a few crystals each, all at one scale, so
     // that the values on the parts stay legible on paper for the longest
     // ladder as for a short one.
-    y += Line(painter, page, kMarginMm, y, width, QStringLiteral("Zapojení"), 11, true) + 1;
+    y += Line(painter, page, kMarginMm, y, width, SheetText(Tr("DesignSheet", "Zapojení")), 11, true) + 1;
     const pictures::LadderStyle style;
     const std::vector<std::vector<pictures::LabelledElement>> rows = SchematicRows(sheet.schematic);
     double widest = 0;
@@ -417,7 +427,8 @@ void PaintDesignSheet(QPagedPaintDevice& device, const DesignSheet& sheet)
     }
     y += 3;
 
-    y += Line(painter, page, kMarginMm, y, width, QStringLiteral("Kondenzátory (vypočteno → použito)"), 11, true) + 1;
+    y += Line(painter, page, kMarginMm, y, width, SheetText(Tr("DesignSheet", "Kondenzátory (vypočteno → použito)")),
+              11, true) + 1;
     std::vector<std::pair<QString, QString>> capacitors;
     for (const circuit::ChosenCapacitor& c : sheet.capacitors)
         capacitors.emplace_back(QString::fromStdString(c.name),
@@ -426,13 +437,14 @@ void PaintDesignSheet(QPagedPaintDevice& device, const DesignSheet& sheet)
     const int columns = capacitors.size() > 24 ? 3 : 2;
     y += Pairs(painter, page, kMarginMm, y, width, columns, capacitors, columns == 3 ? 7 : 8, 0.15) + 3;
 
-    y += Line(painter, page, kMarginMm, y, width, QStringLiteral("Zakončení, přizpůsobení a simulace"), 11, true) + 1;
+    y += Line(painter, page, kMarginMm, y, width, SheetText(Tr("DesignSheet", "Zakončení, přizpůsobení a simulace")),
+              11, true) + 1;
     y += Pairs(painter, page, kMarginMm, y, width, 2, sheet.figures, 9) + 3;
 
     // The two curves share the rest of the page, one above the other.
     const double left = 297 - kMarginMm - y;
     const double plotHeight = std::max(40.0, left / 2);
-    const QString xTitle = QStringLiteral("Odchylka od fs [kHz]");
+    const QString xTitle = SheetText(Tr("DesignSheet", "Odchylka od fs [kHz]"));
     if (!sheet.s21.points.empty()) {
         const std::vector<const Points*> curves{&sheet.s21.points};
         Plot(painter, page, QRectF(kMarginMm, y, width, plotHeight), sheet.s21.title, xTitle,

@@ -31,7 +31,7 @@ struct SheetFinding {
     QString quantity;   // "C (pF)"
     QString designed, estimated, changePct;
     bool significant = false;
-    QString remedy;     // what to do, in Czech; empty for a part within the measurement's accuracy
+    QString remedy;     // what to do; empty for a part within the measurement's accuracy
 };
 
 // The filter as built against its design, on a page of its own after the

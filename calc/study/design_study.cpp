@@ -10,6 +10,7 @@
 #include "calc/response/design_circuit.h"
 #include "calc/response/passband_proper.h"
 #include "calc/response/plot_span.h"
+#include "calc/texts.h"
 #include "calc/tolerance/tolerance.h"
 #include "calc/units.h"
 #include "figure_text.h"
@@ -28,9 +29,9 @@ constexpr int kAnalysisPoints = 6001;
 constexpr int kMatchBandPoints = 8001;
 constexpr double kMatchBandMargin = 0.1;  // of the -3 dB width, each side
 
-const char* const kNotSimulable =
-    "Tento návrh nelze simulovat: hodnoty filtru nejsou kladné (zkontrolujte pořadí zadaných kmitočtů).";
-const char* const kNotSynthesized = "Filtr nelze navrhnout.";
+const char* const kNotSimulable = RX57_TEXT(
+    "DesignStudy", "Tento návrh nelze simulovat: hodnoty filtru nejsou kladné (zkontrolujte pořadí zadaných kmitočtů).");
+const char* const kNotSynthesized = RX57_TEXT("DesignStudy", "Filtr nelze navrhnout.");
 
 constexpr std::array<circuit::MatchingForm, 2> kForms{circuit::MatchingForm::LowPass,
                                                       circuit::MatchingForm::HighPass};
@@ -126,7 +127,7 @@ void MatchBothForms(DesignStudy& study, const StudyOptions& options)
 void FillSheet(DesignStudy& study, const StudyOptions& options, std::string subtitle)
 {
     SheetContent& sheet = study.sheet;
-    sheet.title = "RX57 – krystalový příčkový filtr";
+    sheet.title = Tr("DesignStudy", "RX57 – krystalový příčkový filtr");
     sheet.subtitle = std::move(subtitle);
     sheet.crystal = CrystalLines(study.fsHz, study.lmH, study.c0Pf, study.q);
     // Matched, the schematic shows the sections the figures list, between
@@ -142,8 +143,8 @@ void FillSheet(DesignStudy& study, const StudyOptions& options, std::string subt
     Append(sheet.figures, study.passbandRows);
     if (options.matched)
         Append(sheet.figures, MatchingLines(study.simulated, options.matching.systemOhm, options.matching.form));
-    sheet.s21.title = "Přenos S21 [dB] (použité hodnoty)";
-    sheet.delay.title = "Skupinové zpoždění [ms]";
+    sheet.s21.title = Tr("DesignStudy", "Přenos S21 [dB] (použité hodnoty)");
+    sheet.delay.title = Tr("DesignStudy", "Skupinové zpoždění [ms]");
     sheet.s21.points.clear();
     sheet.delay.points.clear();
     for (const StudyPoint& point : study.sweep) {
@@ -162,7 +163,7 @@ DesignStudy StudyTable(const TableDesign& table, const StudyOptions& options)
     const std::optional<circuit::Circuit> exact = response::DesignCircuit(table.design, table.values, exactInputs);
     if (!used || !exact) {
         study.problem = StudyProblem::NotSimulable;
-        study.message = kNotSimulable;
+        study.message = Tr("DesignStudy", kNotSimulable);
         return study;
     }
     study.fsHz = table.values.FsHz();
@@ -192,8 +193,8 @@ DesignStudy StudyTable(const TableDesign& table, const StudyOptions& options)
     study.passbandRows = PassbandFigureRows(study.passband, study.match);
     study.targetBandwidth6Hz = bandwidthHz;
     FillSheet(study, options,
-              "Návrh z tabulek RX57, " + std::to_string(CrystalCount(study.exact)) + " krystalů, B = "
-                  + Kilohertz(bandwidthHz) + " při -6 dB");
+              Fill(Tr("DesignStudy", "Návrh z tabulek RX57, %1 krystalů, B = %2 při -6 dB"),
+                   {std::to_string(CrystalCount(study.exact)), Kilohertz(bandwidthHz)}));
     return study;
 }
 
@@ -209,11 +210,12 @@ std::vector<response::CurvePoint> ComparedCurve(const TableDesign& table, const 
 
 std::string SynthesisSubtitle(const synthesis::SynthesisInputs& inputs)
 {
-    std::string subtitle = ResponseTypeLabel(inputs.type) + ", " + std::to_string(inputs.crystals)
-        + " krystalů, B = " + Kilohertz(inputs.bandwidthHz) + " při -" + std::to_string(inputs.edgeDb) + " dB";
+    const std::string type = ResponseTypeLabel(inputs.type), crystals = std::to_string(inputs.crystals),
+                      bandwidth = Kilohertz(inputs.bandwidthHz), edge = std::to_string(inputs.edgeDb);
     if (inputs.type == synthesis::ResponseType::Chebyshev)
-        subtitle += ", zvlnění " + Decibels(inputs.rippleDb);
-    return subtitle;
+        return Fill(Tr("DesignStudy", "%1, %2 krystalů, B = %3 při -%4 dB, zvlnění %5"),
+                    {type, crystals, bandwidth, edge, Decibels(inputs.rippleDb)});
+    return Fill(Tr("DesignStudy", "%1, %2 krystalů, B = %3 při -%4 dB"), {type, crystals, bandwidth, edge});
 }
 
 DesignStudy StudySynthesis(const SynthesisRequest& request, const StudyOptions& options)
@@ -223,7 +225,7 @@ DesignStudy StudySynthesis(const SynthesisRequest& request, const StudyOptions& 
     study.synthesis = request.synthesized ? *request.synthesized : synthesis::Synthesize(inputs);
     if (!study.synthesis.filter) {
         study.problem = StudyProblem::NotSynthesized;
-        study.message = study.synthesis.message.empty() ? kNotSynthesized : study.synthesis.message;
+        study.message = study.synthesis.message.empty() ? Tr("DesignStudy", kNotSynthesized) : study.synthesis.message;
         return study;
     }
     const synthesis::SynthesizedFilter& filter = *study.synthesis.filter;

@@ -1,6 +1,7 @@
 #include "figure_rows.h"
 
 #include "calc/synthesis/response_types.h"
+#include "calc/texts.h"
 #include "figure_text.h"
 
 namespace rx57::study {
@@ -14,14 +15,14 @@ const std::string kNone(kNoFigure);
 FigureRows TableDesignFigures(const response::Figures& f, double terminationOhm)
 {
     return {
-        {"Střed (odchylka od fs)", Kilohertz(f.centreOffsetHz)},
-        {"Šířka pásma -3 dB", Kilohertz(f.bandwidth3Hz)},
-        {"Šířka pásma -6 dB", Kilohertz(f.bandwidth6Hz)},
-        {"Šířka pásma -60 dB", Kilohertz(f.bandwidth60Hz)},
-        {"Činitel tvaru (-60/-6 dB)", f.shapeFactor ? Decimal(*f.shapeFactor, 2) : kNone},
-        {"Vložný útlum", Decibels(f.insertionLossDb)},
-        {"Zvlnění v propustném pásmu", Decibels(f.rippleDb)},
-        {"Zakončení", Ohms(terminationOhm)},
+        {Tr("FigureRows", "Střed (odchylka od fs)"), Kilohertz(f.centreOffsetHz)},
+        {Tr("FigureRows", "Šířka pásma -3 dB"), Kilohertz(f.bandwidth3Hz)},
+        {Tr("FigureRows", "Šířka pásma -6 dB"), Kilohertz(f.bandwidth6Hz)},
+        {Tr("FigureRows", "Šířka pásma -60 dB"), Kilohertz(f.bandwidth60Hz)},
+        {Tr("FigureRows", "Činitel tvaru (-60/-6 dB)"), f.shapeFactor ? Decimal(*f.shapeFactor, 2) : kNone},
+        {Tr("FigureRows", "Vložný útlum"), Decibels(f.insertionLossDb)},
+        {Tr("FigureRows", "Zvlnění v propustném pásmu"), Decibels(f.rippleDb)},
+        {Tr("FigureRows", "Zakončení"), Ohms(terminationOhm)},
     };
 }
 
@@ -30,26 +31,27 @@ FigureRows SynthesisFigures(const synthesis::SynthesizedFilter& filter)
     const synthesis::Achieved& achieved = filter.achieved;
     const std::string terminations = filter.EqualTerminations()
         ? Ohms(filter.terminationOhm)
-        : "vstup " + Ohms(filter.terminationOhm) + ", výstup " + Ohms(filter.loadOhm);
+        : Fill(Tr("FigureRows", "vstup %1, výstup %2"), {Ohms(filter.terminationOhm), Ohms(filter.loadOhm)});
     return {
-        {"Zakončení R", terminations},
-        {"Střed pásma", Kilohertz(achieved.centreHz)},
-        {"Šířka pásma -3 dB", Kilohertz(achieved.bandwidth3Hz)},
-        {"Šířka pásma -6 dB", Kilohertz(achieved.bandwidth6Hz)},
-        {"Zvlnění v propustném pásmu", Decibels(achieved.rippleDb)},
-        {"Vložný útlum", Decibels(achieved.insertionLossDb)},
+        {Tr("FigureRows", "Zakončení R"), terminations},
+        {Tr("FigureRows", "Střed pásma"), Kilohertz(achieved.centreHz)},
+        {Tr("FigureRows", "Šířka pásma -3 dB"), Kilohertz(achieved.bandwidth3Hz)},
+        {Tr("FigureRows", "Šířka pásma -6 dB"), Kilohertz(achieved.bandwidth6Hz)},
+        {Tr("FigureRows", "Zvlnění v propustném pásmu"), Decibels(achieved.rippleDb)},
+        {Tr("FigureRows", "Vložný útlum"), Decibels(achieved.insertionLossDb)},
     };
 }
 
 FigureRows MatchedSynthesisFigures(const response::Figures& f, double fsHz, double systemOhm)
 {
     return {
-        {"Zakončení R", Ohms(systemOhm)},
-        {"Střed pásma", Kilohertz(f.centreOffsetHz ? std::optional(fsHz + *f.centreOffsetHz) : std::nullopt)},
-        {"Šířka pásma -3 dB", Kilohertz(f.bandwidth3Hz)},
-        {"Šířka pásma -6 dB", Kilohertz(f.bandwidth6Hz)},
-        {"Zvlnění v propustném pásmu", Decibels(f.rippleDb)},
-        {"Vložný útlum", Decibels(f.insertionLossDb)},
+        {Tr("FigureRows", "Zakončení R"), Ohms(systemOhm)},
+        {Tr("FigureRows", "Střed pásma"),
+         Kilohertz(f.centreOffsetHz ? std::optional(fsHz + *f.centreOffsetHz) : std::nullopt)},
+        {Tr("FigureRows", "Šířka pásma -3 dB"), Kilohertz(f.bandwidth3Hz)},
+        {Tr("FigureRows", "Šířka pásma -6 dB"), Kilohertz(f.bandwidth6Hz)},
+        {Tr("FigureRows", "Zvlnění v propustném pásmu"), Decibels(f.rippleDb)},
+        {Tr("FigureRows", "Vložný útlum"), Decibels(f.insertionLossDb)},
     };
 }
 
@@ -59,9 +61,9 @@ FigureRows PassbandFigureRows(const std::optional<circuit::PassbandFigures>& del
     // Short captions, so the tabs' side column stays narrow; the return
     // loss's has to name its band, or it reads as taken across the -3 dB one.
     return {
-        {"Zpoždění ve středu", delay ? Milliseconds(delay->centreDelayS) : kNone},
-        {"Největší zpoždění", delay ? Milliseconds(delay->largestDelayS) : kNone},
-        {"Rozptyl zpoždění", delay ? Milliseconds(delay->delaySpreadS) : kNone},
+        {Tr("FigureRows", "Zpoždění ve středu"), delay ? Milliseconds(delay->centreDelayS) : kNone},
+        {Tr("FigureRows", "Největší zpoždění"), delay ? Milliseconds(delay->largestDelayS) : kNone},
+        {Tr("FigureRows", "Rozptyl zpoždění"), delay ? Milliseconds(delay->delaySpreadS) : kNone},
         {ReturnLossCaption(match ? std::optional(match->depthDb) : std::nullopt),
          match ? Decibels(match->worstReturnLossDb) : kNone},
     };
@@ -70,10 +72,10 @@ FigureRows PassbandFigureRows(const std::optional<circuit::PassbandFigures>& del
 std::string ReturnLossCaption(std::optional<double> depthDb)
 {
     if (!depthDb)
-        return "Nejhorší útlum odrazu v propustném pásmu";
-    return "Nejhorší útlum odrazu (kde S21 je nejvýše " + Decibels(depthDb) + " pod vrcholem)";
+        return Tr("FigureRows", "Nejhorší útlum odrazu v propustném pásmu");
+    return Fill(Tr("FigureRows", "Nejhorší útlum odrazu (kde S21 je nejvýše %1 pod vrcholem)"), {Decibels(depthDb)});
 }
 
-std::string ResponseTypeLabel(synthesis::ResponseType type) { return std::string(synthesis::InfoOf(type).label); }
+std::string ResponseTypeLabel(synthesis::ResponseType type) { return synthesis::LabelOf(synthesis::InfoOf(type)); }
 
 }  // namespace rx57::study

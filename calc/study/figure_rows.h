@@ -1,6 +1,7 @@
 // The figures of a design as its tab shows them beside the plot and the
 // design sheet prints them: one caption and one text each, so that the
-// window, the sheet and rx57-report's sheet never differ. UTF-8, Czech.
+// window, the sheet and rx57-report's sheet never differ. UTF-8, in the
+// spoken language.
 #pragma once
 
 #include <optional>

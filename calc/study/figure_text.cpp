@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/texts.h"
 #include "calc/units.h"
 
 namespace rx57::study {
@@ -72,8 +73,8 @@ std::optional<std::string> WidthShortfallText(double widthHz, double askedHz)
     if (!(askedHz > 0) || !std::isfinite(widthHz) || std::abs(widthHz / askedHz - 1) <= kWidthShortfall)
         return std::nullopt;
     const double percent = 100 * (widthHz / askedHz - 1);
-    return "Tento návrh dává -6 dB šířku " + Kilohertz(widthHz) + " místo " + Kilohertz(askedHz) + " (" +
-           (percent > 0 ? "+" : "") + Decimal(percent, 1) + " %)";
+    return Fill(Tr("FigureText", "Tento návrh dává -6 dB šířku %1 místo %2 (%3 %)"),
+                {Kilohertz(widthHz), Kilohertz(askedHz), (percent > 0 ? "+" : "") + Decimal(percent, 1)});
 }
 
 }  // namespace rx57::study

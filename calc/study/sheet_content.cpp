@@ -2,6 +2,7 @@
 
 #include "calc/circuit/unit_scale.h"
 #include "calc/crystal_data.h"
+#include "calc/texts.h"
 #include "calc/units.h"
 #include "figure_text.h"
 
@@ -21,15 +22,16 @@ FigureRows CrystalLines(double fsHz, double lmH, double c0Pf, double q)
     lines.emplace_back("Q", Decimal(q, 0));
     lines.emplace_back("C0", Decimal(c0Pf, 2) + " pF");
     if (crystal && crystal->fpHz)
-        lines.emplace_back("fp (paralelní rez.)", Decimal(KhzOfHz(*crystal->fpHz), 3) + " kHz");
+        lines.emplace_back(Tr("SheetContent", "fp (paralelní rez.)"), Decimal(KhzOfHz(*crystal->fpHz), 3) + " kHz");
     return lines;
 }
 
 FigureRows MatchingLines(const circuit::Circuit& matched, double systemOhm, circuit::MatchingForm form)
 {
-    FigureRows lines{{"Přizpůsobení na", Decimal(systemOhm, 0) + " Ω"},
-                     {"Články", form == circuit::MatchingForm::LowPass ? "dolní propust (L v sérii, C paralelně)"
-                                                                       : "horní propust (C v sérii, L paralelně)"}};
+    FigureRows lines{{Tr("SheetContent", "Přizpůsobení na"), Decimal(systemOhm, 0) + " Ω"},
+                     {Tr("SheetContent", "Články"), form == circuit::MatchingForm::LowPass
+                                                        ? Tr("SheetContent", "dolní propust (L v sérii, C paralelně)")
+                                                        : Tr("SheetContent", "horní propust (C v sérii, L paralelně)")}};
     for (const circuit::Element& e : matched.elements) {
         const bool inductor = e.kind == circuit::ElementKind::SeriesL || e.kind == circuit::ElementKind::ShuntL;
         const bool section = e.name.rfind("LM", 0) == 0 || e.name.rfind("CM", 0) == 0;

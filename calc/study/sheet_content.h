@@ -2,7 +2,7 @@
 // derived from fs, Lm, C0 and Q, the schematic and the capacitors as fitted,
 // the figures the tab shows, the matching where there is one, and the
 // curves of the circuit the tab simulates. Painted by the sheet library;
-// UTF-8, Czech.
+// UTF-8, in the spoken language.
 #pragma once
 
 #include <string>

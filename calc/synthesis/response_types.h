@@ -1,10 +1,12 @@
 // Every response type the synthesis offers, in one place: its name on the
-// command line, its Czech name in the report and the tabs, and one line on
-// what a builder chooses it for.
+// command line, its name in the report and the tabs, and one line on what a
+// builder chooses it for. The label and the purpose are kept in Czech, the
+// way a translation finds them; LabelOf and PurposeOf give them as shown.
 #pragma once
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "synthesis.h"
@@ -23,6 +25,10 @@ struct ResponseTypeInfo {
 std::span<const ResponseTypeInfo> ResponseTypes();
 
 const ResponseTypeInfo& InfoOf(ResponseType type);
+
+// The label and the purpose in the spoken language.
+std::string LabelOf(const ResponseTypeInfo& info);
+std::string PurposeOf(const ResponseTypeInfo& info);
 
 std::optional<ResponseType> ResponseTypeNamed(std::string_view name);
 

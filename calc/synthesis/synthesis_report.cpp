@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/circuit/unit_scale.h"
+#include "calc/texts.h"
 #include "calc/units.h"
 #include "response_types.h"
 
@@ -45,13 +46,15 @@ std::string Significant(double value, int digits)
 
 std::string TypeName(const SynthesisInputs& inputs)
 {
-    const std::string label(InfoOf(inputs.type).label);
+    const std::string label = LabelOf(InfoOf(inputs.type));
     return inputs.type == ResponseType::Chebyshev ? label + " " + Shortest(inputs.rippleDb) + " dB" : label;
 }
 
 std::string CrystalsText(int crystals)
 {
-    return std::to_string(crystals) + (crystals >= 2 && crystals <= 4 ? " krystaly" : " krystalů");
+    const std::string count = std::to_string(crystals);
+    return crystals >= 2 && crystals <= 4 ? Fill(Tr("SynthesisReport", "%1 krystaly"), {count})
+                                          : Fill(Tr("SynthesisReport", "%1 krystalů"), {count});
 }
 
 std::string Ohms(double ohms) { return RoundedFixed(ohms, 0) + " ohm"; }
@@ -61,26 +64,31 @@ std::string Kilohertz(double hz) { return RoundedFixed(KhzOfHz(hz), 3) + " kHz";
 std::string ElementLine(const circuit::Element& element)
 {
     using circuit::ElementKind;
-    const std::string name = " " + element.name;
+    const std::string& name = element.name;
     switch (element.kind) {
     case ElementKind::Termination:
-        return name + " = " + Ohms(element.value);
+        return " " + name + " = " + Ohms(element.value);
     case ElementKind::SeriesC:
-        return name + " sériový = " + RoundedFixed(circuit::PfFromFarads(element.value), 1) + " pF";
+        return Fill(Tr("SynthesisReport", " %1 sériový = %2 pF"),
+                    {name, RoundedFixed(circuit::PfFromFarads(element.value), 1)});
     case ElementKind::ShuntC:
-        return name + " na zem = " + RoundedFixed(circuit::PfFromFarads(element.value), 1) + " pF";
+        return Fill(Tr("SynthesisReport", " %1 na zem = %2 pF"),
+                    {name, RoundedFixed(circuit::PfFromFarads(element.value), 1)});
     case ElementKind::Crystal:
-        return name + " krystal";
+        return Fill(Tr("SynthesisReport", " %1 krystal"), {name});
     case ElementKind::SeriesL:
     case ElementKind::ShuntL: {
-        std::string line = name + (element.kind == ElementKind::SeriesL ? " sériová" : " na zem") + " = "
-            + RoundedFixed(circuit::UhFromHenries(element.value), 2) + " µH";
+        const std::string uh = RoundedFixed(circuit::UhFromHenries(element.value), 2);
+        const bool series = element.kind == ElementKind::SeriesL;
         if (element.lossOhm > 0)
-            line += ", ztráta " + RoundedFixed(element.lossOhm, 1) + " ohm";
-        return line;
+            return Fill(series ? Tr("SynthesisReport", " %1 sériová = %2 µH, ztráta %3 ohm")
+                               : Tr("SynthesisReport", " %1 na zem = %2 µH, ztráta %3 ohm"),
+                        {name, uh, RoundedFixed(element.lossOhm, 1)});
+        return Fill(series ? Tr("SynthesisReport", " %1 sériová = %2 µH") : Tr("SynthesisReport", " %1 na zem = %2 µH"),
+                    {name, uh});
     }
     }
-    return name;
+    return " " + name;
 }
 
 }  // namespace
@@ -90,11 +98,13 @@ std::vector<std::string> SynthesisReport(const SynthesisInputs& inputs, const Sy
 {
     std::vector<std::string> lines{
         std::string(kAsteriskLine),
-        " Syntéza: " + TypeName(inputs) + ", " + CrystalsText(inputs.crystals),
+        Fill(Tr("SynthesisReport", " Syntéza: %1, %2"), {TypeName(inputs), CrystalsText(inputs.crystals)}),
         std::string(kAsteriskLine),
-        " Krystal: fs = " + Kilohertz(inputs.fsHz) + ", Lm = " + Significant(inputs.lmH, 6) + " H, C0 = "
-            + RoundedFixed(inputs.c0Pf, 1) + " pF, Q = " + RoundedFixed(inputs.q, 0),
-        " Šířka pásma B = " + Kilohertz(inputs.bandwidthHz) + " při -" + std::to_string(inputs.edgeDb) + " dB",
+        Fill(Tr("SynthesisReport", " Krystal: fs = %1, Lm = %2 H, C0 = %3 pF, Q = %4"),
+             {Kilohertz(inputs.fsHz), Significant(inputs.lmH, 6), RoundedFixed(inputs.c0Pf, 1),
+              RoundedFixed(inputs.q, 0)}),
+        Fill(Tr("SynthesisReport", " Šířka pásma B = %1 při -%2 dB"),
+             {Kilohertz(inputs.bandwidthHz), std::to_string(inputs.edgeDb)}),
         std::string(),
     };
     for (const circuit::Element& element : used.elements)
@@ -102,19 +112,19 @@ std::vector<std::string> SynthesisReport(const SynthesisInputs& inputs, const Sy
     const Achieved& achieved = filter.achieved;
     lines.push_back(std::string());
     if (!filter.EqualTerminations()) {
-        lines.push_back(" Impedance R1 na vstupu = " + Ohms(filter.terminationOhm));
-        lines.push_back(" Impedance R2 na výstupu = " + Ohms(filter.loadOhm));
+        lines.push_back(Fill(Tr("SynthesisReport", " Impedance R1 na vstupu = %1"), {Ohms(filter.terminationOhm)}));
+        lines.push_back(Fill(Tr("SynthesisReport", " Impedance R2 na výstupu = %1"), {Ohms(filter.loadOhm)}));
     } else {
-        lines.push_back(" Impedance R = " + Ohms(filter.terminationOhm));
+        lines.push_back(Fill(Tr("SynthesisReport", " Impedance R = %1"), {Ohms(filter.terminationOhm)}));
     }
     // The figures are the design's own; with standard values fitted the
     // curve (--response, the tab's plot) is that of the parts listed.
-    lines.push_back(" Simulace s vypočtenými hodnotami:");
-    lines.push_back(" Střed pásma = " + Kilohertz(achieved.centreHz));
-    lines.push_back(" Šířka pásma -3 dB = " + Kilohertz(achieved.bandwidth3Hz));
-    lines.push_back(" Šířka pásma -6 dB = " + Kilohertz(achieved.bandwidth6Hz));
-    lines.push_back(" Zvlnění = " + RoundedFixed(achieved.rippleDb, 2) + " dB");
-    lines.push_back(" Vložný útlum = " + RoundedFixed(achieved.insertionLossDb, 2) + " dB");
+    lines.push_back(Tr("SynthesisReport", " Simulace s vypočtenými hodnotami:"));
+    lines.push_back(Fill(Tr("SynthesisReport", " Střed pásma = %1"), {Kilohertz(achieved.centreHz)}));
+    lines.push_back(Fill(Tr("SynthesisReport", " Šířka pásma -3 dB = %1"), {Kilohertz(achieved.bandwidth3Hz)}));
+    lines.push_back(Fill(Tr("SynthesisReport", " Šířka pásma -6 dB = %1"), {Kilohertz(achieved.bandwidth6Hz)}));
+    lines.push_back(Fill(Tr("SynthesisReport", " Zvlnění = %1 dB"), {RoundedFixed(achieved.rippleDb, 2)}));
+    lines.push_back(Fill(Tr("SynthesisReport", " Vložný útlum = %1 dB"), {RoundedFixed(achieved.insertionLossDb, 2)}));
     return lines;
 }
 

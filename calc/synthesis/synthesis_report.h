@@ -1,6 +1,7 @@
-// The synthesized filter as report lines in Czech, the same text for the
-// window and for `rx57-report --synthesize`: what was asked for, every part
-// from input to output, and what the simulation of the design achieves.
+// The synthesized filter as report lines in the spoken language, the same
+// text for the window and for `rx57-report --synthesize`: what was asked
+// for, every part from input to output, and what the simulation of the
+// design achieves.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "refine.h"
+#include "calc/texts.h"
 #include "calc/units.h"
 #include "synthesis.h"
 #include "widest.h"
@@ -29,23 +30,24 @@ constexpr double kMostLossDb = 20;
 std::string InputProblem(const SynthesisInputs& in)
 {
     if (!(in.fsHz > 0) || !Finite(in.fsHz))
-        return "Kmitočet sériové rezonance krystalu musí být kladný.";
+        return Tr("Synthesize", "Kmitočet sériové rezonance krystalu musí být kladný.");
     if (!(in.lmH > 0) || !Finite(in.lmH))
-        return "Dynamická indukčnost krystalu Lm musí být kladná (zkontrolujte pořadí zadaných kmitočtů).";
+        return Tr("Synthesize",
+                  "Dynamická indukčnost krystalu Lm musí být kladná (zkontrolujte pořadí zadaných kmitočtů).");
     if (!(in.c0Pf >= 0) || !Finite(in.c0Pf))
-        return "Kapacita držáku C0 nesmí být záporná.";
+        return Tr("Synthesize", "Kapacita držáku C0 nesmí být záporná.");
     if (!(in.q > 0) || !Finite(in.q))
-        return "Činitel jakosti krystalu Q musí být kladný.";
+        return Tr("Synthesize", "Činitel jakosti krystalu Q musí být kladný.");
     if (in.crystals < kFewestCrystals || in.crystals > kMostCrystals)
-        return "Počet krystalů musí být 2 až 20.";
+        return Tr("Synthesize", "Počet krystalů musí být 2 až 20.");
     if (in.type == ResponseType::Chebyshev && !(in.rippleDb >= kLeastRippleDb && in.rippleDb <= kMostRippleDb))
-        return "Zvlnění musí být 0.01 až 3 dB.";
+        return Tr("Synthesize", "Zvlnění musí být 0.01 až 3 dB.");
     if (in.edgeDb != 3 && in.edgeDb != 6)
-        return "Šířka pásma se měří při -3 nebo -6 dB.";
+        return Tr("Synthesize", "Šířka pásma se měří při -3 nebo -6 dB.");
     if (!(in.bandwidthHz > 0) || !Finite(in.bandwidthHz))
-        return "Šířka pásma musí být kladná.";
+        return Tr("Synthesize", "Šířka pásma musí být kladná.");
     if (in.bandwidthHz >= in.fsHz / 10)
-        return "Šířka pásma je na krystalový filtr příliš velká (zadává se v kHz).";
+        return Tr("Synthesize", "Šířka pásma je na krystalový filtr příliš velká (zadává se v kHz).");
     return {};
 }
 
@@ -54,16 +56,16 @@ std::string NoLadderOfThisSize(ResponseType type)
 {
     switch (type) {
     case ResponseType::Tables:
-        return "Tabulky RX57 mají filtry o 2, 3, 4, 5, 6, 7, 8 a 10 krystalech.";
+        return Tr("Synthesize", "Tabulky RX57 mají filtry o 2, 3, 4, 5, 6, 7, 8 a 10 krystalech.");
     case ResponseType::Qer:
-        return "QER má žebříček o 3 až 10 krystalech: se dvěma nemá vnitřní kondenzátory, od 11 by na kraji "
-               "pásma zůstal výběžek za poklesem hlubším než 3 dB.";
+        return Tr("Synthesize", "QER má žebříček o 3 až 10 krystalech: se dvěma nemá vnitřní kondenzátory, od 11 by "
+                                "na kraji pásma zůstal výběžek za poklesem hlubším než 3 dB.");
     case ResponseType::LinearPhase05:
         // |S21| of that phase would exceed 1 somewhere: no passive ladder has it.
-        return "Lineární fáze 0.5° nemá žebříček se sudým počtem krystalů od 12 výše; zvolte lichý počet nebo "
-               "lineární fázi 0.05°.";
+        return Tr("Synthesize", "Lineární fáze 0.5° nemá žebříček se sudým počtem krystalů od 12 výše; zvolte lichý "
+                                "počet nebo lineární fázi 0.05°.");
     default:
-        return "Tento typ nemá žebříček o zadaném počtu krystalů.";
+        return Tr("Synthesize", "Tento typ nemá žebříček o zadaném počtu krystalů.");
     }
 }
 
@@ -120,9 +122,10 @@ SynthesisOutcome Synthesize(const SynthesisInputs& inputs)
     outcome.filter = SynthesizeFilter(inputs);
     if (outcome.filter && outcome.filter->achieved.insertionLossDb > kMostLossDb) {
         outcome.problem = SynthesisProblem::NotReached;
-        outcome.message = "Filtr by měl vložný útlum " + Fixed(outcome.filter->achieved.insertionLossDb, 1) +
-                          " dB: krystaly s tímto Q jsou pro tak úzké pásmo příliš ztrátové (zvyšte Q nebo šířku "
-                          "pásma, nebo použijte méně krystalů).";
+        outcome.message = Fill(Tr("Synthesize", "Filtr by měl vložný útlum %1 dB: krystaly s tímto Q jsou pro tak "
+                                                "úzké pásmo příliš ztrátové (zvyšte Q nebo šířku pásma, nebo použijte "
+                                                "méně krystalů)."),
+                               {Fixed(outcome.filter->achieved.insertionLossDb, 1)});
         outcome.filter.reset();
         return outcome;
     }
@@ -131,14 +134,15 @@ SynthesisOutcome Synthesize(const SynthesisInputs& inputs)
     outcome.widestHz = WidestBandwidthHz(inputs);
     if (!outcome.widestHz) {
         outcome.problem = SynthesisProblem::NotReached;
-        outcome.message = "Filtr se nepodařilo navrhnout ani pro užší pásmo: krystaly jsou pro něj příliš ztrátové "
-                          "(malé Q), nebo zkontrolujte Lm a C0 krystalu.";
+        outcome.message = Tr("Synthesize", "Filtr se nepodařilo navrhnout ani pro užší pásmo: krystaly jsou pro něj "
+                                           "příliš ztrátové (malé Q), nebo zkontrolujte Lm a C0 krystalu.");
         return outcome;
     }
     outcome.problem = SynthesisProblem::TooWide;
-    outcome.message = "Takový filtr s tímto krystalem nelze postavit: šířka pásma je pro poměr C0 k dynamické "
-                      "kapacitě krystalu příliš velká. Nejširší pásmo, které lze navrhnout při -" +
-                      std::to_string(inputs.edgeDb) + " dB, je " + Fixed(KhzOfHz(*outcome.widestHz), 3) + " kHz.";
+    outcome.message = Fill(Tr("Synthesize", "Takový filtr s tímto krystalem nelze postavit: šířka pásma je pro poměr "
+                                            "C0 k dynamické kapacitě krystalu příliš velká. Nejširší pásmo, které lze "
+                                            "navrhnout při -%1 dB, je %2 kHz."),
+                           {std::to_string(inputs.edgeDb), Fixed(KhzOfHz(*outcome.widestHz), 3)});
     return outcome;
 }
 
