@@ -47,8 +47,8 @@ inline QStringList CzechTextsShown(const QWidget& root)
     QStringList czech;
     const auto check = [&czech](const QWidget* widget, const QString& text) {
         if (ReadsCzech(text))
-            czech << QString::fromLatin1(widget->metaObject()->className()) + QStringLiteral(" ") + widget->objectName()
-                         + QStringLiteral(": ") + text;
+            czech << QString::fromLatin1(widget->metaObject()->className()) + QStringLiteral(" ")
+                         + widget->objectName() + QStringLiteral(": ") + text;
     };
     QList<const QWidget*> widgets{&root};
     for (const QWidget* child : root.findChildren<const QWidget*>())
