@@ -2,6 +2,7 @@
 // the design dashed in grey, the measurement solid in blue.
 #pragma once
 
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QPen>
 
@@ -10,7 +11,7 @@ namespace rx57::app {
 inline QLineSeries* NewDesignedCurve()
 {
     auto* series = new QLineSeries;
-    series->setName(QStringLiteral("návrh"));
+    series->setName(QCoreApplication::translate("MeasuredCurves", "návrh"));
     series->setPen(QPen(QColor(120, 120, 120), 1.4, Qt::DashLine));
     return series;
 }
@@ -18,7 +19,7 @@ inline QLineSeries* NewDesignedCurve()
 inline QLineSeries* NewMeasuredCurve()
 {
     auto* series = new QLineSeries;
-    series->setName(QStringLiteral("měření"));
+    series->setName(QCoreApplication::translate("MeasuredCurves", "měření"));
     series->setPen(QPen(QColor(30, 90, 180), 2));
     return series;
 }

@@ -14,19 +14,19 @@ namespace rx57::app {
 MeasuredPlot::MeasuredPlot(QWidget* parent) : QChartView(parent)
 {
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Přenos S21: měření a návrh"));
+    chart->setTitle(tr("Přenos S21: měření a návrh"));
     chart->setLocalizeNumbers(false);
     designed_ = NewDesignedCurve();
     measured_ = NewMeasuredCurve();
     afterRemedy_ = new QLineSeries;
-    afterRemedy_->setName(QStringLiteral("po úpravě"));
+    afterRemedy_->setName(tr("po úpravě"));
     afterRemedy_->setPen(QPen(QColor(20, 150, 60), 1.6));
     chart->addSeries(designed_);
     chart->addSeries(measured_);
     chart->addSeries(afterRemedy_);
     axisX_ = FrameS21Plot(chart, *this);
     // Measured and designed alike are read from the design's passband, not from a crystal's fs.
-    axisX_->setTitleText(QStringLiteral("Od středu návrhu [kHz]"));
+    axisX_->setTitleText(tr("Od středu návrhu [kHz]"));
     setMinimumSize(290, 270);
     Clear();
 }

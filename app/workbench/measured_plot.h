@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QChartView>
+#include <QCoreApplication>
 #include <vector>
 
 #include "calc/response/filter_response.h"
@@ -14,6 +15,8 @@ class QValueAxis;
 namespace rx57::app {
 
 class MeasuredPlot : public QChartView {
+    Q_DECLARE_TR_FUNCTIONS(MeasuredPlot)
+
 public:
     explicit MeasuredPlot(QWidget* parent = nullptr);
 

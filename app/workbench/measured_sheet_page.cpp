@@ -35,9 +35,9 @@ sheet::MeasuredPage MeasuredSheetPage(const circuit::Circuit& design, const vna:
     }
     const auto designed = MeasuredFigureTexts(comparison.designed);
     const auto measured = MeasuredFigureTexts(comparison.measured);
-    for (std::size_t row = 0; row < kMeasuredFigureNames.size(); ++row)
+    for (std::size_t row = 0; row < kMeasuredFigureRows; ++row)
         page.figures.push_back({row == kRowReturnLoss ? FromUtf8(alignment::ReturnLossCaption(comparison))
-                                                      : kMeasuredFigureNames[row],
+                                                      : MeasuredFigureName(MeasuredFigureRow(row)),
                                 designed[row], measured[row]});
     if (const std::optional<std::string> reason = alignment::NotOfTheDesign(comparison))
         page.notices.push_back(FromUtf8(*reason));

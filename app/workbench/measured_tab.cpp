@@ -57,19 +57,19 @@ constexpr double kMsPerS = 1e3;
 
 OverlayLook ReturnLossLook()
 {
-    return {QStringLiteral("Útlum odrazu na vstupu"), QStringLiteral("Odraz [dB]"),
+    return {MeasuredTab::tr("Útlum odrazu na vstupu"), MeasuredTab::tr("Odraz [dB]"),
             std::pair(0.0, kDeepestReturnLossDb), true, std::nullopt};
 }
 
 OverlayLook DelayLook()
 {
-    return {QStringLiteral("Skupinové zpoždění"), QStringLiteral("τg [ms]"), std::nullopt, false, std::nullopt};
+    return {MeasuredTab::tr("Skupinové zpoždění"), QStringLiteral("τg [ms]"), std::nullopt, false, std::nullopt};
 }
 
 OverlayLook DifferenceLook()
 {
-    return {QStringLiteral("Rozdíl přenosu: měření − návrh"), QStringLiteral("Rozdíl [dB]"), std::nullopt, false,
-            QStringLiteral("měření − návrh")};
+    return {MeasuredTab::tr("Rozdíl přenosu: měření − návrh"), MeasuredTab::tr("Rozdíl [dB]"), std::nullopt, false,
+            MeasuredTab::tr("měření − návrh")};
 }
 
 std::string_view BytesView(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
@@ -121,37 +121,34 @@ MeasuredTab::~MeasuredTab() { diagnosisWatcher_.waitForFinished(); }
 
 QWidget* MeasuredTab::NewSideColumn()
 {
-    btnOpenSweep = new QPushButton(QStringLiteral("Otevřít měření…"));
+    btnOpenSweep = new QPushButton(tr("Otevřít měření…"));
     connect(btnOpenSweep, &QPushButton::clicked, this, [this] {
-        if (const QString path = AskForFile(QStringLiteral("Otevřít měření"),
-                                            QStringLiteral("Touchstone (*.s2p *.S2P);;Všechny soubory (*)"));
+        if (const QString path = AskForFile(tr("Otevřít měření"), tr("Touchstone (*.s2p *.S2P);;Všechny soubory (*)"));
             !path.isEmpty())
             OpenSweep(path);
     });
-    btnOpenDesign = new QPushButton(QStringLiteral("Otevřít návrh…"));
+    btnOpenDesign = new QPushButton(tr("Otevřít návrh…"));
     connect(btnOpenDesign, &QPushButton::clicked, this, [this] {
-        if (const QString path = AskForFile(QStringLiteral("Otevřít návrh"),
-                                            QStringLiteral("Zapojení CSV (*.csv);;Všechny soubory (*)"));
+        if (const QString path = AskForFile(tr("Otevřít návrh"), tr("Zapojení CSV (*.csv);;Všechny soubory (*)"));
             !path.isEmpty())
             OpenDesign(path);
     });
-    btnDiagnose = new QPushButton(QStringLiteral("Diagnostikovat"));
+    btnDiagnose = new QPushButton(tr("Diagnostikovat"));
     connect(btnDiagnose, &QPushButton::clicked, this, [this] { Diagnose(); });
     cbPlot = new QComboBox;
-    cbPlot->addItems({QStringLiteral("Graf: přenos S21"), QStringLiteral("Graf: útlum odrazu"),
-                      QStringLiteral("Graf: skupinové zpoždění"), QStringLiteral("Graf: rozdíl S21")});
+    cbPlot->addItems({tr("Graf: přenos S21"), tr("Graf: útlum odrazu"), tr("Graf: skupinové zpoždění"),
+                      tr("Graf: rozdíl S21")});
     cbValues = new QComboBox;
-    cbValues->addItems({QStringLiteral("Náhrady z řady E24"), QStringLiteral("Náhrady z řady E12"),
-                        QStringLiteral("Náhrady: dvojice E12 paralelně")});
+    cbValues->addItems(
+        {tr("Náhrady z řady E24"), tr("Náhrady z řady E12"), tr("Náhrady: dvojice E12 paralelně")});
     cbValues->setCurrentIndex(2);
-    btnSaveChart = new QPushButton(QStringLiteral("Uložit obrázek…"));
+    btnSaveChart = new QPushButton(tr("Uložit obrázek…"));
     connect(btnSaveChart, &QPushButton::clicked, this, [this] {
         SaveThroughDialog(this, boxes_, memory_,
-                          {QStringLiteral("Uložit obrázek"), QStringLiteral("mereni.png"),
-                           QStringLiteral("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"),
+                          {tr("Uložit obrázek"), tr("mereni.png"), tr("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"),
                            [this](const QString& path) { return SaveChart(path); }});
     });
-    lbSweep = new QLabel(QStringLiteral("Měření: žádné"));
+    lbSweep = new QLabel(tr("Měření: žádné"));
     lbDesign = new QLabel;
     for (QLabel* label : {lbSweep, lbDesign})
         label->setWordWrap(true);
@@ -177,12 +174,12 @@ std::optional<QByteArray> MeasuredTab::ReadFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        boxes_.ShowError(this, QStringLiteral("Soubor %1 nelze otevřít: %2").arg(path, file.errorString()));
+        boxes_.ShowError(this, tr("Soubor %1 nelze otevřít: %2").arg(path, file.errorString()));
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        boxes_.ShowError(this, QStringLiteral("Soubor %1 nelze přečíst: %2").arg(path, file.errorString()));
+        boxes_.ShowError(this, tr("Soubor %1 nelze přečíst: %2").arg(path, file.errorString()));
         return std::nullopt;
     }
     return bytes;
@@ -196,12 +193,12 @@ void MeasuredTab::OpenSweep(const QString& path)
     const QByteArray name = QFileInfo(path).fileName().toUtf8();
     vna::TouchstoneResult read = vna::ReadTouchstone(BytesView(*bytes), vna::PortsFromFileName(BytesView(name)));
     if (!read.sweep) {
-        boxes_.ShowError(this, QStringLiteral("Měření ze souboru %1 nelze načíst, nic nebylo změněno. %2")
+        boxes_.ShowError(this, tr("Měření ze souboru %1 nelze načíst, nic nebylo změněno. %2")
                                    .arg(path, read.error ? FromUtf8(vna::TouchstoneErrorText(*read.error)) : QString()));
         return;
     }
     sweep_ = std::move(read.sweep);
-    lbSweep->setText(QStringLiteral("Měření: %1").arg(QFileInfo(path).fileName()));
+    lbSweep->setText(tr("Měření: %1").arg(QFileInfo(path).fileName()));
     Compare();
 }
 
@@ -212,13 +209,13 @@ void MeasuredTab::OpenDesign(const QString& path)
         return;
     alignment::LadderCsvResult read = alignment::ReadLadderCsv(BytesView(*bytes));
     if (!read.circuit) {
-        boxes_.ShowError(this, QStringLiteral("Návrh ze souboru %1 nelze načíst, nic nebylo změněno. %2")
+        boxes_.ShowError(this, tr("Návrh ze souboru %1 nelze načíst, nic nebylo změněno. %2")
                                    .arg(path, read.error ? FromUtf8(alignment::LadderCsvErrorText(*read.error)) : QString()));
         return;
     }
     openedDesign_ = std::move(read.circuit);
     Compare();
-    lbDesign->setText(QStringLiteral("Návrh: %1").arg(QFileInfo(path).fileName()));
+    lbDesign->setText(tr("Návrh: %1").arg(QFileInfo(path).fileName()));
 }
 
 QString MeasuredTab::AskForFile(const QString& title, const QString& filter)
@@ -246,8 +243,7 @@ void MeasuredTab::Compare()
     ++comparisons_;
     design_ = openedDesign_ ? openedDesign_ : offered_ ? offered_() : std::nullopt;
     if (!openedDesign_)
-        lbDesign->setText(design_ ? QStringLiteral("Návrh: z karty „Návrh“")
-                                  : QStringLiteral("Návrh: žádný, otevřete soubor zapojení"));
+        lbDesign->setText(design_ ? tr("Návrh: z karty „Návrh“") : tr("Návrh: žádný, otevřete soubor zapojení"));
     comparison_.reset();
     diagnosis_.reset();
     ShowFindings(*tbFindings, {});
@@ -286,7 +282,7 @@ void MeasuredTab::Diagnose()
     diagnosing_ = true;
     diagnosedComparison_ = comparisons_;
     btnDiagnose->setEnabled(false);
-    lbNotices->setText(QStringLiteral("Diagnostika běží…"));
+    lbNotices->setText(tr("Diagnostika běží…"));
     lbNotices->show();
     diagnosisWatcher_.setFuture(QtConcurrent::run(
         [design = *design_, sweep = *sweep_, values = ChosenRemedyValues()] {
@@ -391,7 +387,7 @@ void MeasuredTab::ShowProblem(const QString& text)
 
 std::optional<QString> MeasuredTab::SaveChart(const QString& path) const
 {
-    return SaveChartPicture(*plots_->currentWidget(), path, QStringLiteral("RX57 – měření filtru"));
+    return SaveChartPicture(*plots_->currentWidget(), path, tr("RX57 – měření filtru"));
 }
 
 }  // namespace rx57::app

@@ -3,6 +3,7 @@
 // off and what to solder, with what the filter will pass once it is done.
 #pragma once
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QString>
 #include <QWidget>
@@ -32,6 +33,8 @@ class WorkbenchMemory;
 enum class MeasuredPlotKind { S21, ReturnLoss, Delay, Difference };
 
 class MeasuredTab : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(MeasuredTab)
+
 public:
     // The design compared with when the user opens no file of one: the
     // workbench offers what "Návrh" shows; nothing there, nothing offered.

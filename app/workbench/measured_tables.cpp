@@ -1,5 +1,6 @@
 #include "measured_tables.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <array>
@@ -26,9 +27,10 @@ QTableWidgetItem* ReadOnlyItem(const QString& text, Qt::Alignment alignment = Qt
 QTableWidget* NewMeasuredFiguresTable()
 {
     auto* table = new QTableWidget(kMeasuredFigureRows, 2);
-    table->setHorizontalHeaderLabels({QStringLiteral("návrh"), QStringLiteral("měření")});
+    table->setHorizontalHeaderLabels({QCoreApplication::translate("MeasuredTables", "návrh"),
+                                      QCoreApplication::translate("MeasuredTables", "měření")});
     for (int row = 0; row < kMeasuredFigureRows; ++row)
-        table->setVerticalHeaderItem(row, new QTableWidgetItem(kMeasuredFigureNames[std::size_t(row)]));
+        table->setVerticalHeaderItem(row, new QTableWidgetItem(MeasuredFigureName(MeasuredFigureRow(row))));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -56,9 +58,13 @@ void ShowMeasuredFigures(QTableWidget& table, const alignment::Comparison* compa
 QTableWidget* NewFindingsTable()
 {
     auto* table = new QTableWidget(0, kFindingColumns);
-    table->setHorizontalHeaderLabels({QStringLiteral("část"), QStringLiteral("veličina"), QStringLiteral("návrh"),
-                                      QStringLiteral("odhad"), QStringLiteral("změna"), QStringLiteral("významná"),
-                                      QStringLiteral("co udělat")});
+    table->setHorizontalHeaderLabels({QCoreApplication::translate("MeasuredTables", "část"),
+                                      QCoreApplication::translate("MeasuredTables", "veličina"),
+                                      QCoreApplication::translate("MeasuredTables", "návrh"),
+                                      QCoreApplication::translate("MeasuredTables", "odhad"),
+                                      QCoreApplication::translate("MeasuredTables", "změna"),
+                                      QCoreApplication::translate("MeasuredTables", "významná"),
+                                      QCoreApplication::translate("MeasuredTables", "co udělat")});
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
@@ -83,7 +89,9 @@ void ShowFindings(QTableWidget& table, const std::vector<alignment::Finding>& fi
         table.setItem(row, kFindingEstimated, ReadOnlyItem(Decimal(finding.estimated, decimals)));
         table.setItem(row, kFindingChange, ReadOnlyItem(ChangeShown(finding)));
         table.setItem(row, kFindingSignificant,
-                      ReadOnlyItem(finding.significant ? QStringLiteral("ano") : QStringLiteral("ne"), left));
+                      ReadOnlyItem(finding.significant ? QCoreApplication::translate("MeasuredTables", "ano")
+                                                       : QCoreApplication::translate("MeasuredTables", "ne"),
+                                   left));
         table.setItem(row, kFindingRemedy,
                       ReadOnlyItem(finding.significant ? FromUtf8(alignment::FindingText(finding)) : QString(), left));
     }

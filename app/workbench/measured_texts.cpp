@@ -1,10 +1,25 @@
 #include "measured_texts.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "czech_text.h"
 
 namespace rx57::app {
+
+QString MeasuredFigureName(MeasuredFigureRow row)
+{
+    static constexpr std::array<const char*, kMeasuredFigureRows> kMeasuredFigureNames = {
+        QT_TRANSLATE_NOOP("MeasuredTexts", "Střed"),
+        QT_TRANSLATE_NOOP("MeasuredTexts", "Šířka -3 dB"),
+        QT_TRANSLATE_NOOP("MeasuredTexts", "Šířka -6 dB"),
+        QT_TRANSLATE_NOOP("MeasuredTexts", "Šířka -60 dB"),
+        QT_TRANSLATE_NOOP("MeasuredTexts", "Zvlnění"),
+        QT_TRANSLATE_NOOP("MeasuredTexts", "Vložný útlum"),
+        QT_TRANSLATE_NOOP("MeasuredTexts", "Činitel tvaru"),
+        QT_TRANSLATE_NOOP("MeasuredTexts", "Nejhorší útlum odrazu")};
+    return QCoreApplication::translate("MeasuredTexts", kMeasuredFigureNames[std::size_t(row)]);
+}
 
 std::array<QString, kMeasuredFigureRows> MeasuredFigureTexts(const alignment::FilterFigures& figures)
 {

@@ -14,14 +14,12 @@ namespace rx57::app {
 enum MeasuredFigureRow { kRowCentre, kRowWidth3, kRowWidth6, kRowWidth60, kRowRipple, kRowLoss, kRowShape,
                          kRowReturnLoss, kMeasuredFigureRows };
 
-// The return loss's row is captioned by alignment::ReturnLossCaption, which
+// In the language spoken when shown, not when the program started. The
+// return loss's row is captioned by alignment::ReturnLossCaption, which
 // names the band it is read over.
-inline const std::array<QString, kMeasuredFigureRows> kMeasuredFigureNames = {
-    QStringLiteral("Střed"),         QStringLiteral("Šířka -3 dB"),   QStringLiteral("Šířka -6 dB"),
-    QStringLiteral("Šířka -60 dB"),  QStringLiteral("Zvlnění"),       QStringLiteral("Vložný útlum"),
-    QStringLiteral("Činitel tvaru"), QStringLiteral("Nejhorší útlum odrazu")};
+QString MeasuredFigureName(MeasuredFigureRow row);
 
-// In the order of kMeasuredFigureNames; "—" for a figure the curve does not show.
+// In the order of the rows; "—" for a figure the curve does not show.
 std::array<QString, kMeasuredFigureRows> MeasuredFigureTexts(const alignment::FilterFigures& figures);
 
 // "C (pF)", "fs (Hz)", "Q".

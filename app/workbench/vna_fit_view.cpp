@@ -31,7 +31,7 @@ QChart* NewFitChart(const QString& title, const QString& yTitle, const char* yFo
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("odchylka od fs [Hz]"));
+    x->setTitleText(VnaFitView::tr("odchylka od fs [Hz]"));
     x->setLabelFormat(QStringLiteral("%.0f"));
     auto* y = new QValueAxis;
     y->setTitleText(yTitle);
@@ -77,7 +77,7 @@ void ShowSeries(QChart* chart, const std::vector<QXYSeries*>& series)
 QScatterSeries* NewMeasuredSeries()
 {
     auto* s = new QScatterSeries;
-    s->setName(QStringLiteral("naměřeno"));
+    s->setName(VnaFitView::tr("naměřeno"));
     s->setMarkerSize(5);
     s->setPen(Qt::NoPen);
     return s;
@@ -102,32 +102,32 @@ QString Scaled(double value, double scale, int decimals, const char* unit)
 
 QString FitValuesText(const vna::CrystalFit& fit)
 {
-    const QString none = QStringLiteral("nelze určit");
+    const QString none = VnaFitView::tr("nelze určit");
     QStringList lines;
-    lines << QStringLiteral("fs = ") + Scaled(fit.fsHz, 1e-3, 4, " kHz") + QStringLiteral(" (sériová rezonance)");
+    lines << VnaFitView::tr("fs = %1 (sériová rezonance)").arg(Scaled(fit.fsHz, 1e-3, 4, " kHz"));
     lines << QStringLiteral("fp = ") + (fit.fpHz ? Scaled(*fit.fpHz, 1e-3, 4, " kHz") : none);
     lines << QStringLiteral("Lm = ") + Scaled(fit.lmH, 1e3, 4, " mH");
     lines << QStringLiteral("Cm = ") + Scaled(fit.cmF, 1e15, 4, " fF");
     lines << QStringLiteral("Rm = ") + Scaled(fit.rmOhm, 1, 2, " Ω");
     lines << QStringLiteral("Q = ") + Decimal(fit.q, 0);
     lines << QStringLiteral("C0 = ") + (fit.c0F ? Scaled(*fit.c0F, 1e12, 3, " pF") : none);
-    lines << QStringLiteral("odchylka fitu (RMS) = ") + Scaled(fit.rmsDb, 1, 4, " dB");
-    lines << QStringLiteral("přípravek R0 = ") + Scaled(fit.fixtureOhm, 1, 1, " Ω");
+    lines << VnaFitView::tr("odchylka fitu (RMS) = %1").arg(Scaled(fit.rmsDb, 1, 4, " dB"));
+    lines << VnaFitView::tr("přípravek R0 = %1").arg(Scaled(fit.fixtureOhm, 1, 1, " Ω"));
     for (const vna::CrystalFitWarning warning : fit.warnings)
-        lines << QStringLiteral("Pozor: ") + FromUtf8(vna::CrystalFitWarningText(warning));
+        lines << VnaFitView::tr("Pozor: %1").arg(FromUtf8(vna::CrystalFitWarningText(warning)));
     return lines.join(QLatin1Char('\n'));
 }
 
 VnaFitView::VnaFitView(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Fit měření VNA"));
+    setWindowTitle(tr("Fit měření VNA"));
     cbCrystal = new QComboBox;
     lbValues = new QLabel;
     lbValues->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    magnitude = NewFitChart(QStringLiteral("Přenos |S21|"), QStringLiteral("dB"), "%.1f");
-    phase = NewFitChart(QStringLiteral("Fáze S21"), QStringLiteral("°"), "%.0f");
-    residual = NewFitChart(QStringLiteral("Rozdíl naměřeno − fit"), QStringLiteral("dB"), "%.3f");
-    auto* close = new QPushButton(QStringLiteral("Zavřít"));
+    magnitude = NewFitChart(tr("Přenos |S21|"), QStringLiteral("dB"), "%.1f");
+    phase = NewFitChart(tr("Fáze S21"), QStringLiteral("°"), "%.0f");
+    residual = NewFitChart(tr("Rozdíl naměřeno − fit"), QStringLiteral("dB"), "%.3f");
+    auto* close = new QPushButton(tr("Zavřít"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -135,7 +135,7 @@ VnaFitView::VnaFitView(QWidget* parent) : QDialog(parent)
     connect(cbCrystal, &QComboBox::currentIndexChanged, this, [this](int index) { Show(index); });
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Krystal:")));
+    top->addWidget(new QLabel(tr("Krystal:")));
     top->addWidget(cbCrystal, 1);
     auto* charts = new QVBoxLayout;
     charts->addWidget(NewFitChartView(magnitude), 2);
@@ -181,9 +181,9 @@ void VnaFitView::Show(int index)
     const vna::CrystalFit& fit = m.fit;
     QScatterSeries* measuredDb = NewMeasuredSeries();
     QScatterSeries* measuredPhase = NewMeasuredSeries();
-    QLineSeries* fittedDb = NewFittedSeries(QStringLiteral("fit"));
-    QLineSeries* fittedPhase = NewFittedSeries(QStringLiteral("fit"));
-    QLineSeries* difference = NewFittedSeries(QStringLiteral("naměřeno − fit"));
+    QLineSeries* fittedDb = NewFittedSeries(tr("fit"));
+    QLineSeries* fittedPhase = NewFittedSeries(tr("fit"));
+    QLineSeries* difference = NewFittedSeries(tr("naměřeno − fit"));
     for (const vna::SweepPoint& p : m.sweep.points) {
         const double offset = p.hz - fit.fsHz;
         const std::complex<double> fitted = vna::FittedS21(fit, p.hz);

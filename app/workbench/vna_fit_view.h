@@ -4,6 +4,7 @@
 // values with the fit's warnings.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <vector>
 
@@ -16,6 +17,8 @@ class QLabel;
 namespace rx57::app {
 
 class VnaFitView : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(VnaFitView)
+
 public:
     explicit VnaFitView(QWidget* parent = nullptr);
 
@@ -35,7 +38,7 @@ private:
     std::vector<vna::CrystalMeasurement> measured_;
 };
 
-// The fitted values and the warnings as the view lists them, in Czech.
+// The fitted values and the warnings as the view lists them.
 QString FitValuesText(const vna::CrystalFit& fit);
 
 }  // namespace rx57::app

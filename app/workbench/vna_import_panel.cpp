@@ -33,23 +33,23 @@ VnaImportPanel::VnaImportPanel(MessageBoxes& boxes, WorkbenchMemory* memory,
     : QWidget(parent), boxes_(boxes), memory_(memory), add_(std::move(add)), selectedId_(std::move(selectedId))
 {
     edFixtureR = NewNumberBox(1, 1000, 1, 0.5, 50, " Ω");
-    edFixtureR->setToolTip(QStringLiteral("Odpor, který přípravek představuje na každé straně krystalu: 50 Ω "
-                                          "přímo, 12,5 Ω za útlumovým článkem nebo transformátorem 4:1."));
+    edFixtureR->setToolTip(tr("Odpor, který přípravek představuje na každé straně krystalu: 50 Ω "
+                              "přímo, 12,5 Ω za útlumovým článkem nebo transformátorem 4:1."));
     if (memory)
         memory->Bind(edFixtureR, "batch.vnaFixtureOhm");
-    btnImportVna = new QPushButton(QStringLiteral("Importovat měření VNA…"));
+    btnImportVna = new QPushButton(tr("Importovat měření VNA…"));
     auto* menu = new QMenu(btnImportVna);
-    menu->addAction(QStringLiteral("Soubory .s2p…"), this, [this] { AskForFiles(); });
-    menu->addAction(QStringLiteral("Celou složku…"), this, [this] { AskForFolder(); });
+    menu->addAction(tr("Soubory .s2p…"), this, [this] { AskForFiles(); });
+    menu->addAction(tr("Celou složku…"), this, [this] { AskForFolder(); });
     btnImportVna->setMenu(menu);
-    btnShowFit = new QPushButton(QStringLiteral("Fit měření…"));
-    btnShowFit->setToolTip(QStringLiteral("Naměřený a proložený průběh vybraného krystalu"));
+    btnShowFit = new QPushButton(tr("Fit měření…"));
+    btnShowFit->setToolTip(tr("Naměřený a proložený průběh vybraného krystalu"));
     btnShowFit->setEnabled(false);
     connect(btnShowFit, &QPushButton::clicked, this, [this] { ShowFit(); });
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("R0 přípravku VNA:"));
+    auto* label = new QLabel(tr("R0 přípravku VNA:"));
     label->setBuddy(edFixtureR);
     layout->addWidget(label, 0, 0);
     layout->addWidget(edFixtureR, 0, 1);
@@ -60,8 +60,8 @@ VnaImportPanel::VnaImportPanel(MessageBoxes& boxes, WorkbenchMemory* memory,
 void VnaImportPanel::AskForFiles()
 {
     const QStringList paths = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Importovat měření VNA"), memory_ ? memory_->Folder() : QString(),
-        QStringLiteral("Touchstone (*.s2p *.S2P *.s1p *.S1P);;Všechny soubory (*)"));
+        this, tr("Importovat měření VNA"), memory_ ? memory_->Folder() : QString(),
+        tr("Touchstone (*.s2p *.S2P *.s1p *.S1P);;Všechny soubory (*)"));
     if (paths.isEmpty())
         return;
     if (memory_)
@@ -71,7 +71,7 @@ void VnaImportPanel::AskForFiles()
 
 void VnaImportPanel::AskForFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Importovat složku měření VNA"),
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Importovat složku měření VNA"),
                                                              memory_ ? memory_->Folder() : QString());
     if (folder.isEmpty())
         return;
@@ -87,7 +87,7 @@ void VnaImportPanel::ImportFolder(const QString& folder)
                                              QStringLiteral("*.S1P")},
                                             QDir::Files | QDir::Readable, QDir::Name);
     if (names.isEmpty()) {
-        boxes_.ShowError(this, QStringLiteral("Ve složce %1 není žádný soubor .s2p ani .s1p.").arg(folder));
+        boxes_.ShowError(this, tr("Ve složce %1 není žádný soubor .s2p ani .s1p.").arg(folder));
         return;
     }
     QStringList paths;
@@ -103,12 +103,12 @@ void VnaImportPanel::ImportFiles(const QStringList& paths)
     for (const QString& path : paths) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            refused << QStringLiteral("%1: nelze otevřít (%2)").arg(ShownFileName(path), file.errorString());
+            refused << tr("%1: nelze otevřít (%2)").arg(ShownFileName(path), file.errorString());
             continue;
         }
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            refused << QStringLiteral("%1: nelze přečíst (%2)").arg(ShownFileName(path), file.errorString());
+            refused << tr("%1: nelze přečíst (%2)").arg(ShownFileName(path), file.errorString());
             continue;
         }
         const QByteArray name = QFileInfo(path).fileName().toUtf8();
@@ -131,10 +131,10 @@ void VnaImportPanel::ImportFiles(const QStringList& paths)
         add_(std::move(crystals));
     QString message;
     if (!refused.isEmpty())
-        message += QStringLiteral("Tyto soubory nebyly načteny:\n") + refused.join(QLatin1Char('\n'));
+        message += tr("Tyto soubory nebyly načteny:\n%1").arg(refused.join(QLatin1Char('\n')));
     if (!doubts.isEmpty())
         message += (message.isEmpty() ? QString() : QStringLiteral("\n\n")) +
-                   QStringLiteral("Načteno, ale měření je třeba ověřit:\n") + doubts.join(QLatin1Char('\n'));
+                   tr("Načteno, ale měření je třeba ověřit:\n%1").arg(doubts.join(QLatin1Char('\n')));
     if (!refused.isEmpty())
         boxes_.ShowError(this, message);
     else if (!doubts.isEmpty())

@@ -3,6 +3,7 @@
 // The fixture's R0 is remembered with the workbench's other inputs.
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -22,6 +23,8 @@ class VnaFitView;
 class WorkbenchMemory;
 
 class VnaImportPanel : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(VnaImportPanel)
+
 public:
     // `add` takes the crystals of one import, as one change of the batch;
     // `selectedId` names the crystal the table has selected, if any.

@@ -10,6 +10,7 @@
 #include "calc/response/filter_response.h"
 #include "calc/response/passband_proper.h"
 #include "calc/study/figure_text.h"
+#include "calc/texts.h"
 
 namespace rx57::alignment {
 
@@ -97,22 +98,24 @@ std::optional<std::string> NotOfTheDesign(const Comparison& comparison)
     const FilterFigures& d = comparison.designed;
     const FilterFigures& m = comparison.measured;
     if (!m.centreHz || !m.bandwidth6Hz)
-        return "Měření nemá propustné pásmo: přenos nikde neklesá o 6 dB na obě strany od svého vrcholu.";
+        return Tr("Comparison",
+                  "Měření nemá propustné pásmo: přenos nikde neklesá o 6 dB na obě strany od svého vrcholu.");
     if (!d.centreHz || !d.bandwidth6Hz)
-        return "Rozmítání nezachytí propustné pásmo návrhu: měření musí sahat za jeho okraje -6 dB.";
+        return Tr("Comparison", "Rozmítání nezachytí propustné pásmo návrhu: měření musí sahat za jeho okraje -6 dB.");
     // Passbands that do not even touch are another filter, or the design of
     // another one.
     if (std::abs(*m.centreHz - *d.centreHz) > (*m.bandwidth6Hz + *d.bandwidth6Hz) / 2)
-        return "Propustné pásmo měření neleží na propustném pásmu návrhu: měření nepatří k tomuto návrhu.";
+        return Tr("Comparison",
+                  "Propustné pásmo měření neleží na propustném pásmu návrhu: měření nepatří k tomuto návrhu.");
     return std::nullopt;
 }
 
 std::string ReturnLossCaption(const Comparison& comparison)
 {
     if (!comparison.returnLossDepthDb)
-        return "Nejhorší útlum odrazu v propustném pásmu návrhu";
-    return "Nejhorší útlum odrazu (kde S21 návrhu je nejvýše " + study::Decibels(comparison.returnLossDepthDb)
-        + " pod vrcholem)";
+        return Tr("Comparison", "Nejhorší útlum odrazu v propustném pásmu návrhu");
+    return Fill(Tr("Comparison", "Nejhorší útlum odrazu (kde S21 návrhu je nejvýše %1 pod vrcholem)"),
+                {study::Decibels(comparison.returnLossDepthDb)});
 }
 
 std::string ComparisonCsv(const Comparison& comparison)

@@ -37,8 +37,8 @@ struct Comparison {
 // The measured figures are read from the sweep as ReferToDesign gives it.
 Comparison CompareWithDesign(const circuit::Circuit& design, const vna::TwoPortSweep& measured);
 
-// Why the sweep is not of this design, in Czech: no -6 dB passband, or one
-// that does not meet the design's; nothing when it may be.
+// Why the sweep is not of this design, in the language spoken: no -6 dB
+// passband, or one that does not meet the design's; nothing when it may be.
 std::optional<std::string> NotOfTheDesign(const Comparison& comparison);
 
 // "Nejhorší útlum odrazu (kde S21 návrhu je nejvýše 0.10 dB pod vrcholem)":

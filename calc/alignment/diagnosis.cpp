@@ -6,6 +6,7 @@
 
 #include "calc/circuit/chain.h"
 #include "calc/circuit/circuit_response.h"
+#include "calc/texts.h"
 #include "ladder_fit.h"
 #include "ladder_model.h"
 #include "remedy.h"
@@ -168,15 +169,17 @@ std::string DiagnosisProblemText(DiagnosisProblem problem)
     case DiagnosisProblem::None:
         return {};
     case DiagnosisProblem::NotALadder:
-        return "Návrh nezačíná a nekončí zakončovacím odporem; s měřením jej nelze porovnat.";
+        return Tr("Diagnosis", "Návrh nezačíná a nekončí zakončovacím odporem; s měřením jej nelze porovnat.");
     case DiagnosisProblem::NoCrystals:
-        return "Návrh neobsahuje žádný krystal.";
+        return Tr("Diagnosis", "Návrh neobsahuje žádný krystal.");
     case DiagnosisProblem::TooFewPoints:
-        return "Měření má méně než " + std::to_string(kFewestDiagnosisPoints) + " bodů; to na rozbor filtru nestačí.";
+        return Fill(Tr("Diagnosis", "Měření má méně než %1 bodů; to na rozbor filtru nestačí."),
+                    {std::to_string(kFewestDiagnosisPoints)});
     case DiagnosisProblem::NoData:
-        return "Měření neobsahuje přenos S21 ani odraz S11.";
+        return Tr("Diagnosis", "Měření neobsahuje přenos S21 ani odraz S11.");
     case DiagnosisProblem::NotFinite:
-        return "Proložení návrhu měřením skončilo neplatnými čísly; měření asi nepatří k tomuto filtru.";
+        return Tr("Diagnosis",
+                  "Proložení návrhu měřením skončilo neplatnými čísly; měření asi nepatří k tomuto filtru.");
     }
     return {};
 }

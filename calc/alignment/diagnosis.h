@@ -101,14 +101,15 @@ std::vector<response::CurvePoint> PredictedResponse(const DiagnosisResult& resul
                                                     double referenceHz, double loOffsetHz, double hiOffsetHz,
                                                     int points);
 
-// Czech, for the user.
+// In the language spoken, for the user.
 std::string DiagnosisProblemText(DiagnosisProblem problem);
 
-// What was found about a part and what to do about it, in Czech.
+// What was found about a part and what to do about it, in the language
+// spoken.
 std::string FindingText(const Finding& finding);
 
-// What the user should know about the measurement itself, in Czech: no
-// S11, and a file referred to another resistance (ReferralNotice).
+// What the user should know about the measurement itself, in the language
+// spoken: no S11, and a file referred to another resistance (ReferralNotice).
 std::vector<std::string> DiagnosisNotices(const DiagnosisResult& result);
 
 }  // namespace rx57::alignment

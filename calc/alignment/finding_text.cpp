@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/response/capacitor_choice.h"
+#include "calc/texts.h"
 
 namespace rx57::alignment {
 
@@ -36,26 +37,30 @@ std::string OhmText(double ohm) { return Rounded(ohm, 4) + " Ω"; }
 
 std::string StandardText(const Finding& f)
 {
-    std::string text = response::detail::PicofaradText(f.standardPf);
+    const std::string first = response::detail::PicofaradText(f.standardPf);
+    const std::string exact = Rounded(f.exactPf, 4);
     if (f.secondPf > 0)
-        text += " + " + response::detail::PicofaradText(f.secondPf) + " paralelně";
-    return text + " (přesně " + Rounded(f.exactPf, 4) + " pF)";
+        return Fill(Tr("Diagnosis", "%1 + %2 paralelně (přesně %3 pF)"),
+                    {first, response::detail::PicofaradText(f.secondPf), exact});
+    return Fill(Tr("Diagnosis", "%1 (přesně %2 pF)"), {first, exact});
 }
 
 std::string Measured(const Finding& f)
 {
     switch (f.quantity) {
     case DiagnosedQuantity::CapacitancePf:
-        return f.name + ": v zapojení " + Rounded(f.estimated, 4) + " pF místo " + Rounded(f.designed, 4) + " pF (" +
-               SignedPercent(f.changePct) + ")";
+        return Fill(Tr("Diagnosis", "%1: v zapojení %2 pF místo %3 pF (%4)"),
+                    {f.name, Rounded(f.estimated, 4), Rounded(f.designed, 4), SignedPercent(f.changePct)});
     case DiagnosedQuantity::FsHz: {
         const double shiftHz = f.estimated - f.designed;
-        return f.name + ": rezonance o " + Rounded(std::abs(shiftHz), 3) + " Hz " + (shiftHz < 0 ? "níže" : "výše") +
-               ", než má být";
+        const std::string shift = Rounded(std::abs(shiftHz), 3);
+        if (shiftHz < 0)
+            return Fill(Tr("Diagnosis", "%1: rezonance o %2 Hz níže, než má být"), {f.name, shift});
+        return Fill(Tr("Diagnosis", "%1: rezonance o %2 Hz výše, než má být"), {f.name, shift});
     }
     case DiagnosedQuantity::Q:
-        return "Q krystalů: " + Rounded(f.estimated, 3) + " místo " + Rounded(f.designed, 3) + " (" +
-               SignedPercent(f.changePct) + ")";
+        return Fill(Tr("Diagnosis", "Q krystalů: %1 místo %2 (%3)"),
+                    {Rounded(f.estimated, 3), Rounded(f.designed, 3), SignedPercent(f.changePct)});
     }
     return f.name;
 }
@@ -63,23 +68,26 @@ std::string Measured(const Finding& f)
 }  // namespace
 }  // namespace finding_text
 
+// %1 in each is what was measured, a sentence of its own without its stop.
 std::string FindingText(const Finding& f)
 {
     using namespace finding_text;
     const std::string measured = Measured(f);
     if (!f.significant)
-        return measured + "; v mezích přesnosti měření.";
+        return Fill(Tr("Diagnosis", "%1; v mezích přesnosti měření."), {measured});
     switch (f.remedy) {
     case Remedy::None:
-        return measured + ". Ztráty krystalů se přepojením nenapraví.";
+        return Fill(Tr("Diagnosis", "%1. Ztráty krystalů se přepojením nenapraví."), {measured});
     case Remedy::ReplaceCapacitor:
-        return measured + ". Vyměňte za " + StandardText(f) + ".";
+        return Fill(Tr("Diagnosis", "%1. Vyměňte za %2."), {measured, StandardText(f)});
     case Remedy::AddSeriesTrim:
-        return measured + ". Do série s krystalem zapojte " + StandardText(f) + ".";
+        return Fill(Tr("Diagnosis", "%1. Do série s krystalem zapojte %2."), {measured, StandardText(f)});
     case Remedy::LargerSeriesCapacitor:
-        return measured + ". Sériový kondenzátor krystalu zvětšete na " + StandardText(f) + ".";
+        return Fill(Tr("Diagnosis", "%1. Sériový kondenzátor krystalu zvětšete na %2."), {measured, StandardText(f)});
     case Remedy::SwapCrystal:
-        return measured + ". Kondenzátorem v sérii ji snížit nelze: vyměňte krystal za jiný s nižším kmitočtem.";
+        return Fill(Tr("Diagnosis",
+                       "%1. Kondenzátorem v sérii ji snížit nelze: vyměňte krystal za jiný s nižším kmitočtem."),
+                    {measured});
     }
     return measured + ".";
 }
@@ -94,16 +102,18 @@ std::optional<std::string> ReferralNotice(const SweepReferral& r)
         return std::nullopt;
     case Referral::Renormalised:
         if (r.onePort)
-            return "Odraz vztažený k " + OhmText(r.fileOhm) + " byl přepočten na zakončovací odpor vstupu návrhu (" +
-                   terminations + ").";
-        return "Měření vztažené k " + OhmText(r.fileOhm) + " bylo přepočteno na zakončovací odpory návrhu (" +
-               terminations + ").";
+            return Fill(Tr("Diagnosis",
+                           "Odraz vztažený k %1 byl přepočten na zakončovací odpor vstupu návrhu (%2)."),
+                        {OhmText(r.fileOhm), terminations});
+        return Fill(Tr("Diagnosis", "Měření vztažené k %1 bylo přepočteno na zakončovací odpory návrhu (%2)."),
+                    {OhmText(r.fileOhm), terminations});
     case Referral::NotConvertible:
-        return "Referenční odpor souboru (" + OhmText(r.fileOhm) + ") se liší od zakončovacích odporů návrhu (" +
-               terminations +
-               ") a soubor neobsahuje S12 a S22, takže měření na ně nelze přepočítat. Křivky a údaje měření proto "
-               "nejsou s návrhem srovnatelné: měřte přes přizpůsobení k zakončovacím odporům, nebo uložte všechny "
-               "čtyři S-parametry.";
+        return Fill(Tr("Diagnosis",
+                       "Referenční odpor souboru (%1) se liší od zakončovacích odporů návrhu (%2) a soubor "
+                       "neobsahuje S12 a S22, takže měření na ně nelze přepočítat. Křivky a údaje měření proto "
+                       "nejsou s návrhem srovnatelné: měřte přes přizpůsobení k zakončovacím odporům, nebo uložte "
+                       "všechny čtyři S-parametry."),
+                    {OhmText(r.fileOhm), terminations});
     }
     return std::nullopt;
 }
@@ -112,8 +122,9 @@ std::vector<std::string> DiagnosisNotices(const DiagnosisResult& result)
 {
     std::vector<std::string> notices;
     if (!result.usedS11)
-        notices.push_back("Měření nemá odraz S11: z přenosu S21 samotného nelze součástky spolehlivě rozlišit "
-                          "(souměrný filtr vypadá stejně jako jeho zrcadlový obraz). Změřte i S11.");
+        notices.push_back(Tr("Diagnosis", "Měření nemá odraz S11: z přenosu S21 samotného nelze součástky "
+                                          "spolehlivě rozlišit (souměrný filtr vypadá stejně jako jeho zrcadlový "
+                                          "obraz). Změřte i S11."));
     if (std::optional<std::string> referral = ReferralNotice(result.referral))
         notices.push_back(std::move(*referral));
     return notices;

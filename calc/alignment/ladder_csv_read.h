@@ -46,8 +46,8 @@ struct LadderCsvResult {
 
 LadderCsvResult ReadLadderCsv(std::string_view bytes);
 
-// The error as the user reads it, in Czech, naming the line and the
-// column; the caller adds the file's name.
+// The error as the user reads it, in the language spoken, naming the line
+// and the column; the caller adds the file's name.
 std::string LadderCsvErrorText(const LadderCsvError& error);
 
 }  // namespace rx57::alignment

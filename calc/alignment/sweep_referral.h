@@ -36,7 +36,8 @@ struct ReferredSweep {
 // and end with a termination has no ports to refer to: the sweep as it is.
 ReferredSweep ReferToDesign(const circuit::Circuit& design, const vna::TwoPortSweep& measured);
 
-// What was done to the sweep, in Czech; nothing when nothing was needed.
+// What was done to the sweep, in the language spoken; nothing when nothing
+// was needed.
 std::optional<std::string> ReferralNotice(const SweepReferral& referral);
 
 }  // namespace rx57::alignment

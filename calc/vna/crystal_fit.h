@@ -76,7 +76,7 @@ CrystalFitResult FitCrystal(const TwoPortSweep& sweep, double fixtureOhm);
 // The fitted crystal's S21 in its fixture, at any frequency.
 std::complex<double> FittedS21(const CrystalFit& fit, double hz);
 
-// In Czech, as the user reads them.
+// In the language spoken, as the user reads them.
 std::string CrystalFitErrorText(const CrystalFitError& error);
 std::string CrystalFitWarningText(CrystalFitWarning warning);
 

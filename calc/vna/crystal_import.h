@@ -21,8 +21,8 @@ struct CrystalMeasurement {
 
 struct CrystalImport {
     std::optional<CrystalMeasurement> measurement;
-    // Without a measurement: why, in Czech, naming the line where the file
-    // has a fault; the caller adds the file's name.
+    // Without a measurement: why, in the language spoken, naming the line
+    // where the file has a fault; the caller adds the file's name.
     std::string problem;
 };
 

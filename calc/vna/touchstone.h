@@ -70,8 +70,8 @@ struct TouchstoneResult {
 // for version-1 files only.
 TouchstoneResult ReadTouchstone(std::string_view bytes, PortsFromName portsByName);
 
-// The error as the user reads it, in Czech, naming the line; the caller
-// adds the file's name.
+// The error as the user reads it, in the language spoken, naming the line;
+// the caller adds the file's name.
 std::string TouchstoneErrorText(const TouchstoneError& error);
 
 }  // namespace rx57::vna

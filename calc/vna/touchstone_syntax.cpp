@@ -28,7 +28,7 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// The file's bytes go into a Czech UTF-8 message: anything but printable
+// The file's bytes go into a UTF-8 message: anything but printable
 // ASCII is shown as "?" so that a broken file cannot break the message.
 std::string Excerpt(std::string_view text)
 {
