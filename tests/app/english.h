@@ -47,7 +47,7 @@ inline QStringList CzechTextsShown(const QWidget& root)
     QStringList czech;
     const auto check = [&czech](const QWidget* widget, const QString& text) {
         if (ReadsCzech(text))
-            czech << widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName()
+            czech << QString::fromLatin1(widget->metaObject()->className()) + QStringLiteral(" ") + widget->objectName()
                          + QStringLiteral(": ") + text;
     };
     QList<const QWidget*> widgets{&root};

@@ -1,0 +1,155 @@
+#include <QChart>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "app/workbench/comparison_plot.h"
+#include "app/workbench/delay_plot.h"
+#include "app/workbench/design_inputs.h"
+#include "app/workbench/matching_panel.h"
+#include "app/workbench/workbench.h"
+#include "calc/calculation.h"
+#include "calc/captions.h"
+#include "calc/synthesis/response_types.h"
+#include "english.h"
+#include "gui_test_main.h"
+#include "recording_boxes.h"
+#include "settle.h"
+
+using rx57::app::RecordingBoxes;
+using rx57::app::SettleWhile;
+using rx57::app::Workbench;
+using rx57::app::test::CzechTextsShown;
+
+namespace {
+
+// What the core hands these tabs is translated with the core, in its own
+// areas: the figures' captions, the synthesis's messages, the response types
+// and calc/'s warnings. Until those read English they are the only Czech a
+// tab may show; each allows one text that begins so.
+const char* const kCoreTextsOfResponse[] = {
+    "Střed (odchylka od fs):", "Šířka pásma -3 dB:", "Šířka pásma -6 dB:", "Šířka pásma -60 dB:",
+    "Činitel tvaru (-60/-6 dB):", "Vložný útlum:", "Zvlnění v propustném pásmu:", "Zakončení:",
+    "Zpoždění ve středu:", "Největší zpoždění:", "Rozptyl zpoždění:", "Nejhorší útlum odrazu",
+    "Tento návrh dává -6 dB šířku",
+};
+const char* const kCoreTextsOfDesign[] = {
+    "Šířka pásma se zadává v kHz", "Kmitočet sériové rezonance krystalu musí být kladný.",
+    "Zpoždění ve středu:", "Největší zpoždění:", "Rozptyl zpoždění:", "Nejhorší útlum odrazu",
+};
+
+// The Czech texts the tab shows, less those of the core.
+template <std::size_t Count>
+QString CzechOfTab(const QWidget& tab, const char* const (&core)[Count])
+{
+    QStringList czech = CzechTextsShown(tab);
+    QStringList begins;
+    for (const char* text : core)
+        begins << QString::fromUtf8(text);
+    for (const rx57::synthesis::ResponseTypeInfo& info : rx57::synthesis::ResponseTypes())
+        begins << QString::fromUtf8(info.label.data(), qsizetype(info.label.size())) + QLatin1Char(' ')
+                      + QString::fromUtf8(info.purpose.data(), qsizetype(info.purpose.size()));
+    for (const QString& begin : begins) {
+        const auto found = std::find_if(czech.begin(), czech.end(), [&](const QString& shown) {
+            return shown.section(QStringLiteral(": "), 1).startsWith(begin);
+        });
+        if (found != czech.end())
+            czech.erase(found);
+    }
+    return czech.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+// The workbench's window and its "Průběh" and "Návrh" tabs in a program
+// started in English: a design shown, matched in both tabs, and not one
+// Czech text left in them.
+class WorkbenchEnglishTest : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingBoxes boxes_;
+
+private slots:
+    void initTestCase() { rx57::app::test::SpeakEnglish(); }
+
+    void theWindowAndBothTabsReadEnglish()
+    {
+        Workbench window(boxes_);
+        rx57::WorkingValues values;
+        const rx57::RunOutcome run = rx57::Calculate(
+            {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
+            [] { return 8; }, values);
+        QVERIFY(run.design.has_value());
+        // Not yet calculated, so that the mark beside the tabs shows too.
+        window.ShowProvisionalDesign(*run.design, run.values);
+        window.show();
+        window.responseTab->matchingPanel->cbOn->setChecked(true);
+        window.tabs->setCurrentWidget(window.designTab);
+        window.designTab->matchingPanel->cbOn->setChecked(true);
+        SettleWhile([&] { return window.designTab->SynthesisPending(); });
+        QVERIFY(window.designTab->UsedCircuit().has_value());
+        QVERIFY(window.ShowsProvisionalDesign());
+
+        QCOMPARE(CzechOfTab(*window.responseTab, kCoreTextsOfResponse), QString());
+        QCOMPARE(CzechOfTab(*window.designTab, kCoreTextsOfDesign), QString());
+        // The language's own name is the one Czech word of the window's frame.
+        QCOMPARE(CzechTextsShown(*window.tabs->cornerWidget()), QStringList{QStringLiteral("QComboBox : Čeština ")});
+        QStringList tabNames;
+        for (int tab = 0; tab < window.tabs->count(); ++tab)
+            tabNames << window.tabs->tabText(tab);
+        QCOMPARE(tabNames, (QStringList{QStringLiteral("Response"), QStringLiteral("Design"),
+                                        QStringLiteral("Crystals"), QStringLiteral("Measurement"),
+                                        QStringLiteral("Tolerance")}));
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("Filter response – from the values entered, not yet calculated – RX57"));
+        QCOMPARE(window.cbLanguage->currentText(), QStringLiteral("English"));
+
+        const struct {
+            QString shown;
+            QString english;
+        } spots[] = {
+            {window.responseTab->btnDesignForCrystal->toolTip(),
+             QStringLiteral("Opens “Design” with the same crystal, number of crystals and -6 dB bandwidth.")},
+            {window.responseTab->chartView->chart()->title(), QStringLiteral("S21 transmission")},
+            {window.responseTab->tbCapacitors->horizontalHeaderItem(1)->text(), QStringLiteral("Calculated")},
+            {window.designTab->btnSaveLadder->text(), QStringLiteral("Save circuit…")},
+            {window.designTab->matchingPanel->title(), QStringLiteral("Matching")},
+            {window.designTab->inputs->btnFollow->text(), QStringLiteral("Take from the main window")},
+            {window.designTab->chartView->chart()->title(), QStringLiteral("S21 transmission (values used)")},
+            {window.designTab->delayView->chart()->axes(Qt::Vertical).front()->titleText(),
+             QStringLiteral("delay [ms]")},
+        };
+        for (const auto& spot : spots)
+            QCOMPARE(spot.shown, spot.english);
+        QCOMPARE(boxes_.shown, QStringList());
+    }
+
+    // Before the main window has calculated anything, and after a design
+    // that gives no filter: the tabs say why they show nothing.
+    void theTabsSayWhyTheyShowNothing()
+    {
+        Workbench window(boxes_);
+        QCOMPARE(window.responseTab->StateText(),
+                 QStringLiteral("No filter has been calculated yet. Enter the crystal's values in the main window "
+                                "and press “Calculate filter”."));
+        window.ShowNoDesign();
+        QCOMPARE(window.responseTab->StateText(),
+                 QStringLiteral("The values entered give no filter. Correct them in the main window and press "
+                                "“Calculate filter”."));
+        SettleWhile([&] { return window.designTab->SynthesisPending(); });
+        QCOMPARE(CzechOfTab(*window.responseTab, kCoreTextsOfResponse), QString());
+        QCOMPARE(CzechOfTab(*window.designTab, kCoreTextsOfDesign), QString());
+    }
+};
+
+RX57_GUI_TEST(WorkbenchEnglishTest)
+#include "workbench_english_test.moc"
