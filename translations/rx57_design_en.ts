@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>šířka B</source>
-        <translation>bandwidth B</translation>
+        <translation>band B</translation>
     </message>
     <message>
         <source>Odchylka od fs [kHz]</source>

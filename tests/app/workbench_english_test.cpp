@@ -19,6 +19,7 @@
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "calc/synthesis/response_types.h"
+#include "cut_chart_texts.h"
 #include "english.h"
 #include "gui_test_main.h"
 #include "recording_boxes.h"
@@ -27,6 +28,7 @@
 using rx57::app::RecordingBoxes;
 using rx57::app::SettleWhile;
 using rx57::app::Workbench;
+using rx57::app::test::CutTexts;
 using rx57::app::test::CzechTextsShown;
 
 namespace {
@@ -131,6 +133,33 @@ private slots:
         for (const auto& spot : spots)
             QCOMPARE(spot.shown, spot.english);
         QCOMPARE(boxes_.shown, QStringList());
+    }
+
+    // The English is no longer than the Czech where the least window has
+    // room for nothing more: the plots' titles, axes and legends read whole.
+    void thePlotsReadWholeAtTheLeastSize()
+    {
+        Workbench window(boxes_);
+        rx57::WorkingValues values;
+        const rx57::RunOutcome run = rx57::Calculate(
+            {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
+            [] { return 8; }, values);
+        QVERIFY(run.design.has_value());
+        window.ShowProvisionalDesign(*run.design, run.values);
+        window.resize(window.minimumSizeHint());
+        window.show();
+        for (QWidget* tab : {static_cast<QWidget*>(window.responseTab), static_cast<QWidget*>(window.designTab)}) {
+            window.tabs->setCurrentWidget(tab);
+            SettleWhile([&] { return window.designTab->SynthesisPending(); });
+            const bool response = tab == window.responseTab;
+            const QChartView& chart = response ? *window.responseTab->chartView
+                                               : static_cast<const QChartView&>(*window.designTab->chartView);
+            QVERIFY2(CutTexts(chart).isEmpty(), qPrintable(CutTexts(chart).join(u'|')));
+            const QChartView& delay = response ? *window.responseTab->delayView : *window.designTab->delayView;
+            if (delay.isVisible())
+                QVERIFY2(CutTexts(delay).isEmpty(), qPrintable(CutTexts(delay).join(u'|')));
+        }
+        QVERIFY(window.lbProvisional->width() >= window.lbProvisional->sizeHint().width());
     }
 
     // Before the main window has calculated anything, and after a design
