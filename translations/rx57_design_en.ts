@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Vlastní hodnoty fs, Lm a B: výpočet v hlavním okně je nemění.</source>
-        <translation>Own values of fs, Lm and B: a calculation in the main window keeps them.</translation>
+        <translation>Own values of fs, Lm and B: a calculation in the main window does not change them.</translation>
     </message>
     <message>
         <source>Převzít z hlavního okna</source>

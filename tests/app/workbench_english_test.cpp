@@ -69,6 +69,15 @@ QString CzechOfTab(const QWidget& tab, const char* const (&core)[Count])
     return czech.join(QLatin1Char('\n'));
 }
 
+// The main window's design of its usual crystal, eight crystals.
+rx57::RunOutcome EightCrystalDesign()
+{
+    rx57::WorkingValues values;
+    return rx57::Calculate(
+        {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
+        [] { return 8; }, values);
+}
+
 }  // namespace
 
 // The workbench's window and its "Průběh" and "Návrh" tabs in a program
@@ -86,10 +95,7 @@ private slots:
     void theWindowAndBothTabsReadEnglish()
     {
         Workbench window(boxes_);
-        rx57::WorkingValues values;
-        const rx57::RunOutcome run = rx57::Calculate(
-            {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
-            [] { return 8; }, values);
+        const rx57::RunOutcome run = EightCrystalDesign();
         QVERIFY(run.design.has_value());
         // Not yet calculated, so that the mark beside the tabs shows too.
         window.ShowProvisionalDesign(*run.design, run.values);
@@ -140,10 +146,7 @@ private slots:
     void thePlotsReadWholeAtTheLeastSize()
     {
         Workbench window(boxes_);
-        rx57::WorkingValues values;
-        const rx57::RunOutcome run = rx57::Calculate(
-            {"4432.19", "4433.33", "4433.00", "2.4", "10", rx57::kCaptionSeries, rx57::kCaption20p, rx57::kCaption30p},
-            [] { return 8; }, values);
+        const rx57::RunOutcome run = EightCrystalDesign();
         QVERIFY(run.design.has_value());
         window.ShowProvisionalDesign(*run.design, run.values);
         window.resize(window.minimumSizeHint());
