@@ -2,14 +2,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 #include "app/workbench/comparison_plot.h"
 #include "app/workbench/delay_plot.h"
@@ -23,6 +27,8 @@
 #include "english.h"
 #include "gui_test_main.h"
 #include "recording_boxes.h"
+#include "settings/language.h"
+#include "settings/workbench_settings.h"
 #include "settle.h"
 
 using rx57::app::RecordingBoxes;
@@ -163,6 +169,23 @@ private slots:
                 QVERIFY2(CutTexts(delay).isEmpty(), qPrintable(CutTexts(delay).join(u'|')));
         }
         QVERIFY(window.lbProvisional->width() >= window.lbProvisional->sizeHint().width());
+    }
+
+    // The workbench of a program speaking English offers Czech for the next
+    // start, and says when that will be in the language it speaks now.
+    void czechChosenWaitsForTheNextStart()
+    {
+        QTemporaryDir folder;
+        const std::filesystem::path path =
+            QFile::encodeName(folder.filePath(QStringLiteral("workbench.ini"))).toStdString();
+        Workbench window(boxes_, nullptr, path);
+        QCOMPARE(window.cbLanguage->currentText(), QStringLiteral("English"));
+        QTest::keyClick(window.cbLanguage, Qt::Key_Up);
+        QCOMPARE(rx57::settings::StoredLanguage(rx57::settings::WorkbenchSettings(path)),
+                 std::optional(rx57::settings::Language::Czech));
+        QVERIFY(!window.lbLanguageNote->isHidden());
+        QCOMPARE(window.lbLanguageNote->text(), QStringLiteral("The language changes when the program starts next."));
+        QCOMPARE(boxes_.shown, QStringList());
     }
 
     // Before the main window has calculated anything, and after a design
