@@ -12,6 +12,7 @@
 #include <iterator>
 #include <utility>
 
+#include "app/message_boxes.h"
 #include "app/workbench/wheel_needs_focus.h"
 #include "app/workbench/window_place.h"
 #include "settings/language.h"
@@ -43,7 +44,7 @@ Tab* Workbench::AddTab(Tab* tab, const QString& title)
 
 Workbench::Workbench(MessageBoxes& boxes, QWidget* parent, std::optional<std::filesystem::path> memoryPath,
                      std::optional<std::filesystem::path> batchPath)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Window), boxes_(boxes)
 {
     if (memoryPath)
         memory_ = std::make_unique<WorkbenchMemory>(boxes, this, std::move(*memoryPath));
@@ -142,14 +143,10 @@ QWidget* Workbench::NewLanguageChoice()
     connect(cbLanguage, &QComboBox::currentIndexChanged, this, [this](int index) { LanguageChosen(index); });
     auto* caption = new QLabel(QString::fromUtf8("Jazyk / Language:"));
     caption->setBuddy(cbLanguage);
-    lbLanguageNote = new QLabel;
-    lbLanguageNote->setStyleSheet(QStringLiteral("QLabel { color: #5a4500; }"));
-    lbLanguageNote->hide();
     auto* corner = new QWidget;
     auto* row = new QHBoxLayout(corner);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(lbProvisional);
-    row->addWidget(lbLanguageNote);
     row->addWidget(caption);
     row->addWidget(cbLanguage);
     return corner;
@@ -162,10 +159,8 @@ void Workbench::LanguageChosen(int index)
     if (index < 0 || index >= int(std::size(kWorkbenchLanguages)) || !memory_)
         return;
     const settings::Language chosen = kWorkbenchLanguages[index];
-    if (!memory_->StoreLanguage(chosen))
-        return;
-    lbLanguageNote->setText(tr("Jazyk se změní při příštím spuštění programu."));
-    lbLanguageNote->setVisible(chosen != settings::SpokenLanguage());
+    if (memory_->StoreLanguage(chosen) && chosen != settings::SpokenLanguage())
+        boxes_.ShowNotice(this, tr("Jazyk se změní při příštím spuštění programu."));
 }
 
 bool Workbench::ShowsProvisionalDesign() const { return !lbProvisional->isHidden(); }

@@ -68,9 +68,10 @@ public:
     QLabel* lbProvisional;     // the mark of a design not yet calculated
     // The program's language from its next start on: Czech, then English.
     // Its caption and items read the same in both, so a user who cannot
-    // read the one spoken still finds them.
+    // read the one spoken still finds them. A choice other than the language
+    // spoken is noted in a box: a note beside the tabs would take their room
+    // on a small screen.
     QComboBox* cbLanguage;
-    QLabel* lbLanguageNote;    // shown while the choice stored waits for the next start
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -81,6 +82,8 @@ private:
     void MarkProvisional(bool provisional);
     QWidget* NewLanguageChoice();
     void LanguageChosen(int index);
+
+    MessageBoxes& boxes_;
     void Place();
     void RememberPlace();
 

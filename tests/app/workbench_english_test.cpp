@@ -183,9 +183,8 @@ private slots:
         QTest::keyClick(window.cbLanguage, Qt::Key_Up);
         QCOMPARE(rx57::settings::StoredLanguage(rx57::settings::WorkbenchSettings(path)),
                  std::optional(rx57::settings::Language::Czech));
-        QVERIFY(!window.lbLanguageNote->isHidden());
-        QCOMPARE(window.lbLanguageNote->text(), QStringLiteral("The language changes when the program starts next."));
-        QCOMPARE(boxes_.shown, QStringList());
+        QCOMPARE(boxes_.shown, QStringList{QStringLiteral("The language changes when the program starts next.")});
+        boxes_.Clear();
     }
 
     // Before the main window has calculated anything, and after a design

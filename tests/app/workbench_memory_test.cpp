@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -259,23 +258,19 @@ private slots:
         Workbench& first = OpenWorkbench();
         // Nothing stored: the language spoken, Czech as on any machine without a desktop language.
         QCOMPARE(first.cbLanguage->currentText(), QStringLiteral("Čeština"));
-        QVERIFY(first.lbLanguageNote->isHidden());
         QTest::keyClick(first.cbLanguage, Qt::Key_Down);
         QCOMPARE(stored(), std::optional(Language::English));
         QVERIFY(WorkbenchBytes().contains("language=en\n"));
-        QVERIFY(!first.lbLanguageNote->isHidden());
-        QCOMPARE(first.lbLanguageNote->text(), note);
+        QCOMPARE(boxes_.notices, QStringList{note});
 
         Workbench& second = OpenWorkbench();
         QCOMPARE(second.cbLanguage->currentText(), QStringLiteral("English"));
-        QVERIFY(second.lbLanguageNote->isHidden());
         // Back to the language spoken: nothing to wait for.
         QTest::keyClick(second.cbLanguage, Qt::Key_Up);
         QCOMPARE(stored(), std::optional(Language::Czech));
-        QVERIFY(second.lbLanguageNote->isHidden());
 
+        QCOMPARE(boxes_.shown, QStringList{note});
         QCOMPARE(folder_->Read(), kMainSettings);
-        QCOMPARE(boxes_.errors, QStringList());
     }
 
     // Told even after a failed store of the inputs was told: the user asked
@@ -290,8 +285,8 @@ private slots:
         QTest::keyClick(window.cbLanguage, Qt::Key_Down);
         const QString expected = QStringLiteral("Nastavení pracovního stolu nelze uložit do souboru ") + WorkbenchPath()
             + QStringLiteral(": stávající soubor nelze přečíst, a proto ani bezpečně přepsat.");
-        QCOMPARE(boxes_.errors, (QStringList{expected, expected}));
-        QVERIFY(window.lbLanguageNote->isHidden());
+        // Nothing to note of a choice that is not kept.
+        QCOMPARE(boxes_.shown, (QStringList{expected, expected}));
         QCOMPARE(folder_->Read(), kMainSettings);
     }
 };
