@@ -1,6 +1,7 @@
 #include "capacitor_table.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -11,8 +12,9 @@ namespace rx57::app {
 QTableWidget* NewCapacitorTable()
 {
     auto* table = new QTableWidget(0, 3);
-    table->setHorizontalHeaderLabels(
-        {QStringLiteral("Kondenzátor"), QStringLiteral("Vypočteno"), QStringLiteral("Použito")});
+    table->setHorizontalHeaderLabels({QCoreApplication::translate("CapacitorTable", "Kondenzátor"),
+                                      QCoreApplication::translate("CapacitorTable", "Vypočteno"),
+                                      QCoreApplication::translate("CapacitorTable", "Použito")});
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -33,8 +35,10 @@ void ShowCapacitors(QTableWidget& table, const std::vector<CapacitorRow>& rows)
 QComboBox* NewValueChoiceBox()
 {
     auto* box = new QComboBox;
-    box->addItems({QStringLiteral("vypočtené"), QStringLiteral("nejbližší řady E24"),
-                   QStringLiteral("nejbližší řady E12"), QStringLiteral("dvojice E12 paralelně")});
+    box->addItems({QCoreApplication::translate("CapacitorTable", "vypočtené"),
+                   QCoreApplication::translate("CapacitorTable", "nejbližší řady E24"),
+                   QCoreApplication::translate("CapacitorTable", "nejbližší řady E12"),
+                   QCoreApplication::translate("CapacitorTable", "dvojice E12 paralelně")});
     return box;
 }
 

@@ -1,6 +1,7 @@
 #include "chart_picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QWidget>
@@ -23,7 +24,7 @@ std::optional<QString> SaveChartPicture(QWidget& chart, const QString& path, con
         QPainter painter(&svg);
         RenderCurvesCutAtFrame(chart, painter);
     } else if (!chart.grab().save(&bytes, "PNG")) {
-        return QStringLiteral("Graf nelze převést na obrázek.");
+        return QCoreApplication::translate("ChartPicture", "Graf nelze převést na obrázek.");
     }
     return settings::WriteWholeFile(path, bytes.data());
 }

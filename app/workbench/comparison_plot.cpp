@@ -14,15 +14,15 @@ namespace rx57::app {
 ComparisonPlot::ComparisonPlot(QWidget* parent) : QChartView(parent)
 {
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Přenos S21 (použité hodnoty)"));
+    chart->setTitle(tr("Přenos S21 (použité hodnoty)"));
     // The axes write "." as every other number of the workbench, whatever the locale.
     chart->setLocalizeNumbers(false);
     table_ = new QLineSeries;
     // Short, so that both entries read whole in the narrowest plot.
-    table_->setName(QStringLiteral("hlavní okno"));
+    table_->setName(tr("hlavní okno"));
     table_->setPen(QPen(QColor(120, 120, 120), 1.4, Qt::DashLine));
     synthesized_ = new QLineSeries;
-    synthesized_->setName(QStringLiteral("syntéza"));
+    synthesized_->setName(tr("syntéza"));
     synthesized_->setPen(QPen(QColor(30, 90, 180), 2));
     chart->addSeries(table_);
     chart->addSeries(synthesized_);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QChartView>
+#include <QCoreApplication>
 #include <vector>
 
 #include "calc/response/filter_response.h"
@@ -13,6 +14,8 @@ class QValueAxis;
 namespace rx57::app {
 
 class ComparisonPlot : public QChartView {
+    Q_DECLARE_TR_FUNCTIONS(ComparisonPlot)
+
 public:
     explicit ComparisonPlot(QWidget* parent = nullptr);
 

@@ -43,7 +43,7 @@ DelayPlot::DelayPlot()
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
     delay_ = new QLineSeries;
-    delay_->setName(QStringLiteral("zpoždění"));
+    delay_->setName(tr("zpoždění"));
     delay_->setPen(QPen(kDelayColour, 2));
     chart->addSeries(delay_);
     s11_ = new QLineSeries;
@@ -54,7 +54,7 @@ DelayPlot::DelayPlot()
     axisX_ = new QValueAxis;
     axisX_->setLabelFormat(QStringLiteral("%.1f"));
     axisY_ = new QValueAxis;
-    axisY_->setTitleText(QStringLiteral("zpoždění [ms]"));
+    axisY_->setTitleText(tr("zpoždění [ms]"));
     axisY_->setLabelFormat(QStringLiteral("%.1f"));
     axisY_->setTitleBrush(kDelayColour);
     // Three labels a side: five would be cut on the plot's least height.

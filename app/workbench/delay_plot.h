@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QChartView>
+#include <QCoreApplication>
 #include <QStringList>
 #include <optional>
 #include <utility>
@@ -23,6 +24,8 @@ class QValueAxis;
 namespace rx57::app {
 
 class DelayPlot : public QChartView {
+    Q_DECLARE_TR_FUNCTIONS(DelayPlot)
+
 public:
     DelayPlot();
 

@@ -2,6 +2,7 @@
 // capacitor values fitted. Reads them as the synthesis takes them, in SI.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 
@@ -20,6 +21,8 @@ namespace rx57::app {
 class WorkbenchMemory;
 
 class DesignInputs : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(DesignInputs)
+
 public:
     explicit DesignInputs(QWidget* parent = nullptr);
 

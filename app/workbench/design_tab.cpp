@@ -38,8 +38,7 @@ namespace {
 
 constexpr int kDesignPlotPoints = 1001;
 
-const QString kComputedValuesTitle = QStringLiteral("Simulace návrhu (vypočtené hodnoty)");
-
+QString DesignComputedValuesTitle() { return DesignTab::tr("Simulace návrhu (vypočtené hodnoty)"); }
 
 }  // namespace
 
@@ -49,7 +48,7 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, MeasuredPageS
     inputs = new DesignInputs;
     if (memory)
         inputs->Remember(*memory);
-    auto* inputBox = new QGroupBox(QStringLiteral("Zadání"));
+    auto* inputBox = new QGroupBox(tr("Zadání"));
     (new QVBoxLayout(inputBox))->addWidget(inputs);
 
     figures_ = new QWidget;
@@ -59,14 +58,17 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, MeasuredPageS
         const char* name;
         QLabel** value;
     } figureRows[] = {
-        {"Zakončení R:", &lbTermination},         {"Střed pásma:", &lbCentre},
-        {"Šířka pásma -3 dB:", &lbBandwidth3},    {"Šířka pásma -6 dB:", &lbBandwidth6},
-        {"Zvlnění v propustném pásmu:", &lbRipple}, {"Vložný útlum:", &lbLoss},
+        {QT_TRANSLATE_NOOP("DesignTab", "Zakončení R:"), &lbTermination},
+        {QT_TRANSLATE_NOOP("DesignTab", "Střed pásma:"), &lbCentre},
+        {QT_TRANSLATE_NOOP("DesignTab", "Šířka pásma -3 dB:"), &lbBandwidth3},
+        {QT_TRANSLATE_NOOP("DesignTab", "Šířka pásma -6 dB:"), &lbBandwidth6},
+        {QT_TRANSLATE_NOOP("DesignTab", "Zvlnění v propustném pásmu:"), &lbRipple},
+        {QT_TRANSLATE_NOOP("DesignTab", "Vložný útlum:"), &lbLoss},
     };
     for (const auto& figure : figureRows) {
         *figure.value = new QLabel(QStringLiteral("—"));
         (*figure.value)->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        figureRowsLayout->addRow(QString::fromUtf8(figure.name), *figure.value);
+        figureRowsLayout->addRow(tr(figure.name), *figure.value);
     }
     passband_ = std::make_unique<PassbandRows>(*figureRowsLayout);
     lbMessage = new QLabel;
@@ -78,31 +80,31 @@ DesignTab::DesignTab(MessageBoxes& boxes, WorkbenchMemory* memory, MeasuredPageS
     result_->addWidget(lbMessage);
     // The figures are those of the computed values, as the synthesis
     // measured them; a matched filter's are of the parts fitted.
-    resultBox_ = new QGroupBox(kComputedValuesTitle);
+    resultBox_ = new QGroupBox(DesignComputedValuesTitle());
     (new QVBoxLayout(resultBox_))->addWidget(result_);
     matchingPanel = new MatchingPanel;
 
-    btnSaveLadder = new QPushButton(QStringLiteral("Uložit zapojení…"));
+    btnSaveLadder = new QPushButton(tr("Uložit zapojení…"));
     connect(btnSaveLadder, &QPushButton::clicked, this, [this] { SaveLadderAsked(); });
-    btnSaveSpice = new QPushButton(QStringLiteral("Uložit SPICE…"));
-    btnSaveSheet = new QPushButton(QStringLiteral("Uložit PDF…"));
-    btnPrintSheet = new QPushButton(QStringLiteral("Tisk…"));
+    btnSaveSpice = new QPushButton(tr("Uložit SPICE…"));
+    btnSaveSheet = new QPushButton(tr("Uložit PDF…"));
+    btnPrintSheet = new QPushButton(tr("Tisk…"));
     connect(btnSaveSpice, &QPushButton::clicked, this, [this] {
         SaveThroughDialog(this, boxes_, memory_,
-                          {QStringLiteral("Uložit SPICE"), QStringLiteral("filtr.cir"),
-                           QStringLiteral("Netlist SPICE (*.cir)"),
+                          {tr("Uložit SPICE"), tr("filtr.cir"),
+                           tr("Netlist SPICE (*.cir)"),
                            [this](const QString& path) { return SaveSpice(path); }});
     });
     connect(btnSaveSheet, &QPushButton::clicked, this, [this] {
         SaveThroughDialog(this, boxes_, memory_,
-                          {QStringLiteral("Uložit PDF"), QStringLiteral("navrh.pdf"), QStringLiteral("Dokument PDF (*.pdf)"),
+                          {tr("Uložit PDF"), tr("navrh.pdf"), tr("Dokument PDF (*.pdf)"),
                            [this](const QString& path) { return SaveSheet(path); }});
     });
     connect(btnPrintSheet, &QPushButton::clicked, this, [this] {
         if (study_.HasDesign())
             PrintDesignSheet(this, Sheet());
     });
-    btnShowDelay = new QPushButton(QStringLiteral("Zobrazit zpoždění"));
+    btnShowDelay = new QPushButton(tr("Zobrazit zpoždění"));
     btnShowDelay->setCheckable(true);
     auto* buttons = new QGridLayout;
     buttons->addWidget(btnShowDelay, 0, 0, 1, 2);
@@ -270,8 +272,8 @@ void DesignTab::ShowFilter()
     passband_->Show(study_.passbandRows);
     // The figures are those of the computed values, as the synthesis
     // measured them; a matched filter's are of the parts fitted.
-    resultBox_->setTitle(matchingPanel->On() ? QStringLiteral("Simulace s přizpůsobením (použité hodnoty)")
-                                             : kComputedValuesTitle);
+    resultBox_->setTitle(matchingPanel->On() ? tr("Simulace s přizpůsobením (použité hodnoty)")
+                                             : DesignComputedValuesTitle());
     QLabel* const labels[] = {lbTermination, lbCentre, lbBandwidth3, lbBandwidth6, lbRipple, lbLoss};
     for (std::size_t row = 0; row < study_.figureRows.size() && row < std::size(labels); ++row)
         labels[row]->setText(FromUtf8(study_.figureRows[row].second));
@@ -297,7 +299,10 @@ void DesignTab::ShowProblem()
 
 namespace {
 
-QString NoFilter(const QString& path) { return QStringLiteral("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path); }
+QString NoFilter(const QString& path)
+{
+    return DesignTab::tr("Soubor %1 nelze uložit: není navržen žádný filtr.").arg(path);
+}
 
 }  // namespace
 
@@ -333,7 +338,7 @@ sheet::DesignSheet DesignTab::Sheet() const
 void DesignTab::SaveLadderAsked()
 {
     SaveThroughDialog(this, boxes_, memory_,
-                      {QStringLiteral("Uložit zapojení"), QStringLiteral("zapojeni.csv"), QStringLiteral("Data CSV (*.csv)"),
+                      {tr("Uložit zapojení"), tr("zapojeni.csv"), tr("Data CSV (*.csv)"),
                        [this](const QString& path) { return SaveLadder(path); }});
 }
 

@@ -4,6 +4,7 @@
 // a ladder CSV, a SPICE netlist and a printable sheet.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -39,6 +40,8 @@ class MessageBoxes;
 class WorkbenchMemory;
 
 class DesignTab : public QWidget, public WorkbenchTab {
+    Q_DECLARE_TR_FUNCTIONS(DesignTab)
+
 public:
     // The page of the filter as built that the sheet gains, when "Měření"
     // has a measurement of this tab's design; nothing otherwise.

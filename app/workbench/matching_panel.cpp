@@ -22,8 +22,6 @@ namespace {
 
 constexpr circuit::MatchingForm kForms[] = {circuit::MatchingForm::LowPass, circuit::MatchingForm::HighPass};
 const QString kNoValue = QStringLiteral("—");
-// A termination already at Z0 gets no section at that end.
-const QString kNotNeeded = QStringLiteral("není třeba");
 
 // The parts of one end's section, in the order met from the outside, as
 // the design sheet writes them.
@@ -41,35 +39,36 @@ QString SectionText(const circuit::Circuit& matched, char end)
                      (inductor ? Decimal(circuit::UhFromHenries(element.value), 3) + QStringLiteral(" µH")
                                : Decimal(circuit::PfFromFarads(element.value), 1) + QStringLiteral(" pF")));
     }
-    return parts.isEmpty() ? kNotNeeded : parts.join(QLatin1Char('\n'));
+    // A termination already at Z0 gets no section at that end.
+    return parts.isEmpty() ? MatchingPanel::tr("není třeba") : parts.join(QLatin1Char('\n'));
 }
 
 }  // namespace
 
-MatchingPanel::MatchingPanel() : QGroupBox(QStringLiteral("Přizpůsobení"))
+MatchingPanel::MatchingPanel() : QGroupBox(tr("Přizpůsobení"))
 {
-    cbOn = new QCheckBox(QStringLiteral("Přizpůsobit na Z0"));
+    cbOn = new QCheckBox(tr("Přizpůsobit na Z0"));
     edZ0 = NewNumberBox(1, 10'000, 0, 1, 50, " ohm");
     edInductorQ = NewNumberBox(0, 10'000, 0, 10, 100, "");
-    edInductorQ->setSpecialValueText(QStringLiteral("bez ztrát"));
+    edInductorQ->setSpecialValueText(tr("bez ztrát"));
     cbForm = new QComboBox;
     // Short, so the side column stays narrow; the tool tips say it whole.
-    cbForm->addItem(QStringLiteral("dolní propust"));
-    cbForm->setItemData(0, QStringLiteral("L v sérii, C paralelně: potlačí i harmonické"), Qt::ToolTipRole);
-    cbForm->addItem(QStringLiteral("horní propust"));
-    cbForm->setItemData(1, QStringLiteral("C v sérii, L paralelně: nepropustí stejnosměrné napětí"), Qt::ToolTipRole);
+    cbForm->addItem(tr("dolní propust"));
+    cbForm->setItemData(0, tr("L v sérii, C paralelně: potlačí i harmonické"), Qt::ToolTipRole);
+    cbForm->addItem(tr("horní propust"));
+    cbForm->setItemData(1, tr("C v sérii, L paralelně: nepropustí stejnosměrné napětí"), Qt::ToolTipRole);
 
     auto* inputs = NewWrappingForm();
     inputs->addRow(cbOn);
     inputs->addRow(QStringLiteral("Z0:"), edZ0);
-    inputs->addRow(QStringLiteral("Q cívek:"), edInductorQ);
-    inputs->addRow(QStringLiteral("Tvar článku:"), cbForm);
+    inputs->addRow(tr("Q cívek:"), edInductorQ);
+    inputs->addRow(tr("Tvar článku:"), cbForm);
 
     // Each form's caption above its two cells rather than beside them: the
     // side column stays as narrow as before the box was added.
     auto* sections = new QGridLayout;
-    sections->addWidget(new QLabel(QStringLiteral("vstup")), 0, 0);
-    sections->addWidget(new QLabel(QStringLiteral("výstup")), 0, 1);
+    sections->addWidget(new QLabel(tr("vstup")), 0, 0);
+    sections->addWidget(new QLabel(tr("výstup")), 0, 1);
     for (std::size_t form = 0; form < std::size(kForms); ++form) {
         const int row = 2 * static_cast<int>(form) + 1;
         lbFormCaptions[form] = new QLabel(cbForm->itemText(static_cast<int>(form)) + QLatin1Char(':'));

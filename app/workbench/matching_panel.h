@@ -4,6 +4,7 @@
 // cost of each before choosing. The same box in every tab that shows a design.
 #pragma once
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <array>
 #include <functional>
@@ -24,6 +25,8 @@ namespace rx57::app {
 class WorkbenchMemory;
 
 class MatchingPanel : public QGroupBox {
+    Q_DECLARE_TR_FUNCTIONS(MatchingPanel)
+
 public:
     MatchingPanel();
 

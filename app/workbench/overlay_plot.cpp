@@ -1,6 +1,7 @@
 #include "overlay_plot.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -58,7 +59,7 @@ OverlayPlot::OverlayPlot(const OverlayLook& look, QWidget* parent) : QChartView(
         measured_->setName(*look.singleCurve);
     chart->addSeries(measured_);
     axisX_ = new QValueAxis;
-    axisX_->setTitleText(QStringLiteral("Od středu návrhu [kHz]"));
+    axisX_->setTitleText(QCoreApplication::translate("OverlayPlot", "Od středu návrhu [kHz]"));
     axisX_->setLabelFormat(QStringLiteral("%.1f"));
     axisY_ = new QValueAxis;
     axisY_->setTitleText(look.axisTitle);

@@ -1,5 +1,6 @@
 #include "print_design_sheet.h"
 
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -11,7 +12,7 @@ void PrintDesignSheet(QWidget* parent, const sheet::DesignSheet& sheet)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Tisk návrhu"));
+    dialog.setWindowTitle(QCoreApplication::translate("PrintDesignSheet", "Tisk návrhu"));
     if (dialog.exec() == QDialog::Accepted)
         sheet::PaintDesignSheet(printer, sheet);
 }

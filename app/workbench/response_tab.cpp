@@ -49,18 +49,32 @@ namespace {
 constexpr int kResponsePlotPoints = 1001;
 constexpr double kPlotFloorDb = -90;
 
-const QString kNothingYet = QStringLiteral("Zatím nebyl vypočten žádný filtr. Zadejte hodnoty krystalu v hlavním "
-                                           "okně a stiskněte „Výpočet filtru“.");
-const QString kNoDesign = QStringLiteral("Zadané hodnoty nedávají žádný filtr. Opravte je v hlavním okně "
-                                         "a stiskněte „Výpočet filtru“.");
-const QString kNotSimulable = QStringLiteral("Tento návrh nelze simulovat: hodnoty filtru nejsou kladné "
-                                             "(zkontrolujte pořadí zadaných kmitočtů).");
+// Asked for when shown, not kept: the language is chosen after static
+// initialization.
+QString ResponseNothingYetText()
+{
+    return ResponseTab::tr("Zatím nebyl vypočten žádný filtr. Zadejte hodnoty krystalu v hlavním "
+                           "okně a stiskněte „Výpočet filtru“.");
+}
+
+QString ResponseNoDesignText()
+{
+    return ResponseTab::tr("Zadané hodnoty nedávají žádný filtr. Opravte je v hlavním okně "
+                           "a stiskněte „Výpočet filtru“.");
+}
+
+QString ResponseNotSimulableText()
+{
+    return ResponseTab::tr("Tento návrh nelze simulovat: hodnoty filtru nejsou kladné "
+                           "(zkontrolujte pořadí zadaných kmitočtů).");
+}
+
 const QString kNone = QStringLiteral("—");
 constexpr QSize kChartMinimum(360, 270);
 
 QString NothingToSave(const QString& path)
 {
-    return QStringLiteral("Soubor %1 nebyl uložen: není vypočten filtr, který lze simulovat.").arg(path);
+    return ResponseTab::tr("Soubor %1 nebyl uložen: není vypočten filtr, který lze simulovat.").arg(path);
 }
 
 // Rows of a caption and a value that the user can select and copy. In a
@@ -97,7 +111,7 @@ ResponseTab::ResponseTab(MessageBoxes& boxes, WorkbenchMemory* memory, QWidget* 
     plots->addWidget(chartView, 3);
     plots->addWidget(delayView, 2);
 
-    lbState_ = new QLabel(kNothingYet);
+    lbState_ = new QLabel(ResponseNothingYetText());
     lbState_->setAlignment(Qt::AlignCenter);
     lbState_->setWordWrap(true);
     pages_ = new QStackedWidget;
@@ -130,22 +144,22 @@ QWidget* ResponseTab::NewSidePanel()
     edQ = NewNumberBox(100, 10'000'000, 0, 10'000, 100'000, "");
     cbValues = NewValueChoiceBox();
     cbVariant = new QComboBox;
-    cbVariant->addItems({QStringLiteral("R na obou koncích"), QStringLiteral("CG na zem, zakončení RG")});
+    cbVariant->addItems({tr("R na obou koncích"), tr("CG na zem, zakončení RG")});
 
     auto* inputs = NewWrappingForm();
-    inputs->addRow(QStringLiteral("Kapacita držáku C0:"), edC0);
-    inputs->addRow(QStringLiteral("Činitel jakosti Q:"), edQ);
-    inputs->addRow(QStringLiteral("Hodnoty kondenzátorů:"), cbValues);
-    inputs->addRow(QStringLiteral("Zakončení:"), cbVariant);
+    inputs->addRow(tr("Kapacita držáku C0:"), edC0);
+    inputs->addRow(tr("Činitel jakosti Q:"), edQ);
+    inputs->addRow(tr("Hodnoty kondenzátorů:"), cbValues);
+    inputs->addRow(tr("Zakončení:"), cbVariant);
 
     matchingPanel = new MatchingPanel;
 
-    auto* crystal = new QGroupBox(QStringLiteral("Krystal při zvolených C0 a Q"));
-    crystal->setLayout(NewValueRows({{QStringLiteral("Dynamická indukčnost Lm:"), &lbLm},
-                                     {QStringLiteral("Dynamická kapacita Cm:"), &lbCm},
-                                     {QStringLiteral("Dynamický odpor Rm:"), &lbRm},
-                                     {QStringLiteral("Paralelní rezonance fp:"), &lbFp},
-                                     {QStringLiteral("Odstup fp − fs:"), &lbGap}}));
+    auto* crystal = new QGroupBox(tr("Krystal při zvolených C0 a Q"));
+    crystal->setLayout(NewValueRows({{tr("Dynamická indukčnost Lm:"), &lbLm},
+                                     {tr("Dynamická kapacita Cm:"), &lbCm},
+                                     {tr("Dynamický odpor Rm:"), &lbRm},
+                                     {tr("Paralelní rezonance fp:"), &lbFp},
+                                     {tr("Odstup fp − fs:"), &lbGap}}));
 
     tbCapacitors = NewCapacitorTable();
     tbCapacitors->setMinimumHeight(4 * tbCapacitors->fontMetrics().height());
@@ -159,15 +173,15 @@ QWidget* ResponseTab::NewSidePanel()
     QFormLayout* figures = NewValueRows(figureRows);
     passband_ = std::make_unique<PassbandRows>(*figures);
 
-    btnSavePlot = new QPushButton(QStringLiteral("Uložit graf…"));
-    btnSaveData = new QPushButton(QStringLiteral("Uložit data…"));
-    btnSaveLadder = new QPushButton(QStringLiteral("Uložit zapojení…"));
+    btnSavePlot = new QPushButton(tr("Uložit graf…"));
+    btnSaveData = new QPushButton(tr("Uložit data…"));
+    btnSaveLadder = new QPushButton(tr("Uložit zapojení…"));
     connect(btnSavePlot, &QPushButton::clicked, this, [this] { SavePlotAsked(); });
     connect(btnSaveData, &QPushButton::clicked, this, [this] { SaveDataAsked(); });
     connect(btnSaveLadder, &QPushButton::clicked, this, [this] { SaveLadderAsked(); });
-    btnSaveSpice = new QPushButton(QStringLiteral("Uložit SPICE…"));
-    btnSaveSheet = new QPushButton(QStringLiteral("Uložit PDF…"));
-    btnPrintSheet = new QPushButton(QStringLiteral("Tisk…"));
+    btnSaveSpice = new QPushButton(tr("Uložit SPICE…"));
+    btnSaveSheet = new QPushButton(tr("Uložit PDF…"));
+    btnPrintSheet = new QPushButton(tr("Tisk…"));
     connect(btnSaveSpice, &QPushButton::clicked, this, [this] { SaveSpiceAsked(); });
     connect(btnSaveSheet, &QPushButton::clicked, this, [this] { SaveSheetAsked(); });
     connect(btnPrintSheet, &QPushButton::clicked, this, [this] { PrintSheetAsked(); });
@@ -188,9 +202,9 @@ QWidget* ResponseTab::NewSidePanel()
     column->addWidget(tbCapacitors, 1);
     column->addLayout(figures);
     lbWidth = NewCautionLabel();
-    btnDesignForCrystal = new QPushButton(QStringLiteral("Navrhnout pro tento krystal"));
-    btnDesignForCrystal->setToolTip(QStringLiteral("Otevře „Návrh“ se stejným krystalem, počtem krystalů a šířkou "
-                                                   "pásma -6 dB."));
+    btnDesignForCrystal = new QPushButton(tr("Navrhnout pro tento krystal"));
+    btnDesignForCrystal->setToolTip(tr("Otevře „Návrh“ se stejným krystalem, počtem krystalů a šířkou "
+                                       "pásma -6 dB."));
     connect(btnDesignForCrystal, &QPushButton::clicked, this, [this] {
         if (designAsked_ && design_)
             designAsked_(values_, design_->design->crystals, edC0->value(), edQ->value());
@@ -206,7 +220,7 @@ QWidget* ResponseTab::NewSidePanel()
 QChart* ResponseTab::NewChart()
 {
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Přenos S21"));
+    chart->setTitle(tr("Přenos S21"));
     // The axes write "." as every other number of the workbench, whatever the locale.
     chart->setLocalizeNumbers(false);
     s21_ = new QLineSeries;
@@ -216,13 +230,13 @@ QChart* ResponseTab::NewChart()
     bandwidth_ = new QAreaSeries;
     bandwidth_->setUpperSeries(new QLineSeries(bandwidth_));
     bandwidth_->setLowerSeries(new QLineSeries(bandwidth_));
-    bandwidth_->setName(QStringLiteral("šířka B"));
+    bandwidth_->setName(tr("šířka B"));
     bandwidth_->setColor(QColor(120, 170, 230, 70));
     bandwidth_->setBorderColor(QColor(120, 170, 230, 120));
     chart->addSeries(bandwidth_);
     chart->addSeries(s21_);
     axisX_ = new QValueAxis;
-    axisX_->setTitleText(QStringLiteral("Odchylka od fs [kHz]"));
+    axisX_->setTitleText(tr("Odchylka od fs [kHz]"));
     axisY_ = new QValueAxis;
     axisY_->setTitleText(QStringLiteral("S21 [dB]"));
     axisY_->setRange(kPlotFloorDb, 0);
@@ -316,12 +330,12 @@ void ResponseTab::Recompute()
 {
     if (!design_) {
         study_ = {};
-        ShowNothing(toldNoDesign_ ? kNoDesign : kNothingYet);
+        ShowNothing(toldNoDesign_ ? ResponseNoDesignText() : ResponseNothingYetText());
         return;
     }
     study_ = study::Study(study::TableDesign{*design_, values_}, Options());
     if (!study_.HasDesign()) {
-        ShowNothing(kNotSimulable);
+        ShowNothing(ResponseNotSimulableText());
         return;
     }
     matchingPanel->ShowSections(study_.matchedForms);
@@ -481,15 +495,15 @@ std::optional<QString> ResponseTab::SaveSheet(const QString& path) const
 void ResponseTab::SaveSpiceAsked()
 {
     SaveThroughDialog(this, boxes_, memory_,
-                      {QStringLiteral("Uložit SPICE"), QStringLiteral("filtr.cir"),
-                       QStringLiteral("Netlist SPICE (*.cir)"),
+                      {tr("Uložit SPICE"), tr("filtr.cir"),
+                       tr("Netlist SPICE (*.cir)"),
                        [this](const QString& path) { return SaveSpice(path); }});
 }
 
 void ResponseTab::SaveSheetAsked()
 {
     SaveThroughDialog(this, boxes_, memory_,
-                      {QStringLiteral("Uložit PDF"), QStringLiteral("navrh.pdf"), QStringLiteral("Dokument PDF (*.pdf)"),
+                      {tr("Uložit PDF"), tr("navrh.pdf"), tr("Dokument PDF (*.pdf)"),
                        [this](const QString& path) { return SaveSheet(path); }});
 }
 
@@ -502,23 +516,23 @@ void ResponseTab::PrintSheetAsked()
 void ResponseTab::SavePlotAsked()
 {
     SaveThroughDialog(this, boxes_, memory_,
-                      {QStringLiteral("Uložit graf"), QStringLiteral("prubeh.png"),
-                       QStringLiteral("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"),
+                      {tr("Uložit graf"), tr("prubeh.png"),
+                       tr("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"),
                        [this](const QString& path) { return SavePlot(path); }});
 }
 
 void ResponseTab::SaveDataAsked()
 {
     SaveThroughDialog(this, boxes_, memory_,
-                      {QStringLiteral("Uložit data"), QStringLiteral("prubeh.csv"), QStringLiteral("Data CSV (*.csv)"),
+                      {tr("Uložit data"), tr("prubeh.csv"), tr("Data CSV (*.csv)"),
                        [this](const QString& path) { return SaveData(path); }});
 }
 
 void ResponseTab::SaveLadderAsked()
 {
     SaveThroughDialog(this, boxes_, memory_,
-                      {QStringLiteral("Uložit zapojení"), QStringLiteral("zapojeni.csv"),
-                       QStringLiteral("Zapojení CSV (*.csv)"),
+                      {tr("Uložit zapojení"), tr("zapojeni.csv"),
+                       tr("Zapojení CSV (*.csv)"),
                        [this](const QString& path) { return SaveLadder(path); }});
 }
 

@@ -3,6 +3,7 @@
 // SPICE netlist and as a printable sheet.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -37,6 +38,8 @@ class MatchingPanel;
 class PassbandRows;
 
 class ResponseTab : public QWidget, public WorkbenchTab {
+    Q_DECLARE_TR_FUNCTIONS(ResponseTab)
+
 public:
     // With a memory, the inputs start as the user last left them and every
     // change is stored, and the save dialogs open in the folder last saved to.

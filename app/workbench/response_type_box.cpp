@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "calc/study/figure_rows.h"
 #include "calc/synthesis/response_types.h"
 #include "czech_text.h"
 
@@ -11,8 +12,10 @@ QComboBox* NewResponseTypeBox()
 {
     auto* box = new QComboBox;
     for (const synthesis::ResponseTypeInfo& info : synthesis::ResponseTypes()) {
-        box->addItem(FromUtf8(info.label));
-        box->setItemData(box->count() - 1, FromUtf8(info.purpose), Qt::ToolTipRole);
+        // The core keeps both texts in its table of the types and translates
+        // them with it: the name as the design sheet writes it.
+        box->addItem(FromUtf8(study::ResponseTypeLabel(info.type)));
+        box->setItemData(box->count() - 1, FromUtf8(synthesis::PurposeOf(info)), Qt::ToolTipRole);
     }
     return box;
 }

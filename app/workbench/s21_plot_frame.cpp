@@ -3,6 +3,7 @@
 #include <QAbstractSeries>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QValueAxis>
 #include <algorithm>
 
@@ -47,7 +48,7 @@ void AdoptXyChart(QChart* chart, QValueAxis* axisX, QValueAxis* axisY, QChartVie
 QValueAxis* FrameS21Plot(QChart* chart, QChartView& view)
 {
     auto* axisX = new QValueAxis;
-    axisX->setTitleText(QStringLiteral("Odchylka od fs [kHz]"));
+    axisX->setTitleText(QCoreApplication::translate("S21PlotFrame", "Odchylka od fs [kHz]"));
     axisX->setLabelFormat(QStringLiteral("%.1f"));
     auto* axisY = new QValueAxis;
     axisY->setTitleText(QStringLiteral("S21 [dB]"));

@@ -1,22 +1,36 @@
 #include "workbench.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include "app/message_boxes.h"
 #include "app/workbench/wheel_needs_focus.h"
 #include "app/workbench/window_place.h"
+#include "settings/language.h"
 
 namespace rx57::app {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Průběh filtru – RX57");
-const QString kProvisionalMark = QStringLiteral("podle zadaných hodnot, zatím nevypočteno");
+QString WorkbenchProvisionalMark() { return Workbench::tr("podle zadaných hodnot, zatím nevypočteno"); }
+
+// In the order of the language box.
+constexpr settings::Language kWorkbenchLanguages[] = {settings::Language::Czech, settings::Language::English};
+
+int WorkbenchLanguageIndex(settings::Language language)
+{
+    return int(std::find(std::begin(kWorkbenchLanguages), std::end(kWorkbenchLanguages), language)
+               - std::begin(kWorkbenchLanguages));
+}
 
 }  // namespace
 
@@ -30,13 +44,13 @@ Tab* Workbench::AddTab(Tab* tab, const QString& title)
 
 Workbench::Workbench(MessageBoxes& boxes, QWidget* parent, std::optional<std::filesystem::path> memoryPath,
                      std::optional<std::filesystem::path> batchPath)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Window), boxes_(boxes)
 {
     if (memoryPath)
         memory_ = std::make_unique<WorkbenchMemory>(boxes, this, std::move(*memoryPath));
-    setWindowTitle(kTitle);
+    setWindowTitle(tr("Průběh filtru – RX57"));
     tabs = new QTabWidget;
-    responseTab = AddTab(new ResponseTab(boxes, memory_.get()), QStringLiteral("Průběh"));
+    responseTab = AddTab(new ResponseTab(boxes, memory_.get()), tr("Průběh"));
     // Its sheet gains the page of the filter as built while "Měření" compares
     // a measurement with the design it shows. "Průběh"'s is of the main
     // window's design, which "Měření" does not compare with.
@@ -46,26 +60,26 @@ Workbench::Workbench(MessageBoxes& boxes, QWidget* parent, std::optional<std::fi
                                              return std::nullopt;
                                          return measuredTab->SheetPage();
                                      }),
-                       QStringLiteral("Návrh"));
+                       tr("Návrh"));
     responseTab->OnDesignAsked([this](const WorkingValues& values, int crystals, double c0Pf, double q) {
         designTab->DesignForCrystal(values, crystals, c0Pf, q);
         tabs->setCurrentWidget(designTab);
     });
     // Its own batch, not the main window's design: it is told nothing of it.
     batchTab = new BatchTab(boxes, memory_.get(), std::move(batchPath));
-    tabs->addTab(batchTab, QStringLiteral("Krystaly"));
+    tabs->addTab(batchTab, tr("Krystaly"));
     // Told nothing of the main window's design either: it offers the one
     // "Návrh" would save, until the user opens a design of their own.
     measuredTab = new MeasuredTab(boxes, memory_.get(), [this] { return designTab->SimulatedCircuit(); });
-    tabs->addTab(measuredTab, QStringLiteral("Měření"));
+    tabs->addTab(measuredTab, tr("Měření"));
     // Told of a new design after the tabs it reads it from.
     toleranceTab = AddTab(new ToleranceTab(ToleranceSources(*responseTab, *designTab, *batchTab), memory_.get()),
-                          QStringLiteral("Tolerance"));
+                          tr("Tolerance"));
     // Beside the tabs' names, where it takes no height from the plots.
-    lbProvisional = new QLabel(kProvisionalMark);
+    lbProvisional = new QLabel(WorkbenchProvisionalMark());
     lbProvisional->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #5a4500; padding: 2px 6px; }"));
     lbProvisional->hide();
-    tabs->setCornerWidget(lbProvisional, Qt::TopRightCorner);
+    tabs->setCornerWidget(NewLanguageChoice(), Qt::TopRightCorner);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(tabs);
@@ -115,7 +129,38 @@ void Workbench::hideEvent(QHideEvent* event)
 void Workbench::MarkProvisional(bool provisional)
 {
     lbProvisional->setVisible(provisional);
-    setWindowTitle(provisional ? QStringLiteral("Průběh filtru – %1 – RX57").arg(kProvisionalMark) : kTitle);
+    setWindowTitle(provisional ? tr("Průběh filtru – %1 – RX57").arg(WorkbenchProvisionalMark())
+                               : tr("Průběh filtru – RX57"));
+}
+
+// Beside the mark, in the corner of the tabs: no height taken from the plots.
+QWidget* Workbench::NewLanguageChoice()
+{
+    cbLanguage = new QComboBox;
+    cbLanguage->addItems({QString::fromUtf8("Čeština"), QString::fromUtf8("English")});
+    const std::optional<settings::Language> stored = memory_ ? memory_->StoredLanguage() : std::nullopt;
+    cbLanguage->setCurrentIndex(WorkbenchLanguageIndex(stored.value_or(settings::SpokenLanguage())));
+    connect(cbLanguage, &QComboBox::currentIndexChanged, this, [this](int index) { LanguageChosen(index); });
+    auto* caption = new QLabel(QString::fromUtf8("Jazyk / Language:"));
+    caption->setBuddy(cbLanguage);
+    auto* corner = new QWidget;
+    auto* row = new QHBoxLayout(corner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(lbProvisional);
+    row->addWidget(caption);
+    row->addWidget(cbLanguage);
+    return corner;
+}
+
+// Stored at once rather than with the next burst of changes: the program
+// reads it only at its next start, which may well come first.
+void Workbench::LanguageChosen(int index)
+{
+    if (index < 0 || index >= int(std::size(kWorkbenchLanguages)) || !memory_)
+        return;
+    const settings::Language chosen = kWorkbenchLanguages[index];
+    if (memory_->StoreLanguage(chosen) && chosen != settings::SpokenLanguage())
+        boxes_.ShowNotice(this, tr("Jazyk se změní při příštím spuštění programu."));
 }
 
 bool Workbench::ShowsProvisionalDesign() const { return !lbProvisional->isHidden(); }

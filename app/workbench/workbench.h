@@ -3,6 +3,7 @@
 // window's design.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMargins>
 #include <QSize>
 #include <QString>
@@ -22,12 +23,15 @@
 #include "calc/calc_filter.h"
 #include "calc/working_values.h"
 
+class QComboBox;
 class QLabel;
 class QTabWidget;
 
 namespace rx57::app {
 
 class Workbench : public QWidget, public WorkbenchView {
+    Q_DECLARE_TR_FUNCTIONS(Workbench)
+
 public:
     // The size it opens at on a screen that has room. The least size is
     // that of its layout, at which every label, axis title and legend entry
@@ -62,6 +66,12 @@ public:
     MeasuredTab* measuredTab;  // "Měření", of a built filter against its design
     ToleranceTab* toleranceTab;  // "Tolerance", of the design one of the others shows
     QLabel* lbProvisional;     // the mark of a design not yet calculated
+    // The program's language from its next start on: Czech, then English.
+    // Its caption and items read the same in both, so a user who cannot
+    // read the one spoken still finds them. A choice other than the language
+    // spoken is noted in a box: a note beside the tabs would take their room
+    // on a small screen.
+    QComboBox* cbLanguage;
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -70,6 +80,10 @@ private:
     template <class Tab>
     Tab* AddTab(Tab* tab, const QString& title);
     void MarkProvisional(bool provisional);
+    QWidget* NewLanguageChoice();
+    void LanguageChosen(int index);
+
+    MessageBoxes& boxes_;
     void Place();
     void RememberPlace();
 

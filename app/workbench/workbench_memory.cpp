@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -19,7 +20,8 @@ namespace {
 
 QString FailureText(const settings::WorkbenchWriteFailure& failure)
 {
-    return QStringLiteral("Nastavení pracovního stolu nelze uložit do souboru %1: %2.")
+    return QCoreApplication::translate("WorkbenchMemory",
+                                       "Nastavení pracovního stolu nelze uložit do souboru %1: %2.")
         .arg(QFile::decodeName(failure.path.c_str()), settings::WriteCauseText(failure.cause, failure.path));
 }
 
@@ -125,6 +127,20 @@ void WorkbenchMemory::SetGeometry(const QRect& geometry)
     for (std::size_t i = 0; i < std::size(kGeometryKeys); ++i)
         differs = settings_.SetWholeNumber(kGeometryKeys[i], values[i]) || differs;
     Changed(differs);
+}
+
+std::optional<settings::Language> WorkbenchMemory::StoredLanguage() const
+{
+    return settings::StoredLanguage(settings_);
+}
+
+bool WorkbenchMemory::StoreLanguage(settings::Language language)
+{
+    settings_.SetString(settings::kLanguageKey, settings::LanguageCode(language));
+    const std::optional<settings::WorkbenchWriteFailure> failure = settings_.Write();
+    if (failure)
+        boxes_.ShowError(window_, FailureText(*failure));
+    return !failure;
 }
 
 void WorkbenchMemory::Changed(bool differs)

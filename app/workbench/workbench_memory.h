@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "settings/language.h"
 #include "settings/workbench_settings.h"
 
 class QCheckBox;
@@ -48,6 +49,14 @@ public:
     // user last left it; nothing before the first session.
     std::optional<QRect> Geometry() const;
     void SetGeometry(const QRect& geometry);
+
+    // The language chosen for the program's next start (the program reads
+    // it from the same file before any window opens); nothing when none is.
+    std::optional<settings::Language> StoredLanguage() const;
+    // Written at once with everything else waiting. False when it could not
+    // be; the failure is then shown, however many were shown before: the
+    // user asked for this one.
+    bool StoreLanguage(settings::Language language);
 
     // For tests: a store is waiting for the event loop.
     bool StorePending() const { return timer_.isActive(); }

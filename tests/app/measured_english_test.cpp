@@ -34,14 +34,7 @@ using rx57::app::test::ReadsCzech;
 
 namespace {
 
-// The overlays' frequency axis is the plot's own, translated with
-// "Návrh"'s plots; it is all the tab shows that is not of the tab.
-QStringList CzechOfTheMeasuredTab(const QWidget& tab)
-{
-    QStringList czech = CzechTextsShown(tab);
-    czech.removeIf([](const QString& text) { return text.endsWith(QStringLiteral(": Od středu návrhu [kHz]")); });
-    return czech;
-}
+QStringList CzechOfTheMeasuredTab(const QWidget& tab) { return CzechTextsShown(tab); }
 
 QString WrittenTo(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {

@@ -20,12 +20,14 @@
 #include "app/workbench/workbench.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
+#include "cut_chart_texts.h"
 #include "gui_test_main.h"
 #include "recording_boxes.h"
 
 using rx57::app::PlaceWindow;
 using rx57::app::RecordingBoxes;
 using rx57::app::WindowPlace;
+using rx57::app::test::CutTexts;
 using rx57::app::Workbench;
 
 Q_DECLARE_METATYPE(std::optional<QRect>)
@@ -41,24 +43,6 @@ constexpr QRect kScale2Screen(0, 0, 640, 488);
 constexpr QRect kFullHd(0, 0, 1920, 1040);
 
 QRect Outer(const WindowPlace& place) { return QRect(place.frameTopLeft, place.size.grownBy(kFrame)); }
-
-// A text of the chart cut short: Qt writes "..." for what does not fit, and
-// leaves a legend entry that has no room at all without its text.
-QStringList CutTexts(const QChartView& view)
-{
-    QStringList shown;
-    QStringList cut;
-    for (QGraphicsItem* item : view.scene()->items())
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
-            shown.append(text->toPlainText());
-            if (text->toPlainText().contains(QStringLiteral("...")))
-                cut.append(text->toPlainText());
-        }
-    for (const QLegendMarker* marker : view.chart()->legend()->markers())
-        if (marker->isVisible() && !shown.contains(marker->label()))
-            cut.append(marker->label());
-    return cut;
-}
 
 }  // namespace
 

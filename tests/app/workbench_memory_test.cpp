@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "app/frm_filtr.h"
 #include "app/workbench/design_inputs.h"
@@ -21,6 +22,7 @@
 #include "calc/synthesis/synthesis.h"
 #include "gui_test_main.h"
 #include "recording_boxes.h"
+#include "settings/language.h"
 #include "settings/workbench_settings.h"
 #include "settings_folder.h"
 #include "settle.h"
@@ -33,6 +35,7 @@ using rx57::app::ResponseTab;
 using rx57::app::SettingsFolder;
 using rx57::app::TfrmFiltr;
 using rx57::app::Workbench;
+using rx57::settings::Language;
 
 namespace {
 
@@ -196,7 +199,7 @@ private slots:
         const QByteArray stored = QByteArrayLiteral("response.c0Pf=4,5\nresponse.q=1e99\nresponse.termination=7\n"
                                                     "design.crystals=99\ndesign.type=-1\ndesign.q=50\n"
                                                     "window.left=10\nwindow.top=10\nwindow.width=0\nwindow.height=500\n"
-                                                    "folder=/nowhere/at/all\n");
+                                                    "folder=/nowhere/at/all\nlanguage=de\n");
         QFile file(WorkbenchPath());
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size() && file.flush());
         file.close();
@@ -209,6 +212,8 @@ private slots:
         QCOMPARE(design.sbCrystals->value(), rx57::synthesis::kMostCrystals);
         QCOMPARE(design.cbType->currentIndex(), 0);
         QCOMPARE(design.edQ->value(), 100.0);
+        // A language the program does not speak: the one it speaks now.
+        QCOMPARE(window.cbLanguage->currentText(), QStringLiteral("Čeština"));
         // No usable place: as on a first start.
         const rx57::app::WindowPlace first =
             rx57::app::PlaceWindow(std::nullopt, Workbench::kPreferredSize, window.minimumSizeHint(),
@@ -237,6 +242,51 @@ private slots:
             + QStringLiteral(": stávající soubor nelze přečíst, a proto ani bezpečně přepsat.");
         QCOMPARE(boxes_.errors, QStringList{expected});
         QVERIFY(QFileInfo(WorkbenchPath()).isDir());
+        QCOMPARE(folder_->Read(), kMainSettings);
+    }
+
+    // Stored before the event loop runs again, since the program may be
+    // closed at once to start it anew, and read back as the program reads
+    // it at start.
+    void theLanguageChosenIsStoredAtOnceForTheNextStart()
+    {
+        const auto stored = [] {
+            using namespace rx57::settings;
+            return StoredLanguage(WorkbenchSettings(DefaultWorkbenchPath()));
+        };
+        const QString note = QStringLiteral("Jazyk se změní při příštím spuštění programu.");
+        Workbench& first = OpenWorkbench();
+        // Nothing stored: the language spoken, Czech as on any machine without a desktop language.
+        QCOMPARE(first.cbLanguage->currentText(), QStringLiteral("Čeština"));
+        QTest::keyClick(first.cbLanguage, Qt::Key_Down);
+        QCOMPARE(stored(), std::optional(Language::English));
+        QVERIFY(WorkbenchBytes().contains("language=en\n"));
+        QCOMPARE(boxes_.notices, QStringList{note});
+
+        Workbench& second = OpenWorkbench();
+        QCOMPARE(second.cbLanguage->currentText(), QStringLiteral("English"));
+        // Back to the language spoken: nothing to wait for.
+        QTest::keyClick(second.cbLanguage, Qt::Key_Up);
+        QCOMPARE(stored(), std::optional(Language::Czech));
+
+        QCOMPARE(boxes_.shown, QStringList{note});
+        QCOMPARE(folder_->Read(), kMainSettings);
+    }
+
+    // Told even after a failed store of the inputs was told: the user asked
+    // for this one and expects it at the next start.
+    void aLanguageThatCannotBeStoredIsReported()
+    {
+        QVERIFY(QDir().mkpath(WorkbenchPath()));
+        Workbench& window = OpenWorkbench();
+        Type(window.responseTab->edC0, QStringLiteral("7"));
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes_.errors.size(), 1);
+        QTest::keyClick(window.cbLanguage, Qt::Key_Down);
+        const QString expected = QStringLiteral("Nastavení pracovního stolu nelze uložit do souboru ") + WorkbenchPath()
+            + QStringLiteral(": stávající soubor nelze přečíst, a proto ani bezpečně přepsat.");
+        // Nothing to note of a choice that is not kept.
+        QCOMPARE(boxes_.shown, (QStringList{expected, expected}));
         QCOMPARE(folder_->Read(), kMainSettings);
     }
 };
