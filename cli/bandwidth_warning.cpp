@@ -2,6 +2,7 @@
 
 #include "calc/design_check.h"
 #include "calc/notices.h"
+#include "calc/texts.h"
 
 namespace rx57::cli {
 
@@ -9,7 +10,8 @@ std::string BandwidthWarningLine(double bandwidthKhz)
 {
     if (!BandwidthTypedInHz(bandwidthKhz))
         return {};
-    return "rx57-report: varování: " + std::string(LikelyCauseText(LikelyCause::BandwidthInHz)) + '\n';
+    const std::string cause(LikelyCauseText(LikelyCause::BandwidthInHz));
+    return "rx57-report: " + Fill(Tr("BandwidthWarning", "varování: %1"), {cause}) + '\n';
 }
 
 }  // namespace rx57::cli

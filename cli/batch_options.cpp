@@ -4,6 +4,7 @@
 
 #include "calc/designs.h"
 #include "calc/synthesis/synthesis.h"
+#include "calc/texts.h"
 #include "option_values.h"
 
 namespace rx57::cli {
@@ -26,17 +27,17 @@ std::string ReadBatchOption(std::string_view name, std::string_view value, Batch
 {
     if (name == "--batch") {
         if (value.empty())
-            return "--batch potřebuje název souboru CSV";
+            return Tr("BatchOptions", "--batch potřebuje název souboru CSV");
         options.path = std::string(value);
     } else if (name == "--bandwidth") {
         const std::optional<double> khz = OptionNumber(value);
         if (!khz || !(*khz > 0))
-            return "--bandwidth potřebuje šířku pásma v kHz, větší než 0";
+            return Tr("BatchOptions", "--bandwidth potřebuje šířku pásma v kHz, větší než 0");
         options.bandwidthKhz = *khz;
     } else if (name == "--delta-c") {
         const std::optional<double> pf = OptionNumber(value);
         if (!pf || !(*pf > 0))
-            return "--delta-c potřebuje rozdíl zatěžovacích kapacit v pF, větší než 0";
+            return Tr("BatchOptions", "--delta-c potřebuje rozdíl zatěžovacích kapacit v pF, větší než 0");
         options.deltaCPf = *pf;
     }
     return {};
@@ -46,7 +47,7 @@ std::string ReadBatchCrystals(std::string_view value, BatchOptions& options)
 {
     const std::optional<int> crystals = OptionCount(value);
     if (!crystals)
-        return "--crystals musí být s --batch 2, 3, 4, 5, 6, 7, 8 nebo 10, s --type od 2 do 20";
+        return Tr("BatchOptions", "--crystals musí být s --batch 2, 3, 4, 5, 6, 7, 8 nebo 10, s --type od 2 do 20");
     options.crystals = *crystals;
     return {};
 }
@@ -54,12 +55,12 @@ std::string ReadBatchCrystals(std::string_view value, BatchOptions& options)
 std::string BatchOptionsConflict(const BatchOptions& options)
 {
     if (!options.bandwidthKhz)
-        return "--batch potřebuje --bandwidth B, šířku pásma v kHz";
+        return Tr("BatchOptions", "--batch potřebuje --bandwidth B, šířku pásma v kHz");
     if (options.synthesized &&
         (options.crystals < synthesis::kFewestCrystals || options.crystals > synthesis::kMostCrystals))
-        return "--crystals musí být s --batch a --type od 2 do 20";
+        return Tr("BatchOptions", "--crystals musí být s --batch a --type od 2 do 20");
     if (!options.synthesized && !DesignForCrystals(options.crystals))
-        return "--crystals musí být s --batch 2, 3, 4, 5, 6, 7, 8 nebo 10, s --type od 2 do 20";
+        return Tr("BatchOptions", "--crystals musí být s --batch 2, 3, 4, 5, 6, 7, 8 nebo 10, s --type od 2 do 20");
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calc/designs.h"
+#include "calc/texts.h"
 #include "utf8.h"
 
 namespace rx57::cli {
@@ -112,8 +113,9 @@ struct Seen {
 std::string ToleranceCombination(const Seen& seen)
 {
     if (!seen.tolerance)
-        return seen.toleranceOnly.empty() ? std::string()
-                                          : std::string(seen.toleranceOnly) + " funguje jen s --tolerance";
+        return seen.toleranceOnly.empty()
+            ? std::string()
+            : Fill(Tr("CommandLine", "%1 funguje jen s --tolerance"), {seen.toleranceOnly});
     const char* refused = seen.response ? "--response"
         : seen.ladder                   ? "--ladder"
         : seen.spice                    ? "--spice"
@@ -122,7 +124,7 @@ std::string ToleranceCombination(const Seen& seen)
         : seen.span                     ? "--span"
         : seen.columns                  ? "--columns"
                                         : nullptr;
-    return refused ? std::string(refused) + " nelze použít s --tolerance" : std::string();
+    return refused ? Fill(Tr("CommandLine", "%1 nelze použít s --tolerance"), {refused}) : std::string();
 }
 
 // The modes and options --batch does not take yet: the ladder of measured
@@ -130,15 +132,15 @@ std::string ToleranceCombination(const Seen& seen)
 std::string BatchCombination(const Seen& seen)
 {
     if (seen.batch && seen.synthesize)
-        return "--batch a --synthesize nelze použít spolu";
+        return Tr("CommandLine", "--batch a --synthesize nelze použít spolu");
     if (seen.batch && (seen.spice || seen.sheet || seen.match || seen.variant))
-        return std::string(seen.spice ? "--spice" : seen.sheet ? "--sheet" : seen.match ? "--match" : "--variant") +
-               " nelze použít s --batch";
+        return Fill(Tr("CommandLine", "%1 nelze použít s --batch"),
+                    {seen.spice ? "--spice" : seen.sheet ? "--sheet" : seen.match ? "--match" : "--variant"});
     if (!seen.batch && !seen.batchOnly.empty())
-        return std::string(seen.batchOnly) + " funguje jen s --batch";
+        return Fill(Tr("CommandLine", "%1 funguje jen s --batch"), {seen.batchOnly});
     // The table design has its own edge and no ripple to choose.
     if (seen.batch && !seen.type && !seen.synthesisOnly.empty())
-        return std::string(seen.synthesisOnly) + " funguje s --batch jen spolu s --type";
+        return Fill(Tr("CommandLine", "%1 funguje s --batch jen spolu s --type"), {seen.synthesisOnly});
     return {};
 }
 
@@ -153,12 +155,19 @@ std::string OutputCombination(const Seen& seen)
     for (const auto& [named, option] : outputs)
         if (named)
             given.push_back(option);
-    if (given.size() < 2)
+    // A sentence for each count, so that the list reads as a list in
+    // either language.
+    switch (given.size()) {
+    case 2:
+        return Fill(Tr("CommandLine", "%1 a %2 nelze použít spolu"), {given[0], given[1]});
+    case 3:
+        return Fill(Tr("CommandLine", "%1, %2 a %3 nelze použít spolu"), {given[0], given[1], given[2]});
+    case 4:
+        return Fill(Tr("CommandLine", "%1, %2, %3 a %4 nelze použít spolu"),
+                    {given[0], given[1], given[2], given[3]});
+    default:
         return {};
-    std::string names;
-    for (std::size_t i = 0; i < given.size(); ++i)
-        names += std::string(i == 0 ? "" : i + 1 == given.size() ? " a " : ", ") + std::string(given[i]);
-    return names + " nelze použít spolu";
+    }
 }
 
 std::string Combination(const Seen& seen)
@@ -170,21 +179,23 @@ std::string Combination(const Seen& seen)
     if (std::string problem = OutputCombination(seen); !problem.empty())
         return problem;
     if (seen.points && !seen.response && !seen.spice)
-        return "--points funguje jen s --response nebo --spice";
+        return Tr("CommandLine", "--points funguje jen s --response nebo --spice");
     if (seen.span && !seen.response && !seen.spice && !seen.sheet)
-        return "--span funguje jen s --response, --spice nebo --sheet";
+        return Tr("CommandLine", "--span funguje jen s --response, --spice nebo --sheet");
     if (seen.columns && !seen.response)
-        return "--columns funguje jen s --response";
+        return Tr("CommandLine", "--columns funguje jen s --response");
     if (seen.match && !seen.response && !seen.ladder && !seen.spice && !seen.sheet && !seen.tolerance)
-        return "--match funguje jen s --response, --ladder, --spice, --sheet nebo --tolerance";
+        return Tr("CommandLine",
+                  "--match funguje jen s --response, --ladder, --spice, --sheet nebo --tolerance");
     if (!seen.designOnly.empty() && !seen.response && !seen.ladder && !seen.spice && !seen.sheet && !seen.synthesize &&
         !seen.batch && !seen.tolerance)
-        return std::string(seen.designOnly) +
-               " funguje jen s --response, --ladder, --spice, --sheet, --synthesize, --batch nebo --tolerance";
+        return Fill(Tr("CommandLine", "%1 funguje jen s --response, --ladder, --spice, --sheet, --synthesize, --batch "
+                                      "nebo --tolerance"),
+                    {seen.designOnly});
     if (seen.synthesize && seen.variant)
-        return "--variant nelze použít s --synthesize";
+        return Tr("CommandLine", "--variant nelze použít s --synthesize");
     if (!seen.synthesisOnly.empty() && !seen.synthesize && !seen.batch)
-        return std::string(seen.synthesisOnly) + " funguje jen s --synthesize nebo --batch";
+        return Fill(Tr("CommandLine", "%1 funguje jen s --synthesize nebo --batch"), {seen.synthesisOnly});
     return {};
 }
 
@@ -214,8 +225,9 @@ CommandLine BatchLine(CommandLine line, const Seen& seen, std::size_t positional
         if (std::string problem = SynthesisOptionsConflict(line.synthesis); !problem.empty())
             return Wrong(std::move(problem));
     if (positional > 0)
-        return Wrong("--batch čte krystaly ze souboru a hodnoty FS F20 F30 B DELTAC nebere, zadáno: " +
-                     std::to_string(positional));
+        return Wrong(Fill(Tr("CommandLine",
+                             "--batch čte krystaly ze souboru a hodnoty FS F20 F30 B DELTAC nebere, zadáno: %1"),
+                          {std::to_string(positional)}));
     line.batch.output = seen.tolerance ? BatchOutput::Tolerance
         : seen.response                ? BatchOutput::Response
         : seen.ladder                  ? BatchOutput::Ladder
@@ -291,7 +303,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
                 seen.sheet = true;
                 line.response.sheetPath = std::string(value);
                 if (value.empty())
-                    problem = "--sheet potřebuje název souboru PDF";
+                    problem = Tr("CommandLine", "--sheet potřebuje název souboru PDF");
             } else if (IsToleranceOption(name)) {
                 problem = ReadToleranceOption(name, value, line.tolerance);
                 seen.toleranceOnly = name;
@@ -306,7 +318,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
             } else if (name == kCrystalsOption) {
                 line.filterIndex = FilterIndexOfCrystals(value);
                 if (line.filterIndex == 0)
-                    problem = "--crystals musí být 2, 3, 4, 5, 6, 7, 8 nebo 10";
+                    problem = Tr("CommandLine", "--crystals musí být 2, 3, 4, 5, 6, 7, 8 nebo 10");
             } else if (IsResponseOption(name)) {
                 problem = ReadResponseOption(name, value, line.response);
                 seen.match = seen.match || name == "--match";
@@ -324,9 +336,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
             if (!problem.empty())
                 return Wrong(std::move(problem));
         } else if (IsFlag(OptionName(argument))) {
-            return Wrong(std::string(OptionName(argument)) + " nebere žádnou hodnotu");
+            return Wrong(Fill(Tr("CommandLine", "%1 nebere žádnou hodnotu"), {OptionName(argument)}));
         } else {
-            return Wrong("neznámá volba " + ToValidUtf8(argument));
+            return Wrong(Fill(Tr("CommandLine", "neznámá volba %1"), {ToValidUtf8(argument)}));
         }
     }
     if (std::string problem = Combination(seen); !problem.empty())
@@ -349,16 +361,21 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
             line.filterIndex = design->filterIndex;
     }
     if (positional.size() != line.fields.size())
-        return Wrong("potřebuje pět hodnot FS F20 F30 B DELTAC, zadáno: " + std::to_string(positional.size()));
+        return Wrong(Fill(Tr("CommandLine", "potřebuje pět hodnot FS F20 F30 B DELTAC, zadáno: %1"),
+                          {std::to_string(positional.size())}));
     for (std::size_t f = 0; f < line.fields.size(); ++f)
         line.fields[f] = ToValidUtf8(positional[f]);
     line.request = RequestOf(seen);
     return line;
 }
 
-std::string_view UsageText()
+std::string UsageText()
 {
-    return "Usage: rx57-report [--crystals N] FS F20 F30 B DELTAC\n"
+    // A section per paragraph, so that a translator sees one subject at a
+    // time; the blank lines between them are no one's to translate.
+    const std::array sections{
+        Tr("ReportHelp",
+           "Usage: rx57-report [--crystals N] FS F20 F30 B DELTAC\n"
            "       rx57-report --response [--crystals N] [--c0 PF] [--q Q]\n"
            "                   [--values exact|e24|e12|e12pair] [--variant r|cg]\n"
            "                   [--points N] [--span LO:HI] [--match Z0] [--columns LIST]\n"
@@ -389,21 +406,25 @@ std::string_view UsageText()
            "       rx57-report --crystal FILE.s2p... [--fixture-r OHMS] [--as-batch]\n"
            "       rx57-report --diagnose MEASURED.s2p --design LADDER.csv [--values V]\n"
            "       rx57-report --compare MEASURED.s2p --design LADDER.csv\n"
-           "       rx57-report --help | --version\n"
-           "\n"
+           "       rx57-report --help | --version\n"),
+        Tr("ReportHelp",
            "Designs a quartz-crystal ladder filter from three oscillator readings of\n"
-           "one crystal and prints the capacitors and terminations of the filter.\n"
-           "\n"
+           "one crystal and prints the capacitors and terminations of the filter.\n"),
+        Tr("ReportHelp",
            "  FS      series resonance, kHz\n"
            "  F20     frequency with the 20 pF load, kHz\n"
            "  F30     frequency with the 30 pF load, kHz\n"
            "  B       bandwidth at -6 dB, kHz\n"
            "  DELTAC  difference of the two load capacitances, pF\n"
-           "  --crystals N  2, 3, 4, 5, 6, 7, 8 or 10 crystals (default 5)\n"
-           "\n"
+           "  --crystals N  2, 3, 4, 5, 6, 7, 8 or 10 crystals (default 5)\n"),
+        Tr("ReportHelp",
            "The texts are taken exactly as typed, blanks included; \".\" is the decimal\n"
-           "separator. Put -- before a text that begins with --.\n"
-           "\n"
+           "separator. Put -- before a text that begins with --.\n"),
+        Tr("ReportHelp",
+           "--lang cs|en chooses the language of the messages and the reports, Czech or\n"
+           "English; by default the desktop's (Czech where it names none). It counts\n"
+           "anywhere before --. CSV, netlists and the files written are the same in both.\n"),
+        Tr("ReportHelp",
            "--response prints the simulated transmission of the filter instead of the\n"
            "report: a CSV line \"offset_hz,s21_db\", then one line per point, the offset\n"
            "from FS in Hz and S21 in dB, each the shortest number that reads back as\n"
@@ -420,26 +441,26 @@ std::string_view UsageText()
            "                (of S21, degrees), group_delay_s and s11_db (dB), each once:\n"
            "                the header and the columns in that order\n"
            "  --match Z0    as with --spice: the curve of the matched filter\n"
-           "Options take their value as \"--q 5000\" or \"--q=5000\".\n"
-           "\n"
+           "Options take their value as \"--q 5000\" or \"--q=5000\".\n"),
+        Tr("ReportHelp",
            "--ladder prints the filter as a CSV of its elements from input to output:\n"
            "\"element,name,c_pf,l_uh,r_ohm,fs_hz,lm_h,c0_pf,rm_ohm\", then one line per\n"
            "element (termination, series_c, shunt_c, crystal, series_l, shunt_l), the\n"
            "cells that do not apply empty; the crystal's rm_ohm is 2 pi FS Lm / Q.\n"
            "With --match Z0 the matching sections' rows come first and last, inside\n"
-           "terminations of Z0.\n"
-           "\n"
+           "terminations of Z0.\n"),
+        Tr("ReportHelp",
            "--sheet FILE.pdf writes the one-page design sheet the workbench saves\n"
-           "with \"Uložit PDF…\" and prints nothing; it needs no display.\n"
-           "\n"
+           "with \"Uložit PDF…\" and prints nothing; it needs no display.\n"),
+        Tr("ReportHelp",
            "--spice prints the filter as a SPICE netlist instead of the report: the\n"
            "crystals as subcircuits (Lm, Cm, Rm, C0), the capacitors, the source and\n"
            "the load, an .ac card for the sweep of --points and --span and a .print\n"
            "card, so that \"ngspice -b FILE\" prints S21 in dB (in LTspice plot V(out)).\n"
            "  --match Z0    match both ends to Z0 ohms at the filter's centre with a\n"
            "                low-pass L-section each (inductors of Q 100, E12 values\n"
-           "                with --values other than exact)\n"
-           "\n"
+           "                with --values other than exact)\n"),
+        Tr("ReportHelp",
            "--synthesize designs a new filter for the measured crystal (its FS and Lm\n"
            "from the report's calculation, C0 and Q as given) with B as the bandwidth\n"
            "at the chosen edge, and prints its report in Czech; with --ladder its\n"
@@ -459,8 +480,8 @@ std::string_view UsageText()
            "  --ripple DB   passband ripple of chebyshev, 0.01 to 3 (default 0.1)\n"
            "  --edge E      B is the bandwidth at -3 or -6 dB (default 6)\n"
            "  --crystals N  2 to 20 (default 5); with tables 2, 3, 4, 5, 6, 7, 8 or 10\n"
-           "--values applies to the synthesized capacitors; --variant does not apply.\n"
-           "\n"
+           "--values applies to the synthesized capacitors; --variant does not apply.\n"),
+        Tr("ReportHelp",
            "--batch FILE.csv chooses the crystals of a filter from a measured batch:\n"
            "each candidate set is built with its own capacitors and trims, and the set\n"
            "whose filter comes out as designed with the smallest trims is chosen. It\n"
@@ -480,8 +501,8 @@ std::string_view UsageText()
            "values, named by its id; the trims are series_c rows CT1... just before\n"
            "their crystal); with --response its curve, offsets from the chosen set's\n"
            "average fs, by default three -6 dB bandwidths of the ideal filter each\n"
-           "side of its centre.\n"
-           "\n"
+           "side of its centre.\n"),
+        Tr("ReportHelp",
            "--tolerance prints, instead of the design, how it turns out when built:\n"
            "the circuit --response simulates (with --synthesize or --batch that\n"
            "filter's) built again and again of parts drawn within their tolerances,\n"
@@ -505,8 +526,8 @@ std::string_view UsageText()
            "                      from the frequency --response takes them from\n"
            "The design's options apply, --match too. The target is read at -6 dB: with\n"
            "--edge 3 it is the -6 dB bandwidth the design itself has. --response,\n"
-           "--ladder, --spice, --sheet, --points, --span and --columns do not apply.\n"
-           "\n"
+           "--ladder, --spice, --sheet, --points, --span and --columns do not apply.\n"),
+        Tr("ReportHelp",
            "--crystal FILE.s2p... fits each crystal's equivalent circuit to its sweep\n"
            "on a network analyser (S21 through the crystal in series between the\n"
            "ports, normalised to the fixture's through; a Touchstone file of version\n"
@@ -523,8 +544,8 @@ std::string_view UsageText()
            "                    for --batch: id,fs_khz,f20_khz,f30_khz,lm_h,c0_pf,\n"
            "                    rm_ohm,q with f20_khz and f30_khz empty\n"
            "A file that cannot be read or fitted is named with its reason (and line)\n"
-           "on standard error, and nothing is printed: exit status 1.\n"
-           "\n"
+           "on standard error, and nothing is printed: exit status 1.\n"),
+        Tr("ReportHelp",
            "--diagnose MEASURED.s2p --design LADDER.csv fits the built filter to its\n"
            "sweep on a network analyser (S21, and S11 where measured, referred to the\n"
            "design's terminations): the design of the ladder CSV (as --ladder prints\n"
@@ -544,8 +565,8 @@ std::string_view UsageText()
            "within its ripple of its peak, or within 1 dB of it for a curve whose\n"
            "ripple is below 0.01 dB; return_loss_band_db is that depth, the same in\n"
            "both columns. Both exit with 1 for a file that cannot be read (the file\n"
-           "and line on standard error) and 3 when the sweep is not of the design.\n"
-           "\n"
+           "and line on standard error) and 3 when the sweep is not of the design.\n"),
+        Tr("ReportHelp",
            "Exit status: 0 report or curve printed (a report of a filter that cannot be\n"
            "built, a value of it not positive, also warns on standard error); 1 input\n"
            "rejected (the notice is on standard error), or the --sheet file could\n"
@@ -558,7 +579,11 @@ std::string_view UsageText()
            "--synthesize a filter that cannot exist (the reason is on standard error);\n"
            "with --batch 1 is a file that cannot be read or is not a batch (the line\n"
            "and column on standard error) and 3 a batch no such filter can be built of;\n"
-           "4 the output could not be written.\n";
+           "4 the output could not be written.\n")};
+    std::string text;
+    for (const std::string& section : sections)
+        text += (text.empty() ? "" : "\n") + section;
+    return text;
 }
 
 }  // namespace rx57::cli

@@ -45,6 +45,6 @@ struct CommandLine {
 // "-5" or "" is taken as typed; "--" ends the options.
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments);
 
-std::string_view UsageText();
+std::string UsageText();
 
 }  // namespace rx57::cli

@@ -1,5 +1,6 @@
 #include "crystal_options.h"
 
+#include "calc/texts.h"
 #include "option_values.h"
 #include "utf8.h"
 
@@ -44,20 +45,21 @@ CrystalCommandLine ParseCrystalCommandLine(const std::vector<std::string_view>& 
                 value = arguments[i];
             const std::optional<double> ohm = OptionNumber(value);
             if (!ohm || !(*ohm > 0) || *ohm > kHighestFixtureOhm) {
-                line.problem = "--fixture-r potřebuje odpor přípravku v ohmech, větší než 0 a nejvýše 1000000";
+                line.problem = Tr("CrystalOptions",
+                                  "--fixture-r potřebuje odpor přípravku v ohmech, větší než 0 a nejvýše 1000000");
                 return line;
             }
             line.options.fixtureOhm = *ohm;
         } else if (name == kCrystalOption || name == "--as-batch") {
-            line.problem = std::string(name) + " nebere žádnou hodnotu";
+            line.problem = Fill(Tr("CrystalOptions", "%1 nebere žádnou hodnotu"), {name});
             return line;
         } else {
-            line.problem = ToValidUtf8(name) + " nelze použít s --crystal";
+            line.problem = Fill(Tr("CrystalOptions", "%1 nelze použít s --crystal"), {ToValidUtf8(name)});
             return line;
         }
     }
     if (line.options.paths.empty())
-        line.problem = "--crystal potřebuje aspoň jeden soubor Touchstone (.s2p)";
+        line.problem = Tr("CrystalOptions", "--crystal potřebuje aspoň jeden soubor Touchstone (.s2p)");
     return line;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "calc/texts.h"
 #include "utf8.h"
 
 namespace rx57::cli {
@@ -10,10 +11,10 @@ namespace rx57::cli {
 FileBytes ReadWhole(const std::string& path)
 {
     FileBytes file;
-    const std::string shown = "„" + ToValidUtf8(path) + "“";
+    const std::string shown = ToValidUtf8(path);
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!stream) {
-        file.problem = "Soubor " + shown + " nelze otevřít.";
+        file.problem = Fill(Tr("InputFile", "Soubor „%1“ nelze otevřít."), {shown});
         return file;
     }
     std::string bytes;
@@ -22,7 +23,7 @@ FileBytes ReadWhole(const std::string& path)
         bytes.append(buffer, read);
     // A directory opens but cannot be read.
     if (std::ferror(stream.get())) {
-        file.problem = "Soubor " + shown + " nelze přečíst.";
+        file.problem = Fill(Tr("InputFile", "Soubor „%1“ nelze přečíst."), {shown});
         return file;
     }
     file.bytes = std::move(bytes);

@@ -7,10 +7,12 @@
 
 #include "calc/calculation.h"
 #include "calc/captions.h"
+#include "calc/texts.h"
 #include "bandwidth_warning.h"
 #include "batch_output.h"
 #include "command_line.h"
 #include "crystal_output.h"
+#include "language_option.h"
 #include "measured_output.h"
 #include "ladder_output.h"
 #include "response_output.h"
@@ -125,10 +127,18 @@ int Render(const rx57::RunOutcome& outcome, double bandwidthKhz, const rx57::cli
 int Finish(int status)
 {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Write(stderr, "rx57-report: výstup nelze zapsat\n");
+        Write(stderr, "rx57-report: " + rx57::Tr("ReportMain", "výstup nelze zapsat") + '\n');
         return kWriteFailed;
     }
     return status;
+}
+
+// The one thing to correct, not the whole help: a mistyped option stays on
+// the screen instead of scrolling away above the usage.
+int WrongUsage(const std::string& problem)
+{
+    Write(stderr, "rx57-report: " + problem + '\n' + rx57::Tr("ReportMain", "Více v rx57-report --help") + '\n');
+    return kWrongUsage;
 }
 
 }  // namespace
@@ -137,7 +147,13 @@ int main(int argc, char** argv)
 {
     using rx57::cli::Request;
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : argc), argv + argc);
-    const rx57::cli::CommandLine line = rx57::cli::ParseCommandLine(arguments);
+    // Every text after this is in the language chosen, a refusal of --lang
+    // itself in the desktop's.
+    const rx57::cli::LanguageOption language = rx57::cli::TakeLanguageOption(arguments);
+    rx57::settings::SpeakLanguage(language.language.value_or(rx57::settings::DesktopLanguage()));
+    if (language.unknown)
+        return WrongUsage(rx57::cli::UnknownLanguageProblem());
+    const rx57::cli::CommandLine line = rx57::cli::ParseCommandLine(language.rest);
 
     switch (line.request) {
     case Request::Help:
@@ -147,10 +163,7 @@ int main(int argc, char** argv)
         Write(stdout, "rx57-report " RX57_VERSION "\n");
         return Finish(kReported);
     case Request::Usage:
-        // The one thing to correct, not the whole help: a mistyped option
-        // stays on the screen instead of scrolling away above the usage.
-        Write(stderr, "rx57-report: " + line.problem + "\nVíce v rx57-report --help\n");
-        return kWrongUsage;
+        return WrongUsage(line.problem);
     case Request::Batch:
         // No run of the five fields: the crystals come from the file.
         Write(stderr, rx57::cli::BandwidthWarningLine(line.batch.bandwidthKhz.value_or(0)));

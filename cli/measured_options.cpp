@@ -1,5 +1,6 @@
 #include "measured_options.h"
 
+#include "calc/texts.h"
 #include "utf8.h"
 
 namespace rx57::cli {
@@ -39,8 +40,9 @@ MeasuredCommandLine ParseMeasuredCommandLine(const std::vector<std::string_view>
         const std::string_view name = NameOf(argument);
         if (name != kDiagnoseOption && name != kCompareOption && name != kDesignOption && name != kValuesOption) {
             line.problem = argument.starts_with("--")
-                ? ToValidUtf8(name) + " nelze použít s --diagnose ani s --compare"
-                : "--diagnose a --compare neberou další argumenty, navíc je zadáno „" + ToValidUtf8(argument) + "“";
+                ? Fill(Tr("MeasuredOptions", "%1 nelze použít s --diagnose ani s --compare"), {ToValidUtf8(name)})
+                : Fill(Tr("MeasuredOptions", "--diagnose a --compare neberou další argumenty, navíc je zadáno „%1“"),
+                       {ToValidUtf8(argument)});
             return line;
         }
         // A value missing at the end reads as an empty one: refused below,
@@ -61,15 +63,17 @@ MeasuredCommandLine ParseMeasuredCommandLine(const std::vector<std::string_view>
             else if (value == "e12pair")
                 line.options.values = response::ValueChoice::E12Pair;
             else
-                line.problem = "--values musí být exact, e24, e12 nebo e12pair";
+                line.problem = Tr("MeasuredOptions", "--values musí být exact, e24, e12 nebo e12pair");
         } else if (value.empty()) {
-            line.problem = std::string(name) + " potřebuje název souboru " +
-                           (name == kDesignOption ? "CSV se zapojením návrhu" : ".s2p se změřeným průběhem");
+            line.problem = Fill(name == kDesignOption
+                                    ? Tr("MeasuredOptions", "%1 potřebuje název souboru CSV se zapojením návrhu")
+                                    : Tr("MeasuredOptions", "%1 potřebuje název souboru .s2p se změřeným průběhem"),
+                                {name});
         } else if (name == kDesignOption) {
             line.options.designPath = std::string(value);
         } else {
             if (!line.options.sweepPath.empty()) {
-                line.problem = "--diagnose a --compare nelze použít spolu ani opakovaně";
+                line.problem = Tr("MeasuredOptions", "--diagnose a --compare nelze použít spolu ani opakovaně");
                 return line;
             }
             diagnose = name == kDiagnoseOption;
@@ -80,10 +84,11 @@ MeasuredCommandLine ParseMeasuredCommandLine(const std::vector<std::string_view>
             return line;
     }
     if (line.options.designPath.empty())
-        line.problem = std::string(line.options.compare ? kCompareOption : kDiagnoseOption) +
-                       " potřebuje --design LADDER.csv, zapojení návrhu, podle kterého byl filtr postaven";
+        line.problem = Fill(Tr("MeasuredOptions",
+                               "%1 potřebuje --design LADDER.csv, zapojení návrhu, podle kterého byl filtr postaven"),
+                            {line.options.compare ? kCompareOption : kDiagnoseOption});
     else if (values && !diagnose)
-        line.problem = "--values funguje jen s --diagnose";
+        line.problem = Tr("MeasuredOptions", "--values funguje jen s --diagnose");
     return line;
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/texts.h"
+
 namespace rx57::cli {
 
 // Why a mode gave nothing: a design it cannot simulate (or a filter that
@@ -29,7 +31,8 @@ inline std::string Lines(const std::vector<std::string>& lines)
     return text;
 }
 
-inline constexpr std::string_view kCannotSimulate =
-    "Filtr nelze simulovat: některá hodnota návrhu není kladná (zkontrolujte pořadí frekvencí).";
+// Shown through Tr("ModeOutput", kCannotSimulate).
+inline constexpr const char* kCannotSimulate = RX57_TEXT(
+    "ModeOutput", "Filtr nelze simulovat: některá hodnota návrhu není kladná (zkontrolujte pořadí frekvencí).");
 
 }  // namespace rx57::cli

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "calc/texts.h"
 #include "option_values.h"
 #include "utf8.h"
 
@@ -51,13 +52,14 @@ std::string ReadColumns(std::string_view text, std::vector<circuit::PortColumn>&
         const std::string_view name = text.substr(start, comma - start);
         const std::optional<circuit::PortColumn> column = circuit::PortColumnNamed(name);
         if (text.empty())
-            return "--columns potřebuje seznam sloupců oddělených čárkou: " + std::string(kColumnNames);
+            return Fill(Tr("ResponseOptions", "--columns potřebuje seznam sloupců oddělených čárkou: %1"),
+                        {kColumnNames});
         if (name.empty())
-            return "--columns má prázdný název sloupce";
+            return Tr("ResponseOptions", "--columns má prázdný název sloupce");
         if (!column)
-            return "--columns: neznámý sloupec " + ToValidUtf8(name) + " (" + std::string(kColumnNames) + ")";
+            return Fill(Tr("ResponseOptions", "--columns: neznámý sloupec %1 (%2)"), {ToValidUtf8(name), kColumnNames});
         if (std::ranges::find(columns, *column) != columns.end())
-            return "--columns uvádí " + std::string(name) + " dvakrát";
+            return Fill(Tr("ResponseOptions", "--columns uvádí %1 dvakrát"), {name});
         columns.push_back(*column);
         if (comma == text.size())
             return {};
@@ -80,36 +82,37 @@ std::string ReadResponseOption(std::string_view name, std::string_view value, Re
     if (name == "--c0") {
         const std::optional<double> c0 = OptionNumber(value);
         if (!c0 || *c0 < 0)
-            return "--c0 potřebuje kapacitu držáku krystalu v pF, 0 nebo více";
+            return Tr("ResponseOptions", "--c0 potřebuje kapacitu držáku krystalu v pF, 0 nebo více");
         options.inputs.c0Pf = *c0;
     } else if (name == "--q") {
         const std::optional<double> q = OptionNumber(value);
         if (!q || *q <= 0)
-            return "--q potřebuje činitel jakosti krystalu, větší než 0";
+            return Tr("ResponseOptions", "--q potřebuje činitel jakosti krystalu, větší než 0");
         options.inputs.q = *q;
     } else if (name == "--values") {
         const std::optional<response::ValueChoice> choice = ValueChoiceNamed(value);
         if (!choice)
-            return "--values musí být exact, e24, e12 nebo e12pair";
+            return Tr("ResponseOptions", "--values musí být exact, e24, e12 nebo e12pair");
         options.inputs.values = *choice;
     } else if (name == "--variant") {
         if (value != "r" && value != "cg")
-            return "--variant musí být r nebo cg";
+            return Tr("ResponseOptions", "--variant musí být r nebo cg");
         options.inputs.termination = value == "r" ? response::Termination::R : response::Termination::CG;
     } else if (name == "--points") {
         const std::optional<int> points = OptionWholeNumber(value);
         if (!points || *points < 2 || *points > kMostPoints)
-            return "--points musí být celé číslo od 2 do " + std::to_string(kMostPoints);
+            return Fill(Tr("ResponseOptions", "--points musí být celé číslo od 2 do %1"),
+                        {std::to_string(kMostPoints)});
         options.points = *points;
     } else if (name == "--span") {
         const std::optional<std::pair<double, double>> span = Span(value);
         if (!span)
-            return "--span potřebuje LO:HI, odchylky od FS v kHz, LO menší než HI";
+            return Tr("ResponseOptions", "--span potřebuje LO:HI, odchylky od FS v kHz, LO menší než HI");
         options.spanKhz = span;
     } else if (name == "--match") {
         const std::optional<double> ohms = OptionNumber(value);
         if (!ohms || !(*ohms > 0))
-            return "--match potřebuje impedanci soustavy v ohmech, větší než 0";
+            return Tr("ResponseOptions", "--match potřebuje impedanci soustavy v ohmech, větší než 0");
         options.matchOhm = *ohms;
     } else if (name == "--columns") {
         return ReadColumns(value, options.columns);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "settings/language.h"
 #include "sheet/sheet_of_study.h"
 #include "table_study.h"
 
@@ -32,7 +33,9 @@ ModeOutput WriteSheet(const study::SheetContent& content, const ResponseOptions&
     int argc = 1;
     char name[] = "rx57-report";
     char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
+    // The sheet's own words in the language the report speaks.
+    settings::InstallProgramTexts(application);
 
     ModeOutput output;
     const QString path = QFile::decodeName(QByteArray::fromStdString(options.sheetPath));

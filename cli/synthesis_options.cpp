@@ -6,6 +6,7 @@
 
 #include "calc/designs.h"
 #include "calc/synthesis/response_types.h"
+#include "calc/texts.h"
 #include "option_values.h"
 
 namespace rx57::cli {
@@ -14,14 +15,15 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kSynthesisNames{"--type", "--ripple", "--edge"};
 
-// "butterworth, chebyshev, … nebo linear-phase-0.5", as --help lists them.
-std::string TypeNames()
+// "--type musí být butterworth, chebyshev, … nebo linear-phase-0.5", as
+// --help lists them; the last two joined as the language joins them.
+std::string TypeRefusal()
 {
     std::string names;
     const auto types = synthesis::ResponseTypes();
-    for (std::size_t i = 0; i < types.size(); ++i)
-        names += std::string(i == 0 ? "" : i + 1 == types.size() ? " nebo " : ", ") + std::string(types[i].name);
-    return names;
+    for (std::size_t i = 0; i + 1 < types.size(); ++i)
+        names += std::string(i == 0 ? "" : ", ") + std::string(types[i].name);
+    return Fill(Tr("SynthesisOptions", "--type musí být %1 nebo %2"), {names, types.back().name});
 }
 
 }  // namespace
@@ -39,17 +41,17 @@ std::string ReadSynthesisOption(std::string_view name, std::string_view value, S
     if (name == "--type") {
         const std::optional<synthesis::ResponseType> type = synthesis::ResponseTypeNamed(value);
         if (!type)
-            return "--type musí být " + TypeNames();
+            return TypeRefusal();
         options.type = *type;
     } else if (name == "--ripple") {
         const std::optional<double> ripple = OptionNumber(value);
         if (!ripple || *ripple < synthesis::kLeastRippleDb || *ripple > synthesis::kMostRippleDb)
-            return "--ripple potřebuje zvlnění v propustném pásmu v dB, od 0.01 do 3";
+            return Tr("SynthesisOptions", "--ripple potřebuje zvlnění v propustném pásmu v dB, od 0.01 do 3");
         options.rippleDb = *ripple;
         options.rippleGiven = true;
     } else if (name == "--edge") {
         if (value != "3" && value != "6")
-            return "--edge musí být 3 nebo 6";
+            return Tr("SynthesisOptions", "--edge musí být 3 nebo 6");
         options.edgeDb = value == "3" ? 3 : 6;
     }
     return {};
@@ -59,7 +61,7 @@ std::string ReadSynthesisCrystals(std::string_view value, SynthesisOptions& opti
 {
     const std::optional<int> crystals = OptionCount(value);
     if (!crystals || *crystals < synthesis::kFewestCrystals || *crystals > synthesis::kMostCrystals)
-        return "--crystals musí být s --synthesize od 2 do 20";
+        return Tr("SynthesisOptions", "--crystals musí být s --synthesize od 2 do 20");
     options.crystals = *crystals;
     return {};
 }
@@ -67,9 +69,9 @@ std::string ReadSynthesisCrystals(std::string_view value, SynthesisOptions& opti
 std::string SynthesisOptionsConflict(const SynthesisOptions& options)
 {
     if (options.rippleGiven && options.type != synthesis::ResponseType::Chebyshev)
-        return "--ripple funguje jen s --type chebyshev";
+        return Tr("SynthesisOptions", "--ripple funguje jen s --type chebyshev");
     if (options.type == synthesis::ResponseType::Tables && !DesignForCrystals(options.crystals))
-        return "--crystals musí být s --type tables 2, 3, 4, 5, 6, 7, 8 nebo 10";
+        return Tr("SynthesisOptions", "--crystals musí být s --type tables 2, 3, 4, 5, 6, 7, 8 nebo 10");
     return {};
 }
 

@@ -33,7 +33,8 @@ study::DesignStudy TableStudy(const RunOutcome& outcome, const ResponseOptions& 
 ModeOutput StudyProblem(const study::DesignStudy& study)
 {
     ModeOutput output;
-    output.problem = study.problem == study::StudyProblem::NotSimulable ? std::string(kCannotSimulate) : study.message;
+    output.problem =
+        study.problem == study::StudyProblem::NotSimulable ? Tr("ModeOutput", kCannotSimulate) : study.message;
     return output;
 }
 

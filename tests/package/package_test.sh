@@ -1,6 +1,6 @@
 #!/bin/sh
-# The desktop files validate, the Debian package builds and passes lintian,
-# and the programs unpacked from it run.
+# The Debian package builds and passes lintian, and the programs unpacked
+# from it run.
 #   package_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -eu
 build=$1
@@ -9,8 +9,7 @@ version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-desktop-file-validate "$source/data/cz.rx57.RX57.desktop"
-appstreamcli validate --no-net --pedantic "$build/data/cz.rx57.RX57.metainfo.xml"
+# The desktop files themselves are checked by desktop_files_test.sh.
 grep -q "<release version=\"$version\"" "$build/data/cz.rx57.RX57.metainfo.xml"
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
