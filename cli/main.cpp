@@ -182,9 +182,12 @@ int main(int argc, char** argv)
         break;
     }
 
+    // The report echoes the captions as the window shows them, in the language spoken.
+    const std::string captionSeries = rx57::CaptionText(rx57::kCaptionSeries);
+    const std::string caption20p = rx57::CaptionText(rx57::kCaption20p);
+    const std::string caption30p = rx57::CaptionText(rx57::kCaption30p);
     const rx57::RunInput input{line.fields[0], line.fields[1], line.fields[2], line.fields[3],
-                               line.fields[4], rx57::kCaptionSeries, rx57::kCaption20p,
-                               rx57::kCaption30p};
+                               line.fields[4], captionSeries, caption20p, caption30p};
     rx57::WorkingValues values;
     const rx57::RunOutcome outcome =
         rx57::Calculate(input, [&] { return line.filterIndex; }, values);

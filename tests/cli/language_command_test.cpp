@@ -109,15 +109,6 @@ const std::vector<ModeLine>& ModeLines()
     return lines;
 }
 
-// The modes whose words come from the calculation's own texts (the report,
-// the synthesis and batch summaries, the notices, the crystals' warnings,
-// the sheet's messages), which English reaches through their own
-// translations. Empty the list once those speak English: every mode must then
-// say nothing in Czech.
-constexpr std::array<std::string_view, 8> kWordsOfTheCalculation{
-    "Report", "ReportOfSwappedFrequencies", "ResponseOfBandwidthInHz", "LadderOfSwappedFrequencies",
-    "SheetNotWritable", "Synthesis", "Batch", "CrystalAsBatchWithWarnings"};
-
 class EveryMode : public testing::TestWithParam<ModeLine> {};
 
 TEST_P(EveryMode, SpeaksCzechAsBeforeWithOrWithoutLangCs)
@@ -149,8 +140,6 @@ TEST_P(EveryMode, SaysNothingInCzechInEnglish)
     if (CzechLetterIn(czech.out).empty() && !help) {
         EXPECT_EQ(english.out, czech.out);
     }
-    if (std::ranges::find(kWordsOfTheCalculation, line.name) != kWordsOfTheCalculation.end())
-        GTEST_SKIP() << "the calculation's words are not all in English yet";
     EXPECT_EQ(CzechLetterIn(english.out), "") << english.out;
     EXPECT_EQ(CzechLetterIn(english.err), "") << english.err;
 }
