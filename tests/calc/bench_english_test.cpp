@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/english_text.h"
 #include "calc/alignment/comparison.h"
 #include "calc/alignment/diagnosis.h"
 #include "calc/alignment/ladder_csv_read.h"
@@ -19,6 +20,9 @@
 
 namespace rx57::bench_english_tests {
 namespace {
+
+using rx57::test::HasCzechLetter;
+using rx57::test::NumbersIn;
 
 struct Case {
     std::string label;
@@ -68,24 +72,6 @@ alignment::Finding MeshLow()
     return f;
 }
 
-std::vector<std::string> NumbersIn(const std::string& text)
-{
-    static const std::regex number("[0-9]+(\\.[0-9]+)?");
-    std::vector<std::string> numbers;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-        numbers.push_back(it->str());
-    return numbers;
-}
-
-bool ReadsCzech(const std::string& text)
-{
-    for (const char* letter : {"á", "č", "ď", "é", "ě", "í", "ň", "ó", "ř", "š", "ť", "ú", "ů", "ý", "ž",
-                               "Á", "Č", "Ď", "É", "Ě", "Í", "Ň", "Ó", "Ř", "Š", "Ť", "Ú", "Ů", "Ý", "Ž"})
-        if (text.find(letter) != std::string::npos)
-            return true;
-    return false;
-}
-
 TEST(BenchEnglish, SaysWhatTheCzechSaysWithItsNumbers)
 {
     const std::vector<Case> cases = {
@@ -121,8 +107,8 @@ TEST(BenchEnglish, SaysWhatTheCzechSaysWithItsNumbers)
         SCOPED_TRACE(cases[i].label);
         const std::string czech = cases[i].text();
         EXPECT_EQ(english[i], cases[i].english);
-        EXPECT_FALSE(ReadsCzech(english[i]));
-        EXPECT_TRUE(ReadsCzech(czech)) << czech;
+        EXPECT_FALSE(HasCzechLetter(english[i]));
+        EXPECT_TRUE(HasCzechLetter(czech)) << czech;
         EXPECT_EQ(NumbersIn(english[i]), NumbersIn(czech)) << english[i] << "\n" << czech;
     }
 }

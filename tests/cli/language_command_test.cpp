@@ -1,6 +1,7 @@
 // The language rx57-report speaks: --lang, else the desktop's. Czech stays
 // exactly as it was; English leaves no Czech word in what rx57-report says
 // itself, and CSV, netlists and the files it writes do not change with it.
+#include "tests/support/english_text.h"
 #include "tests/support/run_process.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 // its program, its helpers keep their short names.
 namespace rx57::language_command_tests {
 namespace {
+
+using rx57::test::CzechLetterIn;
 
 using test::ProcessResult;
 
@@ -48,18 +51,6 @@ ProcessResult ReportWithLanguage(const std::string& language, std::vector<std::s
 {
     arguments.insert(arguments.begin(), {"--lang", language});
     return ReportIn({language == "en" ? "LANG=cs_CZ.UTF-8" : "LANG=en_US.UTF-8"}, arguments);
-}
-
-// The first Czech letter in `text`, or nothing.
-std::string CzechLetterIn(std::string_view text)
-{
-    static constexpr std::array<std::string_view, 30> kLetters{
-        "á", "č", "ď", "é", "ě", "í", "ň", "ó", "ř", "š", "ť", "ú", "ů", "ý", "ž",
-        "Á", "Č", "Ď", "É", "Ě", "Í", "Ň", "Ó", "Ř", "Š", "Ť", "Ú", "Ů", "Ý", "Ž"};
-    for (std::string_view letter : kLetters)
-        if (text.find(letter) != std::string_view::npos)
-            return std::string(letter);
-    return {};
 }
 
 struct ModeLine {

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/english_text.h"
 #include "calc/calculation.h"
 #include "calc/captions.h"
 #include "settings/language.h"
 
 namespace rx57 {
 namespace {
+
+using rx57::test::HasCzechLetter;
+using rx57::test::NumbersIn;
 
 struct Readings {
     const char* name;
@@ -50,24 +54,6 @@ ReportRun RunOf(const Readings& readings, int filterIndex)
     if (outcome.end == RunEnd::ArithmeticError)
         run.lines.push_back(ArithmeticCauseText(outcome.errorCauses));
     return run;
-}
-
-std::vector<std::string> NumbersIn(const std::string& line)
-{
-    static const std::regex number(R"([-+]?[0-9]+(\.[0-9]+)?([eE][-+]?[0-9]+)?)");
-    std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it)
-        found.push_back(it->str());
-    return found;
-}
-
-bool HasCzechLetter(const std::string& text)
-{
-    for (const char* letter : {"á", "č", "ď", "é", "ě", "í", "ň", "ó", "ř", "š", "ť", "ú", "ů", "ý", "ž", "Č", "Ř", "Š", "Ž",
-                               "Ú", "Í", "É", "Á"})
-        if (text.find(letter) != std::string::npos)
-            return true;
-    return false;
 }
 
 class ReportEnglish : public ::testing::Test {

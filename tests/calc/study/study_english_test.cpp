@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/english_text.h"
 #include "calc/circuit/port_csv.h"
 #include "calc/study/design_study.h"
 #include "calc/study/figure_text.h"
@@ -22,6 +23,9 @@
 
 namespace rx57::study {
 namespace {
+
+using rx57::test::HasCzechLetter;
+using rx57::test::NumbersIn;
 
 using Texts = std::vector<std::string>;
 
@@ -57,21 +61,6 @@ protected:
         return spoken;
     }
 };
-
-bool HasCzechLetter(const std::string& text)
-{
-    static const std::regex czechLetter("á|č|ď|é|ě|í|ň|ó|ř|š|ť|ú|ů|ý|ž|Á|Č|Ď|É|Ě|Í|Ň|Ó|Ř|Š|Ť|Ú|Ů|Ý|Ž");
-    return std::regex_search(text, czechLetter);
-}
-
-std::vector<std::string> NumbersIn(const std::string& text)
-{
-    static const std::regex number("[0-9]+(\\.[0-9]+)?");
-    std::vector<std::string> numbers;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-        numbers.push_back(it->str());
-    return numbers;
-}
 
 // Text by text: none left Czech, each with the Czech one's numbers. A text
 // with nothing to translate ("fs", "2.400 kHz") reads the same in both.
