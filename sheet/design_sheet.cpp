@@ -59,7 +59,9 @@ double Line(QPainter& painter, const Page& page, double x, double y, double widt
 // takes `labelShare` of a column, or more where the longest label needs it
 // ("Zvlnění v propustném pásmu" ran into its value). A label longer than
 // 0.7 of a column (the return loss's, which names its band) takes a row of
-// its own across the columns, its value right after it.
+// its own across the columns, its value right after it; so does a value too
+// long for its column (the matching's form of sections), which would
+// otherwise run off the page.
 double Pairs(QPainter& painter, const Page& page, double x, double y, double width, int columns,
              const std::vector<std::pair<QString, QString>>& pairs, double points, double labelShare = 0.45)
 {
@@ -69,6 +71,8 @@ double Pairs(QPainter& painter, const Page& page, double x, double y, double wid
     const auto labelMm = [&](const QString& label) {
         return page.Millimetres(painter.fontMetrics().horizontalAdvance(label)) + 2;
     };
+    const QFontMetricsF valueMetrics(page.Font(points, true), painter.device());
+    const auto valueMm = [&](const QString& value) { return page.Millimetres(valueMetrics.horizontalAdvance(value)); };
     double widestMm = 0;
     for (const auto& pair : pairs)
         if (labelMm(pair.first) <= columnWidth * kWidestShare)
@@ -77,14 +81,15 @@ double Pairs(QPainter& painter, const Page& page, double x, double y, double wid
     const double rowHeight = points * 0.48;
     std::size_t row = 0, column = 0;
     for (const auto& [label, value] : pairs) {
-        const bool wide = labelMm(label) > columnWidth * kWidestShare;
+        const bool wideLabel = labelMm(label) > columnWidth * kWidestShare;
+        const bool wide = wideLabel || valueMm(value) > columnWidth * (1 - labelShare);
         if (wide && column > 0) {
             ++row;
             column = 0;
         }
         const double cx = x + columnWidth * static_cast<double>(column);
         const double cy = y + rowHeight * static_cast<double>(row);
-        const double labelWidth = wide ? labelMm(label) : columnWidth * labelShare;
+        const double labelWidth = wideLabel ? labelMm(label) : columnWidth * labelShare;
         const double pairWidth = wide ? width : columnWidth;
         Line(painter, page, cx, cy, labelWidth, label, points);
         Line(painter, page, cx + labelWidth, cy, pairWidth - labelWidth, value, points, true);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,20 @@ TEST_P(SheetOfDesign, IsOnePageWithEveryCapacitor)
     EXPECT_NE(info.out.find("\nPages:           1\n"), std::string::npos) << info.out;
     const ProcessResult text = test::RunProcess("/usr/bin/env", {"pdftotext", "-layout", pdf, "-"});
     ASSERT_EQ(text.exitStatus, 0) << text.err;
+    // Every word within the sheet's right margin of 15 mm: a value too long
+    // for its column was once cut off there, though pdftotext still reads
+    // the words the cut hides.
+    const ProcessResult words = test::RunProcess("/usr/bin/env", {"pdftotext", "-bbox", pdf, "-"});
+    ASSERT_EQ(words.exitStatus, 0) << words.err;
+    std::smatch page;
+    ASSERT_TRUE(std::regex_search(words.out, page, std::regex(R"re(<page width="([0-9.]+)")re")));
+    const double rightEdge = std::stod(page[1]) - 15 / 25.4 * 72 + 1;
+    const std::regex word(R"re(<word xMin="[0-9.]+" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    int wordsSeen = 0;
+    for (auto it = std::sregex_iterator(words.out.begin(), words.out.end(), word); it != std::sregex_iterator();
+         ++it, ++wordsSeen)
+        EXPECT_LT(std::stod((*it)[1]), rightEdge) << "past the margin: " << (*it)[2];
+    EXPECT_GT(wordsSeen, 50);
 
     std::vector<std::string> ladder{"--ladder"};
     ladder.insert(ladder.end(), c.design.begin(), c.design.end());
@@ -89,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sheet, SheetOfDesign,
     testing::Values(SheetCase{"TableDesignOfEightWithOwnC0", {"--crystals", "8", "--c0", "3.5", "--variant", "cg"}},
                     SheetCase{"TableDesignMatchedTo50", {"--match", "50", "--span", "-2:5"}},
+                    SheetCase{"TableDesignMatchedTo50InEnglish", {"--lang", "en", "--match", "50"}},
                     SheetCase{"SynthesizedChebyshevOfFour", {"--synthesize", "--crystals", "4", "--c0", "3"}}),
     [](const testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 
