@@ -44,7 +44,7 @@ rx57::settings::Language StartLanguage(const rx57::app::StartArguments& asked)
     using namespace rx57::settings;
     if (asked.language)
         return *asked.language;
-    return ChosenLanguage(std::nullopt, StoredLanguage(WorkbenchSettings(DefaultWorkbenchPath())));
+    return StoredLanguage(WorkbenchSettings(DefaultWorkbenchPath())).value_or(DesktopLanguage());
 }
 
 }  // namespace

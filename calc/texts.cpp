@@ -13,8 +13,6 @@ std::atomic<TextCatalogue> installedCatalogue{nullptr};
 
 void InstallTextCatalogue(TextCatalogue catalogue) { installedCatalogue.store(catalogue); }
 
-bool CatalogueInstalled() { return installedCatalogue.load() != nullptr; }
-
 std::string Tr(const char* context, const char* czech)
 {
     const TextCatalogue catalogue = installedCatalogue.load();

@@ -19,7 +19,6 @@ using TextCatalogue = std::string (*)(const char* context, const char* czech);
 
 // Installed once at start, before any thread runs; nullptr is Czech again.
 void InstallTextCatalogue(TextCatalogue catalogue);
-bool CatalogueInstalled();
 
 std::string Tr(const char* context, const char* czech);
 

@@ -66,15 +66,6 @@ std::optional<Language> StoredLanguage(const WorkbenchSettings& settings)
     return code ? LanguageNamed(*code) : std::nullopt;
 }
 
-Language ChosenLanguage(std::optional<Language> asked, std::optional<Language> stored)
-{
-    if (asked)
-        return *asked;
-    if (stored)
-        return *stored;
-    return DesktopLanguage();
-}
-
 bool SpeakLanguage(Language language)
 {
     if (language == Language::Czech)

@@ -30,9 +30,6 @@ Language DesktopLanguage();
 
 std::optional<Language> StoredLanguage(const WorkbenchSettings& settings);
 
-// The explicit choice if there is one, else the stored, else the desktop's.
-Language ChosenLanguage(std::optional<Language> asked, std::optional<Language> stored);
-
 // Loads the English translations and routes the core's texts through them;
 // Czech takes nothing and leaves every text as written. Call once at start,
 // before any thread. False when a translation could not be loaded (the

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 
-#include "calc/study/figure_rows.h"
 #include "calc/synthesis/response_types.h"
 #include "czech_text.h"
 
@@ -14,7 +13,7 @@ QComboBox* NewResponseTypeBox()
     for (const synthesis::ResponseTypeInfo& info : synthesis::ResponseTypes()) {
         // The core keeps both texts in its table of the types and translates
         // them with it: the name as the design sheet writes it.
-        box->addItem(FromUtf8(study::ResponseTypeLabel(info.type)));
+        box->addItem(FromUtf8(synthesis::LabelOf(info)));
         box->setItemData(box->count() - 1, FromUtf8(synthesis::PurposeOf(info)), Qt::ToolTipRole);
     }
     return box;

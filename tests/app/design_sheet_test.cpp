@@ -3,13 +3,13 @@
 // fonts embedded (pdffonts), for the longest ladder the workbench designs
 // as for a short one; a second page when a measurement of the filter is
 // at hand.
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "calc/study/design_study.h"
 #include "gui_test_main.h"
+#include "pdf_tool.h"
 #include "sheet/design_sheet.h"
 #include "sheet/sheet_of_study.h"
 
@@ -38,14 +38,7 @@ std::optional<study::DesignStudy> Synthesized(int crystals, bool matched)
     return designed;
 }
 
-QString Run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using app::test::PdfToolOutput;
 
 // The page "Měření" would give of the design's own curve and a copy of it
 // 2 dB lower, with `findings` diagnosed parts (-1: no diagnosis), the
@@ -103,11 +96,11 @@ private slots:
         QCOMPARE(sheet::SaveDesignSheetPdf(path, sheet::SheetOfStudy(designed->sheet, QDate(2026, 12, 16))),
                  std::nullopt);
 
-        const QString info = Run(QStringLiteral("pdfinfo"), {path});
+        const QString info = PdfToolOutput(QStringLiteral("pdfinfo"), {path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
 
-        const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        const QString text = PdfToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
         for (const QString& expected : {QStringLiteral("krystalový příčkový filtr"), QStringLiteral("16. 12. 2026"),
                                         QStringLiteral("4432.190 kHz"), QStringLiteral("CS1"), lastCrystal,
                                         QStringLiteral("Skupinové zpoždění"), QStringLiteral("Přenos S21")})
@@ -117,7 +110,7 @@ private slots:
 
         // pdffonts: a header of two lines, then one line a font, "emb" the
         // fifth-from-last column.
-        const QStringList fonts = Run(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList fonts = PdfToolOutput(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY(fonts.size() > 2);
         for (qsizetype i = 2; i < fonts.size(); ++i) {
             const QStringList columns = fonts[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -163,11 +156,11 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("s_merenim.pdf"));
         QCOMPARE(sheet::SaveDesignSheetPdf(path, sheet), std::nullopt);
 
-        const QString info = Run(QStringLiteral("pdfinfo"), {path});
+        const QString info = PdfToolOutput(QStringLiteral("pdfinfo"), {path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
         const auto pageText = [](const QString& file, int page) {
             const QString number = QString::number(page);
-            return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+            return PdfToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
                                                      QStringLiteral("-l"), number, file, QStringLiteral("-")});
         };
         const QString first = pageText(alone, 1);

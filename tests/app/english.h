@@ -14,13 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLegendMarker>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QValueAxis>
 #include <QAbstractAxis>
 #include <QWidget>
 
 #include "settings/language.h"
+#include "tests/support/english_text.h"
 
 namespace rx57::app::test {
 
@@ -33,11 +33,7 @@ inline void SpeakEnglish()
     settings::InstallProgramTexts(*QCoreApplication::instance());
 }
 
-inline bool ReadsCzech(const QString& text)
-{
-    static const QRegularExpression czechLetter(QStringLiteral("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]"));
-    return text.contains(czechLetter);
-}
+inline bool ReadsCzech(const QString& text) { return rx57::test::HasCzechLetter(text.toStdString()); }
 
 // Every text of the tree, visible or not (a hidden warning shows later):
 // labels, buttons, group titles, tabs, combo items, headers, tooltips,

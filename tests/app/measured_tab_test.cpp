@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -32,6 +31,7 @@
 #include "calc/circuit/ladder_csv.h"
 #include "calc/vna/touchstone.h"
 #include "gui_test_main.h"
+#include "pdf_tool.h"
 #include "recording_boxes.h"
 #include "s21_off_the_plot.h"
 #include "settle.h"
@@ -84,11 +84,7 @@ QByteArray SweepFileOf(const test::Ladder& built, bool withS11 = true, double an
 // pdfinfo's count, or 0.
 int PagesOf(const QString& pdf)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {pdf});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return 0;
-    const QString info = QString::fromUtf8(process.readAllStandardOutput());
+    const QString info = rx57::app::test::PdfToolOutput(QStringLiteral("pdfinfo"), {pdf});
     const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
@@ -97,15 +93,11 @@ int PagesOf(const QString& pdf)
 // reads whole only so.
 QString SecondPageOf(const QString& pdf, bool laidOut = true)
 {
-    QProcess process;
     QStringList arguments{QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), pdf,
                           QStringLiteral("-")};
     if (laidOut)
         arguments.prepend(QStringLiteral("-layout"));
-    process.start(QStringLiteral("pdftotext"), arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return rx57::app::test::PdfToolOutput(QStringLiteral("pdftotext"), arguments);
 }
 
 // The main window's default inputs, 8 crystals, in the workbench, and

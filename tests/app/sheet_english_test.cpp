@@ -2,7 +2,6 @@
 // read back from the PDF (poppler's pdftotext), neither of its pages keeps
 // a Czech word, its numbers and parts are still there, and the date is
 // written the English way.
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -10,6 +9,7 @@
 #include "calc/study/design_study.h"
 #include "english.h"
 #include "gui_test_main.h"
+#include "pdf_tool.h"
 #include "sheet/design_sheet.h"
 #include "sheet/sheet_of_study.h"
 #include "tests/calc/response/test_design.h"
@@ -20,11 +20,7 @@ using namespace rx57;
 
 QString PdfText(const QString& path)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return app::test::PdfToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 
 // The second page as the measurement tab would fill it in English: its own
